@@ -1,0 +1,49 @@
+// Extended-precision arithmetic: sums and products are formed in long double
+// (64-bit significand on x86-64) and rounded to double only where a value is
+// stored. Storing a value that does not fit a double raises an error instead of
+// leaving an infinity or a NaN behind.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace kv {
+
+using Extended = long double;
+
+static_assert(sizeof(long double) >= 10, "long double must be the 80-bit extended format");
+
+// Base of the arithmetic errors; what() is the text shown to the user.
+class EMathError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class EOverflow : public EMathError {
+public:
+    EOverflow() : EMathError("Floating point overflow") {}
+};
+
+class EInvalidOp : public EMathError {
+public:
+    EInvalidOp() : EMathError("Invalid floating point operation") {}
+};
+
+class EZeroDivide : public EMathError {
+public:
+    EZeroDivide() : EMathError("Floating point division by zero") {}
+};
+
+// Rounds x to the nearest double (ties to even). Raises EOverflow when the
+// rounded value is infinite and EInvalidOp when x is a NaN.
+double StoreDouble(Extended x);
+
+// Quotient a / b in extended precision, rounded and stored; raises EZeroDivide
+// for b = 0.
+double StoreQuotient(Extended a, Extended b);
+
+// Round to the nearest integer, halves to even (the rounding of pixels and labels).
+// Returns false, leaving out untouched, when the value does not fit a 32-bit int.
+bool TryRoundToInt(Extended x, int& out);
+
+} // namespace kv

@@ -1,0 +1,20 @@
+// The number text every report number is written in: the general format with
+// 15 significant digits and the user's decimal separator.
+#pragma once
+
+#include <string>
+
+namespace kv {
+
+// The decimal separator of the user's regional settings. The program sets it
+// once at start; it is "." until then.
+const std::string& DecimalSeparator();
+void SetDecimalSeparator(std::string sep);
+
+// Number text of x with the given separator: 0 (also -0) gives "0"; otherwise
+// the value rounded to 15 significant digits (half up), trailing zeros dropped,
+// fixed notation for decimal exponents -3..15 of 0.d1d2..., else d1.d2...E<exp>.
+std::string FloatToStr(double x, const std::string& sep);
+inline std::string FloatToStr(double x) { return FloatToStr(x, DecimalSeparator()); }
+
+} // namespace kv

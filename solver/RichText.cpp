@@ -1,0 +1,44 @@
+#include "RichText.h"
+
+namespace kv {
+
+void TPlainTextSink::Clear() {
+    FText.clear();
+    FRuns.clear();
+}
+
+void TPlainTextSink::AddRun(const std::string& text, TColor color, int size, TFontStyles style) {
+    FText += text;
+    FRuns.push_back({text, color, size, style == TFontStyles::Bold});
+}
+
+void TPlainTextSink::AddLine(const std::string& text) {
+    TRichRun run;
+    if (!FRuns.empty())
+        run = FRuns.back();
+    run.Text = text + "\n";
+    FText += run.Text;
+    FRuns.push_back(run);
+}
+
+std::vector<std::string> TPlainTextSink::Lines() const {
+    std::vector<std::string> lines;
+    std::string::size_type start = 0;
+    for (;;) {
+        const auto nl = FText.find('\n', start);
+        if (nl == std::string::npos) {
+            lines.push_back(FText.substr(start));
+            break;
+        }
+        lines.push_back(FText.substr(start, nl - start));
+        start = nl + 1;
+    }
+    return lines;
+}
+
+void AddRichText(TRichTextSink& sink, const std::string& text, TColor color, int size,
+                 TFontStyles style) {
+    sink.AddRun(text, color, size, style);
+}
+
+} // namespace kv

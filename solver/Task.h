@@ -1,0 +1,91 @@
+// The problem on hand and the results of its last solve: m constraints
+// a1*x1 + a2*x2 {=, >=, <=} b with x1, x2 >= 0 and an objective to maximise or
+// minimise. The main window owns one TTask; the graph reads it. It knows nothing
+// of widgets: the report goes to whatever TRichTextSink the caller passes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Arith.h"
+#include "RichText.h"
+#include "Types.h"
+
+namespace kv {
+
+// Sign codes (the item index of the entry dialog's sign boxes).
+enum : int { sgEqual = 0, sgGreaterEqual = 1, sgLessEqual = 2 };
+// Task type codes (the item index of the task-type boxes).
+enum : int { ttMaximize = 0, ttMinimize = 1 };
+
+// The two fixed line triples (a1, a2, b): x1 = 0 is the x2 axis, x2 = 0 the x1 axis.
+inline const TVector X2AxisLine{1, 0, 0};
+inline const TVector X1AxisLine{0, 1, 0};
+
+class TTask {
+public:
+    int FM = 0;              // number of constraints, 1..10 once a problem is entered
+    int FTaskType = 0;       // ttMaximize or ttMinimize
+    TMatrix A;               // row i: a1 at index 0, a2 at index 1
+    TVector B;               // right-hand sides
+    TVector C;               // c1 at index 0, c2 at index 1
+    std::vector<int> S;      // sign code of each row
+    bool FX1X2Positive = true;
+    double sx = 0;           // optimum (or best vertex) of the last solve
+    double sy = 0;
+    bool FTaskSolved = false;
+    bool FTaskInfinite = false;
+    // Objective value of the accepted candidate as the search stored it (what
+    // the report prints after "f(x1, x2) = "); meaningful when FTaskSolved.
+    double FBestValue = 0;
+
+    // Whether (x1, x2) passes x1, x2 >= 0 (when nonNegative) and constraint i.
+    // L = a1*x1 + a2*x2 is formed in extended precision and compared with a
+    // tolerance relative to the magnitudes involved (see ConstraintHolds).
+    bool CheckConstraint(int i, bool nonNegative, double x1, double x2) const;
+    // Whether (x1, x2) passes x1, x2 >= 0 (when nonNegative) and every constraint.
+    bool CheckConstraints(bool nonNegative, double x1, double x2) const;
+
+    // Cramer's rule for two lines a*x1 + b*x2 = c. False (outputs untouched) when
+    // the determinant is zero. Raises EOverflow when a stored value leaves the
+    // double range.
+    static bool IntersectLines(double a11, double a12, double b1, double a21, double a22,
+                               double b2, double& x1, double& x2);
+
+    // Solves the problem by examining every candidate vertex, writes the
+    // statement and the outcome into the sink and sets sx, sy, FTaskSolved and
+    // FTaskInfinite. On an arithmetic error it leaves both flags False and sx, sy
+    // as they were, keeps what the report holds so far, and rethrows.
+    void SolveTask(TRichTextSink& sink);
+
+    // True when a vertex was accepted (a recorded line is not the zero vector)
+    // and the feasible region has a direction d != 0 along which the objective
+    // does not get worse. Exact: the extreme rays of the recession cone are among
+    // (1, 0), (0, 1) and +-(a2, -a1) of each row.
+    bool IsTaskInfinite(const TVector& line1, const TVector& line2, double bestValue) const;
+
+    // Sign text of row i: "=", ">=" or "<=".
+    std::string SignToStr(int i) const;
+
+    // Writes the problem statement (clears the sink first).
+    void WriteStatement(TRichTextSink& sink) const;
+
+private:
+    // Whether direction (d1, d2) keeps every row satisfied when walked from a
+    // feasible point, i.e. a.d {=, >=, <=} 0 by the row's sign.
+    bool IsRecessionDirection(double d1, double d2) const;
+};
+
+// x, or 1.0 when x is zero.
+double NonZero(double x);
+
+// Whether a1*x1 + a2*x2 {sign} b holds, with L formed in extended precision and
+// tol = 1e-9 * (|a1*x1| + |a2*x2| + |b|). Unknown sign codes hold.
+bool ConstraintHolds(double a1, double a2, double b, int sign, double x1, double x2);
+
+// Coefficient text in front of a variable: "" for 1, "-" for -1, else the number text.
+std::string CoefToStr(double x);
+// The same with an explicit "+" for x >= 0.
+std::string SignedCoefToStr(double x);
+
+} // namespace kv

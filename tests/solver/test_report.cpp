@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "NumberText.h"
+#include "TaskBuilder.h"
+
+using namespace kv;
+using namespace kv::test;
+
+constexpr int EQ = sgEqual, GE = sgGreaterEqual, LE = sgLessEqual;
+
+class Report : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = DecimalSeparator();
+        SetDecimalSeparator(",");
+    }
+    void TearDown() override { SetDecimalSeparator(saved_); }
+    std::string saved_;
+};
+
+TEST_F(Report, WorkedExampleLinesAndRuns) {
+    TTask t = MakeTask({{1, 1, LE, 4}, {1, 0, LE, 3}}, 3, 2);
+    const TPlainTextSink sink = Solve(t);
+    const std::vector<std::string> expected = {
+        "Уравнения ограничений: ",
+        "",
+        "x1+x2<=4 (A1A2)",
+        "x1<=3 (B2)",
+        "",
+        "x1>=0; x2>=0;",
+        "",
+        "Целевая функция: ",
+        "",
+        "3x1+2x2->Max",
+        "-------------------------",
+        "Задача решена!",
+        "",
+        "Целевая функция достигает своего максимального значения в точке:",
+        "",
+        "x1=3",
+        "x2=1",
+        "",
+        "Значение целевой функции:",
+        "",
+        "f(x1, x2) = 11",
+    };
+    EXPECT_EQ(sink.Lines(), expected);
+
+    const TColor N = clNavy, K = clBlack;
+    auto reg = [](std::string s, TColor c) { return TRichRun{std::move(s), c, 12, false}; };
+    const std::vector<TRichRun> runs = {
+        {"Уравнения ограничений: ", N, 12, true},
+        {"\n", N, 12, true},
+        {"\n", N, 12, true},
+        reg("", N), reg("x1", K), reg("+", N), reg("x2", K), reg("<=", N), reg("4", N),
+        {" (A1", clRed, 8, true},
+        {"A2)", clRed, 8, true},
+        {"\n", clRed, 8, true},
+        reg("", N), reg("x1", K), reg("<=", N), reg("3", N),
+        {" (B2)", clRed, 8, true},
+        {"\n", clRed, 8, true},
+        {"\n", clRed, 8, true},
+        reg("x1>=", K), reg("0", N), reg("; x2>=", K), reg("0", N), reg(";", K),
+        reg("\n", K), reg("\n", K),
+        {"Целевая функция: ", N, 12, true},
+        {"\n", N, 12, true},
+        {"\n", N, 12, true},
+        reg("3", N), reg("x1", K), reg("+2", N), reg("x2", K), reg("->Max", K),
+        reg("\n", K),
+        reg("-------------------------\n", K),
+        {"Задача решена!", N, 12, true},
+        {"\n", N, 12, true},
+        {"\n", N, 12, true},
+        {"Целевая функция достигает своего максимального значения в точке:", N, 10, true},
+        {"\n", N, 10, true},
+        {"\n", N, 10, true},
+        reg("x1", K), reg("=3", N), reg("\n", N),
+        reg("x2", K), reg("=1", N), reg("\n", N), reg("\n", N),
+        {"Значение целевой функции:", N, 10, true},
+        {"\n", N, 10, true},
+        {"\n", N, 10, true},
+        reg("f(x1, x2) = ", K), reg("11", N),
+    };
+    ASSERT_EQ(sink.Runs().size(), runs.size());
+    for (size_t i = 0; i < runs.size(); ++i)
+        EXPECT_EQ(sink.Runs()[i], runs[i]) << "run " << i << " '" << runs[i].Text << "'";
+}
+
+TEST_F(Report, OutcomeMessages) {
+    struct Case {
+        const char* name;
+        TTask task;
+        const char* last;
+    } cases[] = {
+        {"infinite", MakeTask({{1, 1, GE, 2}}, 1, 1),
+         "Задача имеет бесконечное множество решений! Т.к. ее ограничения не замкнуты и "
+         "область их определения уходит в бесконечность."},
+        {"infeasible", MakeTask({{1, 1, GE, 5}, {1, 1, LE, 2}}, 1, 1),
+         "Задача не имеет допустимого решения! Т.к. ее ограничения несовместны."},
+        {"noObjective", MakeTask({{1, 1, LE, 4}}, 0, 0), "Целевая функция не задана!"},
+    };
+    for (auto& c : cases) {
+        const TPlainTextSink sink = Solve(c.task);
+        const auto lines = sink.Lines();
+        EXPECT_EQ(lines.back(), c.last) << c.name;
+        EXPECT_EQ(lines[lines.size() - 2], "-------------------------") << c.name;
+        EXPECT_EQ(sink.Runs().back().Color, clMaroon) << c.name;
+        EXPECT_TRUE(sink.Runs().back().Bold) << c.name;
+    }
+}
+
+TEST_F(Report, LeftHandSides) {
+    struct Case {
+        double p, q;
+        const char* shown;
+    } cases[] = {{1, 1, "x1+x2"},   {-1, -1, "-x1-x2"}, {2, -3, "2x1-3x2"}, {1, -1, "x1-x2"},
+                 {-2, 1, "-2x1+x2"}, {0, 5, "5x2"},     {0, -1, "-x2"},     {1, 0, "x1"},
+                 {2.5, 0.5, "2,5x1+0,5x2"}, {0, 0, ""}};
+    for (const auto& c : cases) {
+        TTask t = MakeTask({{c.p, c.q, LE, 5}}, c.p, c.q);
+        const auto lines = Solve(t).Lines();
+        std::string label;
+        if (c.p != 0 && c.q != 0)
+            label = " (A1A2)";
+        else if (c.p != 0)
+            label = " (A2)";
+        else if (c.q != 0)
+            label = " (A1)";
+        EXPECT_EQ(lines[2], std::string(c.shown) + "<=5" + label) << c.shown;
+        EXPECT_EQ(lines[8], std::string(c.shown) + "->Max") << c.shown;
+    }
+}
+
+TEST_F(Report, LabelsSignsAndLetters) {
+    TTask t = MakeTask({{1, 1, GE, -4},
+                        {1, 0, EQ, 1},
+                        {0, 1, LE, 2},
+                        {1, 1, LE, 10},
+                        {1, 1, LE, 10},
+                        {1, 1, LE, 10},
+                        {1, 1, LE, 10},
+                        {1, 1, LE, 10},
+                        {1, 1, LE, 10},
+                        {2, 0, LE, 10}},
+                       1, 1, ttMinimize);
+    const auto lines = Solve(t).Lines();
+    EXPECT_EQ(lines[2], "x1+x2>=-4 (A1A2)");
+    EXPECT_EQ(lines[3], "x1=1 (B2)");
+    EXPECT_EQ(lines[4], "x2<=2 (C1)");
+    EXPECT_EQ(lines[11], "2x1<=10 (J2)");
+    EXPECT_EQ(lines[17], "x1+x2->Min");
+    EXPECT_EQ(lines[21], "Целевая функция достигает своего минимального значения в точке:");
+}
+
+TEST_F(Report, OptimumNumberTexts) {
+    // Optimum (1/3, 5/3) on 3*x1 = 1, x1 + x2 = 2.
+    TTask t = MakeTask({{3, 0, EQ, 1}, {1, 1, EQ, 2}}, 1, 1);
+    const auto lines = Solve(t).Lines();
+    EXPECT_EQ(lines[lines.size() - 6], "x1=0,333333333333333");
+    EXPECT_EQ(lines[lines.size() - 5], "x2=1,66666666666667");
+    EXPECT_EQ(lines.back(), "f(x1, x2) = 2");
+
+    // A negative zero coordinate is written as 0.
+    TTask z = MakeTask({{-1, -1, GE, 0}}, -1, -1);
+    const auto zl = Solve(z).Lines();
+    EXPECT_EQ(zl[zl.size() - 6], "x1=0");
+    EXPECT_EQ(zl[zl.size() - 5], "x2=0");
+}
+
+TEST(CoefText, Values) {
+    SetDecimalSeparator(".");
+    EXPECT_EQ(CoefToStr(1), "");
+    EXPECT_EQ(CoefToStr(-1), "-");
+    EXPECT_EQ(CoefToStr(2.5), "2.5");
+    EXPECT_EQ(SignedCoefToStr(1), "+");
+    EXPECT_EQ(SignedCoefToStr(0), "+0");
+    EXPECT_EQ(SignedCoefToStr(-1), "-");
+    EXPECT_EQ(SignedCoefToStr(-3), "-3");
+}

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+#include "TaskBuilder.h"
+
+using namespace kv;
+using namespace kv::test;
+
+constexpr int EQ = sgEqual, GE = sgGreaterEqual, LE = sgLessEqual;
+
+TEST(CheckConstraint, NonNegativityAndSigns) {
+    TTask t = MakeTask({{1, 1, LE, 4}}, 1, 1);
+    EXPECT_FALSE(t.CheckConstraint(0, true, -0.5, 5));
+    EXPECT_FALSE(t.CheckConstraint(0, true, 5, -0.5));
+    EXPECT_TRUE(t.CheckConstraint(0, true, 0, 0));
+    EXPECT_TRUE(t.CheckConstraint(0, false, -0.5, 0));
+
+    struct Case {
+        int sign;
+        bool at31, at40, at405;
+    } cases[] = {{LE, true, true, false}, {GE, true, true, true}, {EQ, true, true, false}};
+    for (const auto& c : cases) {
+        t.S[0] = c.sign;
+        EXPECT_EQ(t.CheckConstraint(0, true, 3, 1), c.at31) << c.sign;
+        EXPECT_EQ(t.CheckConstraint(0, true, 4, 0), c.at40) << c.sign;
+        EXPECT_EQ(t.CheckConstraint(0, true, 4, 0.5), c.at405) << c.sign;
+        EXPECT_EQ(t.CheckConstraints(true, 4, 0.5), c.at405) << c.sign;
+    }
+    t.S[0] = 7; // an unknown code holds
+    EXPECT_TRUE(t.CheckConstraint(0, true, 100, 100));
+}
+
+TEST(CheckConstraint, ZeroRows) {
+    TTask t = MakeTask({{0, 0, LE, 5}, {0, 0, GE, 5}, {0, 0, EQ, 0}}, 1, 1);
+    EXPECT_TRUE(t.CheckConstraint(0, true, 123, 456));
+    EXPECT_FALSE(t.CheckConstraint(1, true, 123, 456));
+    EXPECT_TRUE(t.CheckConstraint(2, true, 123, 456));
+}
+
+TEST(CheckConstraint, RoundingNoiseIsOnTheLine) {
+    // 3 * (1/3 rounded) misses 1 by less than an ulp: the row holds.
+    TTask t = MakeTask({{3, 0, EQ, 1}, {1, 1, EQ, 0.3}}, 1, 1);
+    EXPECT_TRUE(t.CheckConstraint(0, true, 1.0 / 3.0, 0));
+    EXPECT_TRUE(t.CheckConstraint(1, true, 0.1, 0.2));
+    // ...but a real miss is still a miss.
+    EXPECT_FALSE(t.CheckConstraint(0, true, 0.3334, 0));
+    EXPECT_FALSE(t.CheckConstraint(1, true, 0.1, 0.2001));
+}
+
+TEST(IntersectLines, CramerAndParallel) {
+    double x = -7, y = -7;
+    EXPECT_TRUE(TTask::IntersectLines(1, 1, 4, 1, 0, 3, x, y));
+    EXPECT_EQ(x, 3);
+    EXPECT_EQ(y, 1);
+    x = y = -7;
+    EXPECT_FALSE(TTask::IntersectLines(1, 1, 4, 2, 2, 5, x, y));
+    EXPECT_FALSE(TTask::IntersectLines(1, 1, 4, 2, 2, 8, x, y));
+    EXPECT_FALSE(TTask::IntersectLines(0, 0, 3, 1, 2, 8, x, y));
+    EXPECT_EQ(x, -7);
+    EXPECT_EQ(y, -7);
+    EXPECT_THROW(TTask::IntersectLines(1e300, 1, 1, 1, 1e300, 1, x, y), EOverflow);
+}
+
+TEST(NonZero, Values) {
+    EXPECT_EQ(NonZero(0.0), 1.0);
+    EXPECT_EQ(NonZero(-0.0), 1.0);
+    EXPECT_EQ(NonZero(-2.5), -2.5);
+    EXPECT_EQ(NonZero(1e-300), 1e-300);
+}
+
+struct SolveCase {
+    const char* name;
+    std::vector<Row> rows;
+    double c1, c2;
+    int type;
+    Outcome outcome;
+    double sx, sy, value; // checked when solved (and sx, sy when infinite)
+};
+
+void PrintTo(const SolveCase& c, std::ostream* os) { *os << c.name; }
+
+class SolveTable : public ::testing::TestWithParam<SolveCase> {};
+
+TEST_P(SolveTable, Outcome) {
+    const SolveCase& c = GetParam();
+    TTask t;
+    for (const Row& r : c.rows) {
+        t.A.push_back({r.a1, r.a2});
+        t.B.push_back(r.b);
+        t.S.push_back(r.sign);
+    }
+    t.FM = static_cast<int>(c.rows.size());
+    t.C = {c.c1, c.c2};
+    t.FTaskType = c.type;
+    t.sx = -99;
+    t.sy = -98;
+    Solve(t);
+    EXPECT_EQ(OutcomeOf(t), c.outcome);
+    if (c.outcome == Outcome::Solved) {
+        EXPECT_EQ(t.sx, c.sx);
+        EXPECT_EQ(t.sy, c.sy);
+        EXPECT_DOUBLE_EQ(t.FBestValue, c.value);
+        EXPECT_FALSE(t.FTaskInfinite);
+    }
+    if (c.outcome == Outcome::Infinite) {
+        EXPECT_FALSE(t.FTaskSolved);
+        EXPECT_EQ(t.sx, c.sx);
+        EXPECT_EQ(t.sy, c.sy);
+    }
+    if (c.outcome == Outcome::Infeasible) {
+        EXPECT_FALSE(t.FTaskSolved);
+        EXPECT_FALSE(t.FTaskInfinite);
+        EXPECT_EQ(t.sx, -99); // untouched
+        EXPECT_EQ(t.sy, -98);
+    }
+}
+
+const double kThird = 1.0 / 3.0;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SolveTable,
+    ::testing::Values(
+        SolveCase{"workedExample", {{1, 1, LE, 4}, {1, 0, LE, 3}}, 3, 2, ttMaximize,
+                  Outcome::Solved, 3, 1, 11},
+        SolveCase{"firstOfTiesWins", {{1, 1, LE, 10}}, 1, 1, ttMaximize, Outcome::Solved, 0, 10,
+                  10},
+        SolveCase{"pairBeforeIntercept", {{1, 0, LE, 4}, {1, 1, LE, 6}}, 1, 0, ttMaximize,
+                  Outcome::Solved, 4, 2, 4},
+        SolveCase{"minimiseToOrigin", {{1, 0, LE, 19}, {0, 1, LE, 5}}, 1, 1, ttMinimize,
+                  Outcome::Solved, 0, 0, 0},
+        SolveCase{"minimiseInterceptTie", {{1, 1, GE, 2}}, 1, 1, ttMinimize, Outcome::Solved, 0,
+                  2, 2},
+        SolveCase{"infeasible", {{1, 1, GE, 5}, {1, 1, LE, 2}}, 1, 1, ttMaximize,
+                  Outcome::Infeasible, 0, 0, 0},
+        // Rounding noise no longer makes this feasible problem infeasible.
+        SolveCase{"thirdOnEqualityLine", {{3, 0, EQ, 1}, {1, 1, LE, 2}}, 0, 1, ttMaximize,
+                  Outcome::Solved, kThird, 5.0 / 3.0, 5.0 / 3.0},
+        SolveCase{"decimalEquality", {{1, 1, EQ, 0.3}, {1, 0, EQ, 0.1}}, 1, 2, ttMaximize,
+                  Outcome::Solved, 0.1, 0.3 - 0.1, 0.1 + 2 * (0.3 - 0.1)},
+        // Unbounded along the region.
+        SolveCase{"unboundedAlongEdge", {{1, -1, LE, 1}}, 1, 1, ttMaximize, Outcome::Infinite, 1,
+                  0, 0},
+        SolveCase{"unboundedUp", {{1, 1, GE, 2}}, 1, 1, ttMaximize, Outcome::Infinite, 0, 2, 0},
+        // Optimum along a whole edge that goes to infinity.
+        SolveCase{"infiniteOptimalRay", {{1, 0, LE, 5}}, 1, 0, ttMaximize, Outcome::Infinite, 5,
+                  0, 0},
+        SolveCase{"zeroRowMaximise", {{0, 0, LE, 5}}, 1, 1, ttMaximize, Outcome::Infinite, 0, 0,
+                  0},
+        // Bounded with a unique optimum: the sampling walk got these wrong.
+        SolveCase{"boxNineteenByFive", {{1, 0, LE, 19}, {0, 1, LE, 5}}, 1, 1, ttMaximize,
+                  Outcome::Solved, 19, 5, 24},
+        SolveCase{"boundedHundred", {{1, 1, LE, 100}}, 1, 2, ttMaximize, Outcome::Solved, 0, 100,
+                  200},
+        // Unbounded problems that the sampling walk called solved.
+        SolveCase{"farVertexUnbounded", {{1, -1, GE, 20000}}, 1, 0, ttMaximize,
+                  Outcome::Infinite, 20000, 0, 0},
+        SolveCase{"fourRaysThroughOrigin",
+                  {{1, 1, GE, 0}, {5, -1, GE, 0}, {1, -1, GE, 0}, {1, -2, LE, 0}},
+                  1, 0, ttMaximize, Outcome::Infinite, 0, 0, 0},
+        SolveCase{"unboundedButMinimised", {{1, 1, GE, 2}}, 1, 1, ttMinimize, Outcome::Solved, 0,
+                  2, 2},
+        SolveCase{"noObjective", {{1, 1, LE, 4}}, 0, 0, ttMaximize, Outcome::NoObjective, 0, 0,
+                  0},
+        SolveCase{"equalityOnlyPoint", {{1, 1, EQ, 2}, {1, -1, EQ, 0}}, 1, 1, ttMinimize,
+                  Outcome::Solved, 1, 1, 2},
+        SolveCase{"negativeRightHandSide", {{-1, -1, GE, -4}}, 3, 1, ttMaximize, Outcome::Solved,
+                  4, 0, 12}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SolveTask, NoObjectiveKeepsFirstFeasibleCandidate) {
+    TTask t = MakeTask({{1, 1, LE, 4}}, 0, 0);
+    Solve(t);
+    EXPECT_TRUE(t.FTaskSolved);
+    EXPECT_FALSE(t.FTaskInfinite); // the region is bounded
+    EXPECT_EQ(t.sx, 0);
+    EXPECT_EQ(t.sy, 4);
+
+    TTask open = MakeTask({{1, 1, GE, 4}}, 0, 0);
+    Solve(open);
+    EXPECT_TRUE(open.FTaskSolved);
+    EXPECT_TRUE(open.FTaskInfinite); // unbounded region: every direction keeps the value 0
+}
+
+TEST(SolveTask, TaskTypeSwitchReturnsToSameReport) {
+    TTask t = MakeTask({{1, 1, LE, 4}, {1, 0, LE, 3}}, 3, 2);
+    const std::string first = Solve(t).Text();
+    t.FTaskType = ttMinimize;
+    const std::string min = Solve(t).Text();
+    EXPECT_NE(first, min);
+    EXPECT_EQ(t.sx, 0);
+    EXPECT_EQ(t.sy, 0);
+    t.FTaskType = ttMaximize;
+    EXPECT_EQ(Solve(t).Text(), first);
+}
+
+TEST(SolveTask, OverflowStopsCleanly) {
+    // The intercept 1e300 / 1e-300 does not fit a double.
+    TTask t = MakeTask({{1e-300, 1, LE, 1e300}}, 1, 1);
+    t.sx = 2;
+    t.sy = 3;
+    TPlainTextSink sink;
+    try {
+        t.SolveTask(sink);
+        FAIL() << "no error";
+    } catch (const EMathError& e) {
+        EXPECT_STREQ(e.what(), "Floating point overflow");
+    }
+    EXPECT_FALSE(t.FTaskSolved);
+    EXPECT_FALSE(t.FTaskInfinite);
+    EXPECT_EQ(t.sx, 2);
+    EXPECT_EQ(t.sy, 3);
+    // The statement written before the error stays.
+    EXPECT_EQ(sink.Lines().front(), "Уравнения ограничений: ");
+    EXPECT_EQ(sink.Text().find("-------------------------"), std::string::npos);
+}
+
+TEST(SolveTask, OverflowingBestValueLeavesNoHalfOptimum) {
+    // Feasible vertex (1e300, 0) whose value 1e300 * 1e300 cannot be stored.
+    TTask t = MakeTask({{1, 0, LE, 1e300}}, 1e300, 0);
+    t.sx = 5;
+    TPlainTextSink sink;
+    EXPECT_THROW(t.SolveTask(sink), EOverflow);
+    EXPECT_EQ(t.sx, 5);
+    EXPECT_FALSE(t.FTaskSolved);
+}
+
+TEST(IsTaskInfinite, NothingAcceptedIsFalse) {
+    TTask t = MakeTask({{0, 0, LE, 5}}, 1, 1);
+    TVector zero(3, 0.0);
+    EXPECT_FALSE(t.IsTaskInfinite(zero, zero, 0));
+    EXPECT_TRUE(t.IsTaskInfinite(X2AxisLine, X1AxisLine, 0));
+}
