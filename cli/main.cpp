@@ -1,0 +1,52 @@
+// kvartalis-cli: solves and draws problem files from the command line.
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Commands.h"
+
+namespace {
+
+void PrintHelp(FILE* out) {
+    std::fprintf(out,
+                 "kvartalis-cli: solve and draw a linear-programming problem in two variables.\n"
+                 "\n"
+                 "A problem file is in the CPLEX LP format (the format of glpsol --lp): an\n"
+                 "objective to maximise or minimise in x1 and x2, and 1 to 10 constraints\n"
+                 "a1 x1 + a2 x2 <= b, >= b or = b. x1 >= 0 and x2 >= 0 always hold.\n"
+                 "For example:\n"
+                 "\n"
+                 "  maximize\n"
+                 "   obj: 3 x1 + 2 x2\n"
+                 "  subject to\n"
+                 "   A: x1 + x2 <= 4\n"
+                 "   B: x1 <= 3\n"
+                 "  end\n"
+                 "\n"
+                 "%s\n%s\n"
+                 "Exit status: 0 when done (whatever the outcome), 1 when the problem file\n"
+                 "cannot be used or the picture cannot be written, 2 for wrong usage.\n",
+                 kv::cli::SolveUsage(), kv::cli::RenderUsage());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    if (argc < 2) {
+        PrintHelp(stderr);
+        return 2;
+    }
+    const std::string cmd = argv[1];
+    if (cmd == "--help" || cmd == "-h" || cmd == "help") {
+        PrintHelp(stdout);
+        return 0;
+    }
+    if (cmd == "solve")
+        return kv::cli::RunSolve(argc - 1, argv + 1);
+    if (cmd == "render")
+        return kv::cli::RunRender(argc - 1, argv + 1);
+    std::fprintf(stderr, "kvartalis-cli: unknown command '%s' (try --help)\n", cmd.c_str());
+    return 2;
+}

@@ -1,0 +1,65 @@
+// The drawing surface the graph pass paints on. It owns the persistent pen,
+// brush and font state: a setting stays until it is changed, from one drawing
+// step to the next and from one paint to the next. TImageCanvas draws into a
+// QImage; tests wrap a canvas in a recorder that logs every call.
+#pragma once
+
+#include <string>
+
+#include "Types.h"
+
+namespace kv {
+
+enum class TPenStyle { psSolid, psDot };
+enum class TBrushStyle { bsSolid, bsClear };
+enum class TFillStyle { fsSurface, fsBorder };
+
+class TCanvas {
+public:
+    virtual ~TCanvas() = default;
+
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+
+    // Pen: colour, width in pixels, solid or dotted (a pen wider than one pixel
+    // always draws solid).
+    virtual void SetPenColor(TColor c) = 0;
+    virtual void SetPenWidth(int w) = 0;
+    virtual void SetPenStyle(TPenStyle s) = 0;
+    // Setting the brush colour also makes a clear brush solid.
+    virtual void SetBrushColor(TColor c) = 0;
+    virtual void SetBrushStyle(TBrushStyle s) = 0;
+    virtual void SetFontColor(TColor c) = 0;
+    virtual void SetFontBold(bool bold) = 0;
+
+    virtual TColor PenColor() const = 0;
+    virtual int PenWidth() const = 0;
+    virtual TPenStyle PenStyle() const = 0;
+    virtual TColor BrushColor() const = 0;
+    virtual TBrushStyle BrushStyle() const = 0;
+    virtual TColor FontColor() const = 0;
+    virtual bool FontBold() const = 0;
+
+    virtual void MoveTo(int x, int y) = 0;
+    // Line from the pen position to (x, y); the end pixel is not painted.
+    virtual void LineTo(int x, int y) = 0;
+    // Covers columns left..right-1 and rows top..bottom-1: outlined with the pen,
+    // filled with the brush unless it is clear.
+    virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+    // The ellipse inscribed in the same box as Rectangle.
+    virtual void Ellipse(int left, int top, int right, int bottom) = 0;
+    // Text (UTF-8) with its top-left corner at (x, y); on a box of the brush
+    // colour when the brush is solid.
+    virtual void TextOut(int x, int y, const std::string& text) = 0;
+    // Pixel colour; a point outside the bitmap reads as an impossible colour
+    // (0xFFFFFFFF) that matches nothing drawn.
+    virtual TColor Pixel(int x, int y) const = 0;
+    virtual void SetPixel(int x, int y, TColor c) = 0;
+    // fsSurface: fills, with the brush colour, the 4-connected area of colour c
+    // containing (x, y). Nothing happens when (x, y) is outside or not of colour c.
+    virtual void FloodFill(int x, int y, TColor c, TFillStyle style) = 0;
+};
+
+inline constexpr TColor kNoPixel = 0xFFFFFFFFu;
+
+} // namespace kv
