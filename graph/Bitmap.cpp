@@ -1,24 +1,41 @@
-// Placeholder until the canvas lands.
 #include "Bitmap.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "ImageCanvas.h"
 
 namespace kv {
 
 struct TBitmap::TImpl {
     QImage image;
+    TImageCanvas canvas{image};
 };
 
 TBitmap::TBitmap() : F(std::make_unique<TImpl>()) {}
 TBitmap::~TBitmap() = default;
+
 int TBitmap::Width() const { return F->image.width(); }
 int TBitmap::Height() const { return F->image.height(); }
+
 void TBitmap::SetSize(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == Width() && height == Height())
+        return;
+    if (width == 0 || height == 0) {
+        F->image = QImage();
+        return;
+    }
+    // A size the memory cannot hold leaves a null (0 x 0) image behind.
     F->image = QImage(width, height, QImage::Format_RGB32);
-    F->image.fill(Qt::white);
+    if (!F->image.isNull())
+        F->image.fill(Qt::white);
 }
-TCanvas& TBitmap::Canvas() { throw std::logic_error("canvas not implemented"); }
+
+TCanvas& TBitmap::Canvas() { return F->canvas; }
 const QImage& TBitmap::Image() const { return F->image; }
+
 void TBitmap::SaveToFile(const QString& fileName) const {
     if (!F->image.save(fileName, "BMP"))
         throw std::runtime_error("Cannot create file \"" + fileName.toStdString() + "\"");

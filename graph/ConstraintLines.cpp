@@ -1,0 +1,183 @@
+// The problem's own lines: each constraint's visible segment with its intercept
+// rings and labels, the level line through the optimum and the optimum marker.
+#include <cmath>
+#include <string>
+
+#include "GraphMath.h"
+#include "TaskGraph.h"
+
+namespace kv {
+
+using namespace graph_detail;
+
+namespace {
+
+// The label letter of constraint i: "A" for the first, "B" for the second...
+std::string ConstraintLetter(int i) {
+    if (i >= 0 && 65 + i <= 126)
+        return std::string(1, static_cast<char>(65 + i));
+    return std::to_string(i);
+}
+
+void Ring(TCanvas& canvas, int cx, int cy) { canvas.Ellipse(cx - 3, cy - 3, cx + 3, cy + 3); }
+
+// Clips the segment e1-e2 to |x1| <= xr, |x2| <= yr (Liang-Barsky).
+bool ClipToView(Extended& ax, Extended& ay, Extended& bx, Extended& by, Extended xr,
+                Extended yr) {
+    Extended t0 = 0, t1 = 1;
+    const Extended dx = bx - ax, dy = by - ay;
+    const Extended p[4] = {-dx, dx, -dy, dy};
+    const Extended q[4] = {ax + xr, xr - ax, ay + yr, yr - ay};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+            continue;
+        }
+        const Extended t = q[k] / p[k];
+        if (p[k] < 0) {
+            if (t > t1)
+                return false;
+            if (t > t0)
+                t0 = t;
+        } else {
+            if (t < t0)
+                return false;
+            if (t < t1)
+                t1 = t;
+        }
+    }
+    if (!std::isfinite(t0) || !std::isfinite(t1))
+        return false;
+    const Extended nax = ax + t0 * dx, nay = ay + t0 * dy;
+    bx = ax + t1 * dx;
+    by = ay + t1 * dy;
+    ax = nax;
+    ay = nay;
+    return true;
+}
+
+} // namespace
+
+TBorderPoints GetBorderPoints(const TGraphView& view, double a1, double a2, double b) {
+    TBorderPoints r;
+    const double s = view.GetGraphScale();
+    if (!(s > 0) || !std::isfinite(s))
+        return r;
+    const Extended xr = Stored(Extended(view.FWidthdiv2) / s);
+    const Extended yr = Stored(Extended(view.FHeightdiv2) / s);
+    if (!FitsDouble(xr) || !FitsDouble(yr))
+        return r;
+    TWorldPoint accepted[4];
+    auto accept = [&](Extended x1, Extended x2) {
+        const TWorldPoint p{static_cast<double>(x1), static_cast<double>(x2)};
+        for (int k = 0; k < r.n; ++k)
+            if (accepted[k] == p)
+                return;
+        accepted[r.n++] = p;
+    };
+    // A crossing beyond the double range stays in extended precision and fails
+    // its test; a NaN fails it too.
+    if (a2 != 0) {
+        const Extended x2r = Stored((b - Extended(a1) * xr) / a2);
+        if (std::fabs(x2r) <= yr)
+            accept(xr, x2r);
+        const Extended x2l = Stored((b - Extended(a1) * -xr) / a2);
+        if (std::fabs(x2l) <= yr)
+            accept(-xr, x2l);
+    }
+    if (a1 != 0) {
+        const Extended x1t = Stored((b - Extended(a2) * yr) / a1);
+        if (std::fabs(x1t) <= xr)
+            accept(x1t, yr);
+        const Extended x1b = Stored((b - Extended(a2) * -yr) / a1);
+        if (std::fabs(x1b) <= xr)
+            accept(x1b, -yr);
+    }
+    if (r.n >= 1)
+        r.P1 = accepted[0];
+    if (r.n >= 2)
+        r.P2 = accepted[1];
+    return r;
+}
+
+void DrawConstraintLines(TCanvas& canvas, const TTask& task, const TGraphView& view) {
+    for (int i = 0; i < task.FM; ++i) {
+        const double a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
+        if (a1 == 0 && a2 == 0)
+            continue;
+        const TBorderPoints bp = GetBorderPoints(view, a1, a2, b);
+        canvas.SetPenWidth(2);
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (bp.n >= 2 && MapPoint(view, bp.P1.x1, bp.P1.x2, x1, y1) &&
+            MapPoint(view, bp.P2.x1, bp.P2.x2, x2, y2)) {
+            canvas.MoveTo(x1, y1);
+            canvas.LineTo(x2, y2);
+        }
+        canvas.SetFontColor(clRed);
+        canvas.SetFontBold(true);
+        canvas.SetBrushStyle(TBrushStyle::bsClear);
+        const std::string letter = ConstraintLetter(i);
+        int cx = 0, cy = 0;
+        // An intercept too far out to have a pixel gets no ring and no label.
+        if (a2 != 0 && MapWorld(view, 0, Stored((b - Extended(a1) * 0) / a2), cx, cy)) {
+            Ring(canvas, cx, cy);
+            canvas.TextOut(cx - 20, cy, letter + "1");
+        }
+        if (a1 != 0 && MapWorld(view, Stored((b - Extended(a2) * 0) / a1), 0, cx, cy)) {
+            Ring(canvas, cx, cy);
+            canvas.TextOut(cx - 3, cy - 20, letter + "2");
+        }
+    }
+}
+
+void DrawLevelLine(TCanvas& canvas, const TTask& task, const TGraphView& view) {
+    const double c1 = task.C[0], c2 = task.C[1];
+    if (!task.FTaskSolved || !view.DrawDirectVector || (c1 == 0 && c2 == 0))
+        return;
+    const double s = view.GetGraphScale();
+    const Extended rw = std::nearbyint(Extended(view.FWidthdiv2) / s);
+    const Extended rh = std::nearbyint(Extended(view.FHeightdiv2) / s);
+    Extended e1x, e1y, e2x, e2y;
+    if (c2 != 0) {
+        e1x = -rw;
+        e2x = rw;
+        e1y = Stored(((e1x - task.sx) * -c1) / c2 + task.sy);
+        e2y = Stored(((e2x - task.sx) * -c1) / c2 + task.sy);
+    } else {
+        e1y = -rh;
+        e2y = rh;
+        e1x = Stored(((e1y - task.sy) * -c2) / c1 + task.sx);
+        e2x = Stored(((e2y - task.sy) * -c2) / c1 + task.sx);
+    }
+    canvas.SetPenWidth(2);
+    canvas.SetPenColor(clRed);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (MapWorld(view, e1x, e1y, x1, y1) && MapWorld(view, e2x, e2y, x2, y2)) {
+        canvas.MoveTo(x1, y1);
+        canvas.LineTo(x2, y2);
+        return;
+    }
+    // An end too far out for a pixel: the part of the line inside the view is
+    // drawn instead, as for the constraint lines.
+    const Extended xr = Extended(view.FWidthdiv2) / s, yr = Extended(view.FHeightdiv2) / s;
+    if (!std::isfinite(e1x) || !std::isfinite(e1y) || !std::isfinite(e2x) ||
+        !std::isfinite(e2y) || !ClipToView(e1x, e1y, e2x, e2y, xr, yr))
+        return;
+    if (MapWorld(view, e1x, e1y, x1, y1) && MapWorld(view, e2x, e2y, x2, y2)) {
+        canvas.MoveTo(x1, y1);
+        canvas.LineTo(x2, y2);
+    }
+}
+
+void DrawOptimum(TCanvas& canvas, const TTask& task, const TGraphView& view) {
+    if (!task.FTaskSolved && !task.FTaskInfinite)
+        return;
+    canvas.SetPenColor(clGreen);
+    canvas.SetBrushColor(clGreen);
+    int cx = 0, cy = 0;
+    if (MapPoint(view, task.sx, task.sy, cx, cy))
+        Ring(canvas, cx, cy);
+}
+
+} // namespace kv

@@ -1,0 +1,21 @@
+// The faces the drawing and the dialogs use. The program ships no fonts of its
+// own: it registers the Windows-metric faces installed with the system's wine
+// fonts, so that tick labels and intercept labels have the width and height the
+// layout was made for.
+#pragma once
+
+#include <QFont>
+
+namespace kv {
+
+// Registers Tahoma (regular and bold) and MS Sans Serif from the wine fonts
+// folder when the files are present. Needs a QGuiApplication; calling it again
+// does nothing.
+void RegisterProgramFonts();
+
+// The canvas's default font: Tahoma at 11 pixels (8 points at 96 dpi), or the
+// application's default family when Tahoma is not available; regular, without
+// antialiasing, so every text pixel has exactly the font colour.
+QFont CanvasDefaultFont();
+
+} // namespace kv

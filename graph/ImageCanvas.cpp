@@ -1,0 +1,404 @@
+#include "ImageCanvas.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "Fonts.h"
+
+namespace kv {
+
+namespace {
+
+// Pen widths beyond this are drawn at this width: nothing in the program comes
+// near it, and it bounds the work of a stamp.
+constexpr int kMaxPenWidth = 64;
+// Ellipses whose box is larger than this are left out (they are never drawn by
+// the program; Qt would spend its time stroking them far outside the image).
+constexpr std::int64_t kMaxEllipseSide = 1 << 16;
+
+// A dotted 1-pixel pen: three pixels on, three off, counted from the start of
+// each segment.
+constexpr int kDotOn = 3;
+constexpr int kDotPeriod = 6;
+
+using Int128 = __int128;
+
+bool HaveGuiApplication() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
+TImageCanvas::TImageCanvas(QImage& image) : FImage(image) {}
+
+TImageCanvas::~TImageCanvas() = default;
+
+void TImageCanvas::LineTo(int x, int y) {
+    DrawSegment(FPenX, FPenY, x, y);
+    FPenX = x;
+    FPenY = y;
+}
+
+void TImageCanvas::DrawSegment(int x0, int y0, int x1, int y1) {
+    if (FImage.isNull())
+        return;
+    if (FPenWidth > 1)
+        WideSegment(x0, y0, x1, y1, std::min(FPenWidth, kMaxPenWidth));
+    else
+        ThinSegment(x0, y0, x1, y1);
+}
+
+// Pixel k = 0 .. n-1 of the segment, n = max(|dx|, |dy|): one step along the
+// major axis each, the minor coordinate rounded to the nearest with ties kept
+// towards the start. Only the steps whose major coordinate lies inside the
+// image are visited, so the work is bounded by the image size whatever the
+// coordinates; the minor coordinate is tracked exactly with an integer error
+// term, started from a 128-bit division.
+void TImageCanvas::ThinSegment(int x0, int y0, int x1, int y1) {
+    const std::int64_t w = FImage.width(), h = FImage.height();
+    const std::int64_t dx = std::int64_t(x1) - x0, dy = std::int64_t(y1) - y0;
+    const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const std::int64_t n = std::max(adx, ady);
+    if (n == 0 || w <= 0 || h <= 0)
+        return;
+    const bool xMajor = adx >= ady;
+    // Major and minor axes: position, step sign, extent, image size.
+    const std::int64_t ma0 = xMajor ? x0 : y0, mi0 = xMajor ? y0 : x0;
+    const std::int64_t maStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const std::int64_t miStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t maLen = xMajor ? adx : ady, miLen = xMajor ? ady : adx;
+    const std::int64_t maSize = xMajor ? w : h, miSize = xMajor ? h : w;
+
+    std::int64_t kLo, kHi;
+    if (maStep > 0) {
+        kLo = std::max<std::int64_t>(0, -ma0);
+        kHi = std::min(n - 1, maSize - 1 - ma0);
+    } else {
+        kLo = std::max<std::int64_t>(0, ma0 - (maSize - 1));
+        kHi = std::min(n - 1, ma0);
+    }
+    if (kLo > kHi)
+        return;
+
+    const bool dotted = FPenStyle == TPenStyle::psDot;
+    const bool gaps = dotted && FBrushStyle == TBrushStyle::bsSolid;
+    const QRgb pen = PixelOfColor(FPenColor), gap = PixelOfColor(FBrushColor);
+    uchar* bits = FImage.bits();
+    const qsizetype bpl = FImage.bytesPerLine();
+
+    // minor offset of step k = floor((2*k*miLen + maLen - 1) / (2*maLen))
+    const std::int64_t den = 2 * maLen;
+    const Int128 num = Int128(2) * kLo * miLen + maLen - 1;
+    std::int64_t q = static_cast<std::int64_t>(num / den);
+    std::int64_t r = static_cast<std::int64_t>(num % den);
+    const std::int64_t inc = 2 * miLen;
+    std::int64_t ma = ma0 + maStep * kLo;
+    for (std::int64_t k = kLo; k <= kHi; ++k) {
+        const std::int64_t mi = mi0 + miStep * q;
+        if (mi >= 0 && mi < miSize) {
+            const bool on = !dotted || (k % kDotPeriod) < kDotOn;
+            if (on || gaps) {
+                const std::int64_t px = xMajor ? ma : mi, py = xMajor ? mi : ma;
+                reinterpret_cast<QRgb*>(bits + py * bpl)[px] = on ? pen : gap;
+            }
+        }
+        ma += maStep;
+        r += inc;
+        if (r >= den) {
+            r -= den;
+            ++q;
+        }
+    }
+}
+
+// A wide pen draws solid whatever its style: a width x width square is stamped
+// on every pixel of the thin segment, both ends included.
+void TImageCanvas::WideSegment(int x0, int y0, int x1, int y1, int width) {
+    const std::int64_t w = FImage.width(), h = FImage.height();
+    const std::int64_t dx = std::int64_t(x1) - x0, dy = std::int64_t(y1) - y0;
+    const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const std::int64_t n = std::max(adx, ady);
+    if (n == 0 || w <= 0 || h <= 0)
+        return;
+    const std::int64_t before = width / 2, after = width - 1 - before;
+    const bool xMajor = adx >= ady;
+    const std::int64_t ma0 = xMajor ? x0 : y0, mi0 = xMajor ? y0 : x0;
+    const std::int64_t maStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const std::int64_t miStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t maLen = xMajor ? adx : ady, miLen = xMajor ? ady : adx;
+    const std::int64_t maSize = xMajor ? w : h, miSize = xMajor ? h : w;
+
+    // Steps whose stamp can touch the image along the major axis.
+    const std::int64_t lo = -after, hi = maSize - 1 + before;
+    std::int64_t kLo, kHi;
+    if (maStep > 0) {
+        kLo = std::max<std::int64_t>(0, lo - ma0);
+        kHi = std::min(n, hi - ma0);
+    } else {
+        kLo = std::max<std::int64_t>(0, ma0 - hi);
+        kHi = std::min(n, ma0 - lo);
+    }
+    if (kLo > kHi)
+        return;
+
+    const QRgb pen = PixelOfColor(FPenColor);
+    uchar* bits = FImage.bits();
+    const qsizetype bpl = FImage.bytesPerLine();
+    const std::int64_t den = 2 * maLen;
+    const Int128 num = Int128(2) * kLo * miLen + maLen - 1;
+    std::int64_t q = static_cast<std::int64_t>(num / den);
+    std::int64_t r = static_cast<std::int64_t>(num % den);
+    const std::int64_t inc = 2 * miLen;
+    std::int64_t ma = ma0 + maStep * kLo;
+    for (std::int64_t k = kLo; k <= kHi; ++k) {
+        const std::int64_t mi = mi0 + miStep * q;
+        if (mi + after >= 0 && mi - before < miSize) {
+            const std::int64_t cx = xMajor ? ma : mi, cy = xMajor ? mi : ma;
+            const std::int64_t l = std::max<std::int64_t>(0, cx - before);
+            const std::int64_t rr = std::min(w - 1, cx + after);
+            const std::int64_t t = std::max<std::int64_t>(0, cy - before);
+            const std::int64_t b = std::min(h - 1, cy + after);
+            for (std::int64_t y = t; y <= b; ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(bits + y * bpl);
+                for (std::int64_t x = l; x <= rr; ++x)
+                    row[x] = pen;
+            }
+        }
+        ma += maStep;
+        r += inc;
+        if (r >= den) {
+            r -= den;
+            ++q;
+        }
+    }
+}
+
+void TImageCanvas::FillRect(int left, int top, int right, int bottom, TColor c) {
+    const int l = std::max(left, 0), t = std::max(top, 0);
+    const int r = std::min(right, FImage.width()), b = std::min(bottom, FImage.height());
+    if (l >= r || t >= b)
+        return;
+    const QRgb p = PixelOfColor(c);
+    uchar* bits = FImage.bits();
+    const qsizetype bpl = FImage.bytesPerLine();
+    if (l == 0 && r == FImage.width() && bpl == qsizetype(r) * 4) {
+        std::fill_n(reinterpret_cast<QRgb*>(bits + qsizetype(t) * bpl), qsizetype(b - t) * r, p);
+        return;
+    }
+    for (int y = t; y < b; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(bits + qsizetype(y) * bpl) + l, r - l, p);
+}
+
+void TImageCanvas::Rectangle(int left, int top, int right, int bottom) {
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+    if (FImage.isNull() || left == right || top == bottom)
+        return;
+    if (FBrushStyle == TBrushStyle::bsSolid)
+        FillRect(left, top, right, bottom, FBrushColor);
+    // The outline runs through the outermost columns and rows of the box; the
+    // pen position does not move.
+    const int r = right - 1, b = bottom - 1;
+    DrawSegment(left, top, r, top);
+    DrawSegment(r, top, r, b);
+    DrawSegment(r, b, left, b);
+    DrawSegment(left, b, left, top);
+    if (left == r && top == b) // a 1 x 1 box: all four segments are empty
+        DrawSegment(left, top, left + 1, top);
+}
+
+void TImageCanvas::Ellipse(int left, int top, int right, int bottom) {
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+    const std::int64_t bw = std::int64_t(right) - left, bh = std::int64_t(bottom) - top;
+    if (FImage.isNull() || bw < 2 || bh < 2 || bw > kMaxEllipseSide || bh > kMaxEllipseSide)
+        return;
+    const std::int64_t margin = std::max(FPenWidth, 1) + 1;
+    if (std::int64_t(right) + margin < 0 || std::int64_t(bottom) + margin < 0 ||
+        std::int64_t(left) - margin >= FImage.width() ||
+        std::int64_t(top) - margin >= FImage.height())
+        return;
+    QPainter p(&FImage);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(QColor::fromRgb(PixelOfColor(FPenColor)));
+    if (FPenWidth > 1) {
+        pen.setWidth(std::min(FPenWidth, kMaxPenWidth));
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+    } else {
+        pen.setWidth(1);
+        pen.setCosmetic(true);
+        if (FPenStyle == TPenStyle::psDot) {
+            pen.setDashPattern({kDotOn, kDotPeriod - kDotOn});
+            pen.setCapStyle(Qt::FlatCap);
+            if (FBrushStyle == TBrushStyle::bsSolid) {
+                p.setBackgroundMode(Qt::OpaqueMode);
+                p.setBackground(QColor::fromRgb(PixelOfColor(FBrushColor)));
+            }
+        }
+    }
+    p.setPen(pen);
+    if (FBrushStyle == TBrushStyle::bsSolid)
+        p.setBrush(QColor::fromRgb(PixelOfColor(FBrushColor)));
+    else
+        p.setBrush(Qt::NoBrush);
+    // Qt's outline of a w x h box covers w + 1 columns; the box here covers
+    // right - left.
+    p.drawEllipse(QRect(left, top, int(bw - 1), int(bh - 1)));
+}
+
+const QFont& TImageCanvas::CurrentFont() {
+    if (!FFontsReady) {
+        FRegularFont = CanvasDefaultFont();
+        FBoldFont = FRegularFont;
+        FBoldFont.setBold(true);
+        FFontsReady = true;
+    }
+    return FFontBold ? FBoldFont : FRegularFont;
+}
+
+void TImageCanvas::TextOut(int x, int y, const std::string& text) {
+    // Fonts need the GUI application; without one (a bare unit test) text is
+    // left out rather than aborting the process.
+    if (FImage.isNull() || text.empty() || !HaveGuiApplication())
+        return;
+    if (x >= FImage.width() || y >= FImage.height())
+        return;
+    const QFont& font = CurrentFont();
+    const QFontMetrics fm(font);
+    const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    const std::int64_t tw = fm.horizontalAdvance(s), th = fm.height();
+    if (std::int64_t(x) + tw <= 0 || std::int64_t(y) + th <= 0)
+        return;
+    if (FBrushStyle == TBrushStyle::bsSolid)
+        FillRect(x, y, int(x + tw), int(y + th), FBrushColor);
+    QPainter p(&FImage);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setFont(font);
+    p.setPen(QColor::fromRgb(PixelOfColor(FFontColor)));
+    p.drawText(QPoint(x, y + fm.ascent()), s);
+}
+
+TColor TImageCanvas::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= FImage.width() || y >= FImage.height())
+        return kNoPixel;
+    return ColorOfPixel(reinterpret_cast<const QRgb*>(FImage.constScanLine(y))[x]);
+}
+
+void TImageCanvas::SetPixel(int x, int y, TColor c) {
+    if (x < 0 || y < 0 || x >= FImage.width() || y >= FImage.height())
+        return;
+    reinterpret_cast<QRgb*>(FImage.scanLine(y))[x] = PixelOfColor(c);
+}
+
+// Scanline fill with an explicit stack of seeds: each seed grows into the
+// longest run of its row, which is painted at once; the rows above and below
+// are scanned along that run for further seeds, one per run of fillable pixels.
+// Neighbours share an edge (4-connected), so a one-pixel diagonal stroke bounds
+// the fill.
+void TImageCanvas::FloodFill(int x, int y, TColor c, TFillStyle style) {
+    const int w = FImage.width(), h = FImage.height();
+    if (x < 0 || y < 0 || x >= w || y >= h || FBrushStyle == TBrushStyle::bsClear)
+        return;
+    const QRgb target = PixelOfColor(c), fill = PixelOfColor(FBrushColor);
+    uchar* bits = FImage.bits();
+    const qsizetype bpl = FImage.bytesPerLine();
+    auto row = [&](int yy) { return reinterpret_cast<QRgb*>(bits + qsizetype(yy) * bpl); };
+
+    if (style == TFillStyle::fsSurface) {
+        if (row(y)[x] != target || target == fill)
+            return;
+        struct TSeed {
+            int x, y;
+        };
+        std::vector<TSeed> stack;
+        stack.push_back({x, y});
+        while (!stack.empty()) {
+            const TSeed s = stack.back();
+            stack.pop_back();
+            QRgb* line = row(s.y);
+            if (line[s.x] != target)
+                continue;
+            int l = s.x, r = s.x;
+            while (l > 0 && line[l - 1] == target)
+                --l;
+            while (r < w - 1 && line[r + 1] == target)
+                ++r;
+            std::fill(line + l, line + r + 1, fill);
+            for (int ny = s.y - 1; ny <= s.y + 1; ny += 2) {
+                if (ny < 0 || ny >= h)
+                    continue;
+                const QRgb* next = row(ny);
+                int i = l;
+                while (i <= r) {
+                    while (i <= r && next[i] != target)
+                        ++i;
+                    if (i > r)
+                        break;
+                    stack.push_back({i, ny});
+                    while (i <= r && next[i] == target)
+                        ++i;
+                }
+            }
+        }
+        return;
+    }
+
+    // fsBorder: everything up to the border colour; a pixel that already has
+    // the fill colour is still inside, so visited pixels are tracked apart.
+    if (row(y)[x] == target)
+        return;
+    std::vector<bool> seen(std::size_t(w) * std::size_t(h), false);
+    auto inside = [&](int xx, int yy) {
+        return row(yy)[xx] != target && !seen[std::size_t(yy) * w + xx];
+    };
+    struct TSeed {
+        int x, y;
+    };
+    std::vector<TSeed> stack;
+    stack.push_back({x, y});
+    while (!stack.empty()) {
+        const TSeed s = stack.back();
+        stack.pop_back();
+        if (!inside(s.x, s.y))
+            continue;
+        int l = s.x, r = s.x;
+        while (l > 0 && inside(l - 1, s.y))
+            --l;
+        while (r < w - 1 && inside(r + 1, s.y))
+            ++r;
+        QRgb* line = row(s.y);
+        for (int i = l; i <= r; ++i) {
+            line[i] = fill;
+            seen[std::size_t(s.y) * w + i] = true;
+        }
+        for (int ny = s.y - 1; ny <= s.y + 1; ny += 2) {
+            if (ny < 0 || ny >= h)
+                continue;
+            int i = l;
+            while (i <= r) {
+                while (i <= r && !inside(i, ny))
+                    ++i;
+                if (i > r)
+                    break;
+                stack.push_back({i, ny});
+                while (i <= r && inside(i, ny))
+                    ++i;
+            }
+        }
+    }
+}
+
+} // namespace kv

@@ -1,0 +1,97 @@
+// The canvas of a TBitmap: draws into a QImage of Format_RGB32 with the
+// behaviour the drawing code relies on. Nothing is antialiased, so every pixel
+// is one of the colours drawn. Lines of a 1-pixel pen are rasterised here (the
+// end pixel is left out; a dotted pen is 3 pixels on, 3 off, the gaps painted
+// in the brush colour when the brush is solid); wider pens draw solid lines
+// with square ends that include both end points. Pixels, rectangles and the
+// flood fill work on the scanlines directly; only ellipses and text go through
+// QPainter. Coordinates may be anything an int holds: what falls outside the
+// image is clipped, and no arithmetic on them overflows.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+
+#include "Canvas.h"
+
+namespace kv {
+
+class TImageCanvas final : public TCanvas {
+public:
+    // The canvas draws into image, which must outlive it; the image may be
+    // replaced (resized) between calls. A new canvas has a black solid pen of
+    // width 1, a white solid brush and the default font, regular and black.
+    explicit TImageCanvas(QImage& image);
+    ~TImageCanvas() override;
+
+    int Width() const override { return FImage.width(); }
+    int Height() const override { return FImage.height(); }
+
+    void SetPenColor(TColor c) override { FPenColor = c & 0xFFFFFF; }
+    void SetPenWidth(int w) override { FPenWidth = w; }
+    void SetPenStyle(TPenStyle s) override { FPenStyle = s; }
+    void SetBrushColor(TColor c) override {
+        FBrushColor = c & 0xFFFFFF;
+        FBrushStyle = TBrushStyle::bsSolid;
+    }
+    void SetBrushStyle(TBrushStyle s) override { FBrushStyle = s; }
+    void SetFontColor(TColor c) override { FFontColor = c & 0xFFFFFF; }
+    void SetFontBold(bool bold) override { FFontBold = bold; }
+
+    TColor PenColor() const override { return FPenColor; }
+    int PenWidth() const override { return FPenWidth; }
+    TPenStyle PenStyle() const override { return FPenStyle; }
+    TColor BrushColor() const override { return FBrushColor; }
+    TBrushStyle BrushStyle() const override { return FBrushStyle; }
+    TColor FontColor() const override { return FFontColor; }
+    bool FontBold() const override { return FFontBold; }
+
+    void MoveTo(int x, int y) override {
+        FPenX = x;
+        FPenY = y;
+    }
+    void LineTo(int x, int y) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    TColor Pixel(int x, int y) const override;
+    void SetPixel(int x, int y, TColor c) override;
+    void FloodFill(int x, int y, TColor c, TFillStyle style) override;
+
+    // Pen position after MoveTo/LineTo.
+    int PenX() const { return FPenX; }
+    int PenY() const { return FPenY; }
+
+private:
+    // One segment with the current pen; draws the end pixel only for wide pens.
+    void DrawSegment(int x0, int y0, int x1, int y1);
+    void ThinSegment(int x0, int y0, int x1, int y1);
+    void WideSegment(int x0, int y0, int x1, int y1, int width);
+    void FillRect(int left, int top, int right, int bottom, TColor c);
+    const QFont& CurrentFont();
+
+    QImage& FImage;
+    TColor FPenColor = clBlack;
+    int FPenWidth = 1;
+    TPenStyle FPenStyle = TPenStyle::psSolid;
+    TColor FBrushColor = clWhite;
+    TBrushStyle FBrushStyle = TBrushStyle::bsSolid;
+    TColor FFontColor = clBlack;
+    bool FFontBold = false;
+    int FPenX = 0;
+    int FPenY = 0;
+
+    bool FFontsReady = false;
+    QFont FRegularFont;
+    QFont FBoldFont;
+};
+
+// QImage pixel (0xAARRGGBB) and colour value ($00BBGGRR) conversions.
+constexpr unsigned int PixelOfColor(TColor c) {
+    return 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+constexpr TColor ColorOfPixel(unsigned int p) {
+    return ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
+}
+
+} // namespace kv
