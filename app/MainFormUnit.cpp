@@ -1,7 +1,232 @@
-// Placeholder until the main window lands.
 #include "MainFormUnit.h"
 
+#include <QFileDialog>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "AboutFormUnit.h"
+#include "KvApplication.h"
+#include "Links.h"
+#include "NewTaskFormUnit.h"
+#include "ReplaceFile.h"
+#include "Settings.h"
+#include "TaskSizeFormUnit.h"
+#include "TheoryView.h"
+#include "ui_MainForm.h"
+
 namespace kv {
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) { setWindowTitle("Кварталис"); }
+
+namespace {
+
+// Connects a control's signal to a handler of the window, routing its errors to
+// the application's error handler.
+template <class Sender, class Signal, class Handler>
+void Bind(Sender* sender, Signal signal, TMainForm* form, Handler handler) {
+    QObject::connect(sender, signal, form, [form, handler] { RunHandler([&] { (form->*handler)(); }); });
+}
+
+QString DefaultSaveDialogStep(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MainForm>()) {
+    ui->setupUi(this);
+    FReport = std::make_unique<TRichEditSink>(*ui->TaskRichEdit);
+    SetDesignFonts();
+
+    ImageList = {QIcon(QStringLiteral(":/mainform/newtask.png")),
+                 QIcon(QStringLiteral(":/mainform/save.png")),
+                 QIcon(QStringLiteral(":/mainform/chartquestion.png")),
+                 QIcon(QStringLiteral(":/mainform/bookquestion.png"))};
+    ui->acNewTask->setIcon(ImageList[0]);
+    ui->acSaveBmp->setIcon(ImageList[1]);
+    ui->ToolButton1->setDefaultAction(ui->acNewTask);
+    ui->ToolButton2->setDefaultAction(ui->acSaveBmp);
+    ui->TaskSpeedButton->setIcon(ImageList[2]);
+    ui->TheorySpeedButton->setIcon(ImageList[3]);
+    ui->TaskSpeedButton->setIconSize(QSize(16, 16));
+    ui->TheorySpeedButton->setIconSize(QSize(16, 16));
+
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/mainform/icons/kvartalis-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+
+    // The panels show the button face; the report pane blends into its panel.
+    QPalette pane = ui->TaskRichEdit->palette();
+    pane.setColor(QPalette::Base, pane.color(QPalette::Button));
+    ui->TaskRichEdit->setPalette(pane);
+    QPalette buy = ui->BuyPanel->palette();
+    buy.setColor(QPalette::WindowText, Qt::blue);
+    buy.setColor(QPalette::Window, buy.color(QPalette::Button));
+    ui->BuyPanel->setPalette(buy);
+    ui->BuyPanel->installEventFilter(this);
+
+    ui->PaintBox->OnPaint = [this](QPainter& painter) { PaintBoxPaint(painter); };
+    ui->PaintBox->OnResize = [this] { FormResize(); };
+
+    Bind(ui->acNewTask, &QAction::triggered, this, &TMainForm::acNewTaskExecute);
+    Bind(ui->acSaveBmp, &QAction::triggered, this, &TMainForm::acSaveBmpExecute);
+    Bind(ui->miExit, &QAction::triggered, this, &TMainForm::miExitClick);
+    Bind(ui->miAbout, &QAction::triggered, this, &TMainForm::miAboutClick);
+    // activated, not currentIndexChanged: only the user's pick counts, and
+    // picking the item already shown comes here too.
+    Bind(ui->TaskTypeComboBox, &QComboBox::activated, this, &TMainForm::TaskTypeComboBoxChange);
+    Bind(ui->TaskSpeedButton, &QToolButton::clicked, this, &TMainForm::TaskSpeedButtonClick);
+    Bind(ui->TheorySpeedButton, &QToolButton::clicked, this, &TMainForm::TheorySpeedButtonClick);
+    Bind(ui->cbDrawGrid, &QCheckBox::toggled, this, &TMainForm::cbDrawGridClick);
+    Bind(ui->cbDrawDirectVector, &QCheckBox::toggled, this, &TMainForm::cbDrawDirectVectorClick);
+    Bind(ui->cbDrawFunctionDomain, &QCheckBox::toggled, this,
+         &TMainForm::cbDrawFunctionDomainClick);
+    Bind(ui->cbDrawDirectFunctionDomain, &QCheckBox::toggled, this,
+         &TMainForm::cbDrawDirectFunctionDomainClick);
+    Bind(ui->tbScale, &QSlider::valueChanged, this, &TMainForm::tbScaleChange);
+
+    FSaveDialogStep = DefaultSaveDialogStep;
+
+    // The designed client area (984 x 675) lies below the menu bar.
+    move(380, 255);
+    resize(984, 675 + ui->MainMenu->sizeHint().height());
+}
+
 TMainForm::~TMainForm() = default;
+
+void TMainForm::SetDesignFonts() {
+    // Sizes in pixels, as the layout was drawn (8 pt at 96 dpi is 11 px), so the
+    // window keeps its metrics whatever the screen's dpi.
+    QFont form(QStringLiteral("Tahoma"));
+    form.setPixelSize(11);
+    setFont(form);
+    QFont buy(QStringLiteral("Tahoma"));
+    buy.setPixelSize(16);
+    buy.setBold(true);
+    ui->BuyPanel->setFont(buy);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->BuyPanel && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        ui->BuyPanel->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        RunHandler([this] { BuyPanelClick(); });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Qt reports a new size to the graph area itself once the layout has placed it
+// (the window's own resize event comes before its children are laid out), so
+// the refit follows the graph area's resize.
+void TMainForm::FormResize() { FitPaintBuffer(); }
+
+void TMainForm::FitPaintBuffer() {
+    FPaintBuffer.SetSize(ui->PaintBox->width(), ui->PaintBox->height());
+    // The halves come from the buffer, not from the paint box.
+    FView.FitTo(FPaintBuffer.Width(), FPaintBuffer.Height());
+}
+
+void TMainForm::PaintBoxPaint(QPainter& painter) {
+    FView.ScalePosition = ui->tbScale->value();
+    FView.DrawGrid = ui->cbDrawGrid->isChecked();
+    FView.DrawDirectVector = ui->cbDrawDirectVector->isChecked();
+    FView.DrawFunctionDomain = ui->cbDrawFunctionDomain->isChecked();
+    FView.DrawDirectFunctionDomain = ui->cbDrawDirectFunctionDomain->isChecked();
+    PaintGraph(FPaintBuffer, FTask, FView);
+    painter.drawImage(0, 0, FPaintBuffer.Image());
+}
+
+void TMainForm::Repaint() {
+    // Only the graph area depends on the drawing state; the other controls
+    // repaint themselves. A hidden graph area is painted when it is shown.
+    if (ui->PaintBox->isVisible())
+        ui->PaintBox->repaint();
+}
+
+void TMainForm::TaskSpeedButtonClick() {
+    ui->TheoryPanel->hide();
+    ui->PaintBox->show();
+    FitPaintBuffer();
+    Repaint();
+}
+
+void TMainForm::TheorySpeedButtonClick() {
+    ui->PaintBox->hide();
+    ui->TheoryPanel->show();
+    if (!FTheoryView) {
+        FTheoryView = new TTheoryView(ui->TheoryPanel);
+        FTheoryView->setObjectName(QStringLiteral("TheoryWebBrowser"));
+        ui->TheoryPanelLayout->addWidget(FTheoryView);
+    }
+    FTheoryView->Navigate(WriteTheoryFile(AddBackslash(GetTempDir())));
+}
+
+void TMainForm::acNewTaskExecute() {
+    // Both dialogs are made for this one run and destroyed before it returns,
+    // the entry dialog first, also when an error passes through. Parented to
+    // the window only so that they open centred on it.
+    auto sizeForm = std::make_unique<TTaskSizeForm>(this);
+    if (sizeForm->exec() != QDialog::Accepted)
+        return;
+    auto newTaskForm = std::make_unique<TNewTaskForm>(this);
+    newTaskForm->SetN(2);
+    newTaskForm->SetM(sizeForm->M());
+    if (newTaskForm->exec() != QDialog::Accepted)
+        return;
+
+    // Nothing in the window changes before the entry dialog said OK: the
+    // window may repaint while a dialog is open.
+    FTask.FM = sizeForm->M();
+    ui->TaskTypeComboBox->setEnabled(true);
+    FTask.FTaskType = newTaskForm->cbTaskType->currentIndex();
+    ui->TaskTypeComboBox->setCurrentIndex(FTask.FTaskType);
+    FTask.S.assign(FTask.FM, 0);
+    for (int i = 0; i < FTask.FM; ++i)
+        FTask.S[i] = newTaskForm->GetSign(i);
+    FTask.A = newTaskForm->NMatrix();
+    FTask.B = newTaskForm->Vectorb();
+    FTask.C = newTaskForm->Vectorc();
+    FTask.SolveTask(*FReport);
+    FView.FDrawTaskGraph = true;
+    Repaint();
+}
+
+void TMainForm::TaskTypeComboBoxChange() {
+    const int index = ui->TaskTypeComboBox->currentIndex();
+    if (index == FTask.FTaskType)
+        return;
+    FTask.FTaskType = index;
+    FTask.SolveTask(*FReport);
+    Repaint();
+}
+
+void TMainForm::acSaveBmpExecute() {
+    if (!SaveDialog) {
+        SaveDialog = std::make_unique<QFileDialog>(this);
+        SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        SaveDialog->setFileMode(QFileDialog::AnyFile);
+        SaveDialog->setNameFilter(QStringLiteral("Bitmap (*.bmp)"));
+        SaveDialog->setDefaultSuffix(QStringLiteral("bmp"));
+        SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    const QString fileName = FSaveDialogStep(*SaveDialog);
+    if (fileName.isEmpty())
+        return;
+    SaveDialog->selectFile(fileName);
+    WriteReplacing(fileName, [this](const QString& tempName) { FPaintBuffer.SaveToFile(tempName); });
+}
+
+void TMainForm::BuyPanelClick() { OpenLink(QString::fromUtf8(settings::BuyUrl)); }
+
+void TMainForm::miExitClick() { close(); }
+
+void TMainForm::miAboutClick() {
+    auto form = std::make_unique<TAboutForm>(this);
+    form->exec();
+}
+
 } // namespace kv
