@@ -1,7 +1,154 @@
-// Placeholder until the problem-file reader lands.
+// kvartalis-cli solve: reads a problem file, solves it and prints the report,
+// as plain lines or as one JSON object.
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "Commands.h"
+#include "LpFile.h"
+#include "Task.h"
 
 namespace kv::cli {
-int RunSolve(int, char**) { return 2; }
-const char* SolveUsage() { return "kvartalis-cli solve [--json] FILE.lp\n"; }
+
+namespace {
+
+constexpr const char* kShortUsage =
+    "usage: kvartalis-cli solve [--json] FILE.lp (kvartalis-cli solve --help explains it)\n";
+
+std::string JsonString(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char ch : s) {
+        switch (ch) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (ch < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", ch);
+                out += buf;
+            } else {
+                out += static_cast<char>(ch); // UTF-8 passes through as it is
+            }
+        }
+    }
+    return out + "\"";
+}
+
+// 17 significant digits, so the value reads back as the same double. to_chars
+// ignores the locale, which JSON needs whatever the user's decimal separator.
+std::string JsonNumber(double x) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 17);
+    return std::string(buf, res.ptr);
+}
+
+const char* OutcomeName(const TTask& task) {
+    if (task.C[0] == 0 && task.C[1] == 0)
+        return "no_objective";
+    if (task.FTaskInfinite)
+        return "infinite";
+    if (task.FTaskSolved)
+        return "solved";
+    return "infeasible";
+}
+
+void PrintJson(const TTask& task, const TPlainTextSink& sink) {
+    const std::string outcome = OutcomeName(task);
+    const std::vector<std::string> lines = sink.Lines();
+    std::string report;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        report += (k ? "\n" : "") + lines[k];
+    std::string json = "{\"outcome\": " + JsonString(outcome);
+    if (outcome == "solved") {
+        json += ", \"x1\": " + JsonNumber(task.sx);
+        json += ", \"x2\": " + JsonNumber(task.sy);
+        json += ", \"value\": " + JsonNumber(task.FBestValue);
+    }
+    json += ", \"report\": " + JsonString(report) + "}\n";
+    std::fputs(json.c_str(), stdout);
+}
+
+} // namespace
+
+const char* SolveUsage() {
+    return "kvartalis-cli solve [--json] FILE.lp\n"
+           "  Solves the problem in FILE.lp and prints the report, line by line, as the\n"
+           "  program's report pane shows it. Numbers use your locale's decimal separator.\n"
+           "  With --json it prints one JSON object instead:\n"
+           "    {\"outcome\": \"solved\" | \"infinite\" | \"infeasible\" | \"no_objective\",\n"
+           "     \"x1\": ..., \"x2\": ..., \"value\": ..., \"report\": \"the report's lines\"}\n"
+           "  where x1, x2 and value (the optimum and the objective there) appear only\n"
+           "  when the outcome is \"solved\"; they are written with 17 significant digits,\n"
+           "  enough to read back the exact numbers. \"infinite\" means the problem has\n"
+           "  infinitely many solutions or an unbounded objective. If the numbers are so\n"
+           "  large that the solve overflows, it prints \"Floating point overflow\" on\n"
+           "  stderr and exits with 1.\n";
+}
+
+int RunSolve(int argc, char** argv) {
+    bool json = false;
+    bool optionsDone = false;
+    std::vector<std::string> files;
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        if (!optionsDone && arg == "--") {
+            optionsDone = true;
+        } else if (!optionsDone && (arg == "--help" || arg == "-h")) {
+            std::fputs(SolveUsage(), stdout);
+            return 0;
+        } else if (!optionsDone && arg == "--json") {
+            json = true;
+        } else if (!optionsDone && arg.size() > 1 && arg[0] == '-') {
+            std::fprintf(stderr, "kvartalis-cli solve: unknown option '%s'\n%s", arg.c_str(),
+                         kShortUsage);
+            return 2;
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.size() != 1) {
+        std::fprintf(stderr, "kvartalis-cli solve: %s\n%s",
+                     files.empty() ? "no problem file given" : "give exactly one problem file",
+                     kShortUsage);
+        return 2;
+    }
+
+    TTask task;
+    std::string error;
+    if (!ReadLpFile(files[0], task, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+
+    TPlainTextSink sink;
+    try {
+        task.SolveTask(sink);
+    } catch (const EMathError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+
+    if (json) {
+        PrintJson(task, sink);
+    } else {
+        for (const std::string& line : sink.Lines())
+            std::printf("%s\n", line.c_str());
+    }
+    return 0;
+}
+
 } // namespace kv::cli

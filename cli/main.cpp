@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Commands.h"
+#include "NumberText.h"
 
 namespace {
 
@@ -25,8 +26,10 @@ void PrintHelp(FILE* out) {
                  "  end\n"
                  "\n"
                  "%s\n%s\n"
-                 "Exit status: 0 when done (whatever the outcome), 1 when the problem file\n"
-                 "cannot be used or the picture cannot be written, 2 for wrong usage.\n",
+                 "Exit status: 0 when done (whatever the outcome: solved, infinitely many\n"
+                 "solutions, no feasible solution, no objective), 1 when the problem file\n"
+                 "cannot be used, the numbers overflow or the picture cannot be written\n"
+                 "(the reason goes to stderr), 2 for wrong usage.\n",
                  kv::cli::SolveUsage(), kv::cli::RenderUsage());
 }
 
@@ -34,6 +37,9 @@ void PrintHelp(FILE* out) {
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
+    // Report numbers use the user's decimal separator, as in the program's window.
+    if (const lconv* lc = std::localeconv(); lc && lc->decimal_point && *lc->decimal_point)
+        kv::SetDecimalSeparator(lc->decimal_point);
     if (argc < 2) {
         PrintHelp(stderr);
         return 2;

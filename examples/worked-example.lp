@@ -1,0 +1,7 @@
+\ Two constraints, the optimum at the vertex (3, 1) with value 11.
+maximize
+ obj: 3 x1 + 2 x2
+subject to
+ A: x1 + x2 <= 4
+ B: x1 <= 3
+end

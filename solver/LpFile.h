@@ -1,0 +1,23 @@
+// Reads a problem from a file in the CPLEX LP format, the text format that GLPK
+// (glpsol --lp), HiGHS, CPLEX and other solvers share, so a teacher can check any
+// problem file with another solver.
+#pragma once
+
+#include <string>
+
+#include "Task.h"
+
+namespace kv {
+
+// Reads fileName with GLPK's own LP reader and checks that the problem is one
+// this program solves: only the columns x1 and x2 (a missing one has zero
+// coefficients), both continuous with their default bounds x >= 0, no constant
+// in the objective, 1 to 10 rows, each a single <=, >= or =, every number finite.
+// On success fills FM, FTaskType, A, B, C and S in the file's row order and
+// leaves sx, sy and the result flags alone. On failure returns false, leaves
+// the task untouched and puts into error a message that names the file, the
+// line when GLPK reports one, and what is wrong.
+// Not re-entrant: GLPK keeps global state (the program is single-threaded).
+bool ReadLpFile(const std::string& fileName, TTask& task, std::string& error);
+
+} // namespace kv

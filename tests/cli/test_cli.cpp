@@ -1,0 +1,358 @@
+// kvartalis-cli solve, run as a separate process the way a user or a script
+// runs it: what reaches stdout and stderr, and the exit status.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "LpFile.h"
+#include "NumberText.h"
+#include "TaskBuilder.h"
+
+using namespace kv;
+
+namespace {
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kv-cli-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
+        FPath = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(FPath, ec);
+    }
+    std::string Write(const std::string& name, const std::string& text) const {
+        const std::string path = (FPath / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    std::string Path(const std::string& name) const { return (FPath / name).string(); }
+
+private:
+    std::filesystem::path FPath;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string ShellQuote(const std::string& s) {
+    std::string out = "'";
+    for (char ch : s)
+        out += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    return out + "'";
+}
+
+struct TRun {
+    int Status = -1;
+    std::string Out, Err;
+};
+
+// Runs kvartalis-cli with the given arguments (and environment assignments put
+// in front, e.g. "LC_ALL=C").
+TRun RunCli(const std::vector<std::string>& args, const std::string& env = "") {
+    static const TempDir io;
+    std::string cmd = env + " " + ShellQuote(KV_CLI_PATH);
+    for (const std::string& a : args)
+        cmd += " " + ShellQuote(a);
+    cmd += " >" + ShellQuote(io.Path("out")) + " 2>" + ShellQuote(io.Path("err"));
+    TRun r;
+    const int raw = std::system(cmd.c_str());
+    r.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.Out = ReadAll(io.Path("out"));
+    r.Err = ReadAll(io.Path("err"));
+    return r;
+}
+
+// The one JSON object the solve command prints: string and number members only.
+struct TJson {
+    std::map<std::string, std::string> Strings;
+    std::map<std::string, std::string> Numbers; // the number's text as written
+};
+
+// A strict reader of exactly that shape; fails the test on anything else.
+bool ParseJson(const std::string& text, TJson& json) {
+    std::size_t p = 0;
+    // The character at i, or NUL past the end (the text holds no NUL).
+    auto at = [&](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
+    auto ws = [&] {
+        while (at(p) == ' ' || at(p) == '\n')
+            ++p;
+    };
+    auto str = [&](std::string& out) {
+        if (at(p) != '"')
+            return false;
+        for (++p; p < text.size() && text[p] != '"'; ++p) {
+            const unsigned char ch = text[p];
+            if (ch < 0x20)
+                return false;
+            if (ch != '\\') {
+                out += static_cast<char>(ch);
+                continue;
+            }
+            const char e = at(++p);
+            if (e == 'n')
+                out += '\n';
+            else if (e == '"' || e == '\\' || e == '/')
+                out += e;
+            else if (e == 't')
+                out += '\t';
+            else if (e == 'r')
+                out += '\r';
+            else if (e == 'u') {
+                if (p + 4 >= text.size())
+                    return false;
+                const unsigned code = std::stoul(text.substr(p + 1, 4), nullptr, 16);
+                if (code >= 0x80)
+                    return false; // the writer escapes only control characters
+                out += static_cast<char>(code);
+                p += 4;
+            } else
+                return false;
+        }
+        return p++ < text.size();
+    };
+    ws();
+    if (at(p++) != '{')
+        return false;
+    for (;;) {
+        ws();
+        std::string key;
+        if (!str(key))
+            return false;
+        ws();
+        if (at(p++) != ':')
+            return false;
+        ws();
+        if (at(p) == '"') {
+            std::string value;
+            if (!str(value))
+                return false;
+            json.Strings[key] = value;
+        } else {
+            const std::size_t start = p;
+            while (at(p) && std::strchr("0123456789+-.eE", at(p)))
+                ++p;
+            if (p == start)
+                return false;
+            json.Numbers[key] = text.substr(start, p - start);
+        }
+        ws();
+        if (at(p) == ',') {
+            ++p;
+            continue;
+        }
+        if (at(p++) != '}')
+            return false;
+        ws();
+        return p == text.size();
+    }
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string s;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        s += (k ? "\n" : "") + lines[k];
+    return s;
+}
+
+struct OutcomeCase {
+    const char* name;
+    const char* text;
+    const char* outcome;
+    const char* lastLine;
+};
+
+class SolveOutcome : public testing::TestWithParam<OutcomeCase> {};
+
+// Every outcome exits with 0; plain output is the report's lines, --json names
+// the outcome and carries the same report.
+TEST_P(SolveOutcome, PlainAndJson) {
+    const OutcomeCase& c = GetParam();
+    TempDir dir;
+    const std::string file = dir.Write("p.lp", c.text);
+
+    TTask task;
+    std::string error;
+    ASSERT_TRUE(ReadLpFile(file, task, error)) << error;
+    const TPlainTextSink sink = test::Solve(task);
+
+    const TRun plain = RunCli({"solve", file}, "LC_ALL=C");
+    EXPECT_EQ(plain.Status, 0) << plain.Err;
+    EXPECT_EQ(plain.Err, "");
+    EXPECT_EQ(plain.Out, Join(sink.Lines()) + "\n");
+    EXPECT_NE(plain.Out.find(std::string(c.lastLine) + "\n"), std::string::npos) << plain.Out;
+
+    const TRun js = RunCli({"solve", "--json", file}, "LC_ALL=C");
+    EXPECT_EQ(js.Status, 0) << js.Err;
+    TJson json;
+    ASSERT_TRUE(ParseJson(js.Out, json)) << js.Out;
+    EXPECT_EQ(json.Strings["outcome"], c.outcome);
+    EXPECT_EQ(json.Strings["report"], Join(sink.Lines()));
+    const bool solved = std::string(c.outcome) == "solved";
+    EXPECT_EQ(json.Numbers.count("x1"), solved ? 1u : 0u);
+    EXPECT_EQ(json.Numbers.count("x2"), solved ? 1u : 0u);
+    EXPECT_EQ(json.Numbers.count("value"), solved ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, SolveOutcome,
+    testing::Values(
+        OutcomeCase{"Solved",
+                    "maximize\n obj: 3 x1 + 2 x2\nsubject to\n A: x1 + x2 <= 4\n B: x1 <= 3\nend\n",
+                    "solved", "f(x1, x2) = 11"},
+        OutcomeCase{"Infinite", "max\n obj: x1 + x2\nst\n c: x1 - x2 <= 1\nend\n", "infinite",
+                    "Задача имеет бесконечное множество решений! Т.к. ее ограничения не "
+                    "замкнуты и область их определения уходит в бесконечность."},
+        OutcomeCase{"Infeasible", "max\n obj: x1\nst\n c: x1 + x2 >= 5\n d: x1 + x2 <= 2\nend\n",
+                    "infeasible",
+                    "Задача не имеет допустимого решения! Т.к. ее ограничения несовместны."},
+        OutcomeCase{"NoObjective", "min\n obj: 0 x1\nst\n c: x1 + x2 <= 4\nend\n",
+                    "no_objective", "Целевая функция не задана!"}),
+    [](const testing::TestParamInfo<OutcomeCase>& info) { return info.param.name; });
+
+// The numbers in --json read back as exactly the doubles the solve produced.
+TEST(Cli, JsonNumbersRoundTrip) {
+    TempDir dir;
+    struct {
+        const char* text;
+    } cases[] = {
+        // optimum (1/3, 5/3), value 1/3
+        {"max\n obj: x1\nst\n c: x1 + x2 <= 2\n d: -5 x1 + x2 >= 0\nend\n"},
+        // value 0.1 + 0.2 style rounding and a negative value
+        {"min\n obj: -0.1 x1 - 0.2 x2\nst\n c: x1 <= 1\n d: x2 <= 1\nend\n"},
+        // large and tiny magnitudes
+        {"max\n obj: 1e-7 x1 + 3e200 x2\nst\n c: 7 x1 + 3 x2 <= 1e100\n d: x1 <= 1e99\nend\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = dir.Write("n.lp", c.text);
+        TTask task;
+        std::string error;
+        ASSERT_TRUE(ReadLpFile(file, task, error)) << error;
+        test::Solve(task);
+        ASSERT_TRUE(task.FTaskSolved) << c.text;
+
+        // A comma locale must not leak into JSON numbers either.
+        for (const std::string env : {"LC_ALL=C", "LC_ALL=ru_RU.UTF-8", "LC_ALL=de_DE.UTF-8"}) {
+            const TRun r = RunCli({"solve", "--json", file}, env);
+            ASSERT_EQ(r.Status, 0) << r.Err;
+            TJson json;
+            ASSERT_TRUE(ParseJson(r.Out, json)) << r.Out;
+            EXPECT_EQ(std::strtod(json.Numbers["x1"].c_str(), nullptr), task.sx) << r.Out;
+            EXPECT_EQ(std::strtod(json.Numbers["x2"].c_str(), nullptr), task.sy) << r.Out;
+            EXPECT_EQ(std::strtod(json.Numbers["value"].c_str(), nullptr), task.FBestValue)
+                << r.Out;
+        }
+    }
+}
+
+TEST(Cli, DecimalSeparatorFollowsTheLocale) {
+    const char* commaLocales[] = {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"};
+    std::string locale;
+    for (const char* l : commaLocales) {
+        const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+        const bool ok = std::setlocale(LC_NUMERIC, l) != nullptr;
+        std::setlocale(LC_NUMERIC, saved.c_str());
+        if (ok) {
+            locale = l;
+            break;
+        }
+    }
+    TempDir dir;
+    const std::string file =
+        dir.Write("d.lp", "max\n obj: 2.5 x1\nst\n c: x1 + 0.5 x2 <= 1.5\nend\n");
+    const TRun c = RunCli({"solve", file}, "LC_ALL=C");
+    EXPECT_NE(c.Out.find("f(x1, x2) = 3.75\n"), std::string::npos) << c.Out;
+    if (locale.empty())
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const TRun r = RunCli({"solve", file}, "LC_ALL=" + locale);
+    EXPECT_NE(r.Out.find("x1+0,5x2<=1,5"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("f(x1, x2) = 3,75\n"), std::string::npos) << r.Out;
+}
+
+TEST(Cli, BadFileAndOverflowExitWithOne) {
+    TempDir dir;
+    const std::string syntax = dir.Write("s.lp", "max\n obj: x1\nst\n c: x1 + <= 4\nend\n");
+    TRun r = RunCli({"solve", syntax});
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_NE(r.Err.find(syntax + ":4:"), std::string::npos) << r.Err;
+
+    const std::string missing = dir.Path("missing.lp");
+    r = RunCli({"solve", "--json", missing});
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_NE(r.Err.find(missing), std::string::npos) << r.Err;
+
+    // The x1 intercept 1e300 / 1e-300 does not fit a double.
+    const std::string huge =
+        dir.Write("o.lp", "max\n obj: x1\nst\n c: 1e-300 x1 + x2 <= 1e300\nend\n");
+    for (const bool json : {false, true}) {
+        r = RunCli(json ? std::vector<std::string>{"solve", "--json", huge}
+                        : std::vector<std::string>{"solve", huge});
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_EQ(r.Out, "");
+        EXPECT_EQ(r.Err, "Floating point overflow\n");
+    }
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    const char* says; // in stdout for status 0, in stderr otherwise
+};
+
+class Usage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(Usage, ExitStatusAndText) {
+    const UsageCase& c = GetParam();
+    const TRun r = RunCli(c.args);
+    EXPECT_EQ(r.Status, c.status) << r.Out << r.Err;
+    const std::string& where = c.status == 0 ? r.Out : r.Err;
+    EXPECT_NE(where.find(c.says), std::string::npos) << where;
+    if (c.status != 0) {
+        EXPECT_EQ(r.Out, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, Usage,
+    testing::Values(UsageCase{"NoCommand", {}, 2, "solve [--json] FILE.lp"},
+                    UsageCase{"UnknownCommand", {"frobnicate"}, 2, "frobnicate"},
+                    UsageCase{"NoFile", {"solve"}, 2, "no problem file"},
+                    UsageCase{"OnlyJson", {"solve", "--json"}, 2, "no problem file"},
+                    UsageCase{"TwoFiles", {"solve", "a.lp", "b.lp"}, 2, "exactly one"},
+                    UsageCase{"UnknownOption", {"solve", "--xml", "a.lp"}, 2, "--xml"},
+                    UsageCase{"Help", {"--help"}, 0, "Exit status"},
+                    UsageCase{"SolveHelp", {"solve", "--help"}, 0, "--json"}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
+
+TEST(Cli, DoubleDashAllowsAFileNamedLikeAnOption) {
+    TempDir dir;
+    dir.Write("--json", "max\n obj: x1\nst\n c: x1 + x2 <= 2\nend\n");
+    const std::string cmd = "cd " + ShellQuote(dir.Path("")) + " &&";
+    const TRun r = RunCli({"solve", "--json", "--", "--json"}, cmd);
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    TJson json;
+    ASSERT_TRUE(ParseJson(r.Out, json)) << r.Out;
+    EXPECT_EQ(json.Numbers["value"], "2");
+}
+
+} // namespace

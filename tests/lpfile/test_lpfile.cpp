@@ -1,0 +1,323 @@
+// Problem files: what is taken over from a file GLPK reads, what is refused and
+// how, and that no file at all takes the process down.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "LpFile.h"
+
+using namespace kv;
+
+namespace {
+
+constexpr int EQ = sgEqual, GE = sgGreaterEqual, LE = sgLessEqual;
+
+// A private folder for the files one test writes.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kv-lpfile-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
+        FPath = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(FPath, ec);
+    }
+    std::string Write(const std::string& name, const std::string& text) const {
+        const std::string path = (FPath / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    const std::filesystem::path& Path() const { return FPath; }
+
+private:
+    std::filesystem::path FPath;
+};
+
+// A task with results of an earlier solve, to show a read leaves them alone.
+TTask SolvedTask() {
+    TTask t;
+    t.FM = 1;
+    t.FTaskType = ttMinimize;
+    t.A = {{7, 8}};
+    t.B = {9};
+    t.C = {5, 6};
+    t.S = {GE};
+    t.sx = 1.5;
+    t.sy = 2.5;
+    t.FTaskSolved = true;
+    t.FTaskInfinite = false;
+    t.FBestValue = 42;
+    return t;
+}
+
+struct Good {
+    const char* name;
+    const char* text;
+    int taskType;
+    TMatrix a;
+    TVector b;
+    TVector c;
+    std::vector<int> s;
+};
+
+class GoodFile : public testing::TestWithParam<Good> {};
+
+TEST_P(GoodFile, IsTakenOver) {
+    const Good& g = GetParam();
+    TempDir dir;
+    const std::string path = dir.Write("p.lp", g.text);
+    TTask t = SolvedTask();
+    std::string error;
+    ASSERT_TRUE(ReadLpFile(path, t, error)) << error;
+    EXPECT_EQ(t.FM, static_cast<int>(g.b.size()));
+    EXPECT_EQ(t.FTaskType, g.taskType);
+    EXPECT_EQ(t.A, g.a);
+    EXPECT_EQ(t.B, g.b);
+    EXPECT_EQ(t.C, g.c);
+    EXPECT_EQ(t.S, g.s);
+    // The results of the earlier solve stay until the next solve.
+    EXPECT_EQ(t.sx, 1.5);
+    EXPECT_EQ(t.sy, 2.5);
+    EXPECT_TRUE(t.FTaskSolved);
+    EXPECT_FALSE(t.FTaskInfinite);
+    EXPECT_EQ(t.FBestValue, 42);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LpFile, GoodFile,
+    testing::Values(
+        Good{"WorkedExample",
+             "\\ the example of the report\nmaximize\n obj: 3 x1 + 2 x2\nsubject to\n"
+             " A: x1 + x2 <= 4\n B: x1 <= 3\nend\n",
+             ttMaximize, {{1, 1}, {1, 0}}, {4, 3}, {3, 2}, {LE, LE}},
+        Good{"RowsKeepFileOrderAndSigns",
+             "min\n obj: x1 + x2\nst\n z: x1 >= 1\n a: 2 x1 - x2 = -0.5\n"
+             " m: -x1 + 1.25 x2 <= 1e2\nend\n",
+             ttMinimize, {{1, 0}, {2, -1}, {-1, 1.25}}, {1, -0.5, 100}, {1, 1}, {GE, EQ, LE}},
+        Good{"X2BeforeX1IsMappedByName",
+             "maximize\n obj: 5 x2 + 7 x1\nsubject to\n c1: 2 x2 + 3 x1 <= 6\n c2: x1 <= 1\nend\n",
+             ttMaximize, {{3, 2}, {1, 0}}, {6, 1}, {7, 5}, {LE, LE}},
+        Good{"X2OnlyInTheObjective",
+             "max\n obj: x2\nst\n c: x2 <= 3\n d: 4 x2 >= 1\nend\n", ttMaximize,
+             {{0, 1}, {0, 4}}, {3, 1}, {0, 1}, {LE, GE}},
+        Good{"MissingColumnHasZeroCoefficients",
+             "max\n obj: 2 x1\nst\n c: x1 <= 3\nend\n", ttMaximize, {{1, 0}}, {3}, {2, 0},
+             {LE}},
+        Good{"MinusObjectiveWithoutCoefficient", "minimize\n - x2\nst\n x1 + x2 >= -4\nend\n",
+             ttMinimize, {{1, 1}}, {-4}, {0, -1}, {GE}},
+        Good{"ZeroRowAndZeroObjective",
+             "max\n obj: 0 x1\nst\n c: 0 x1 + 0 x2 >= -1\n d: x1 - x2 <= 0\nend\n", ttMaximize,
+             {{0, 0}, {1, -1}}, {-1, 0}, {0, 0}, {GE, LE}},
+        Good{"ExplicitDefaultBoundsAndMissingEnd",
+             "max\n obj: x1\nst\n c: x1 + x2 <= 2\nbounds\n x1 >= 0\n x2 >= 0\n", ttMaximize,
+             {{1, 1}}, {2}, {1, 0}, {LE}},
+        Good{"TenRows",
+             "max\n obj: x1 + x2\nst\n x1 <= 1\n x1 <= 2\n x1 <= 3\n x1 <= 4\n x1 <= 5\n"
+             " x2 <= 6\n x2 <= 7\n x2 <= 8\n x2 <= 9\n x2 <= 10\nend\n",
+             ttMaximize,
+             {{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}},
+             {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 1}, std::vector<int>(10, LE)}),
+    [](const testing::TestParamInfo<Good>& info) { return info.param.name; });
+
+struct Bad {
+    const char* name;
+    const char* text;
+    // Pieces the message must hold besides the file name ("@:" stands for the
+    // file name followed by a colon, for GLPK's FILE:LINE: messages).
+    std::vector<std::string> says;
+};
+
+class BadFile : public testing::TestWithParam<Bad> {};
+
+TEST_P(BadFile, IsRefusedWithAMessage) {
+    const Bad& bad = GetParam();
+    TempDir dir;
+    const std::string path = dir.Write("bad.lp", bad.text);
+    TTask t = SolvedTask();
+    const TTask before = t;
+    std::string error;
+    ASSERT_FALSE(ReadLpFile(path, t, error));
+    EXPECT_EQ(error.rfind(path, 0), 0u) << error; // begins with the file name
+    for (std::string piece : bad.says) {
+        if (piece.rfind("@:", 0) == 0)
+            piece = path + piece.substr(1);
+        EXPECT_NE(error.find(piece), std::string::npos) << "'" << piece << "' in: " << error;
+    }
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    // The task is untouched.
+    EXPECT_EQ(t.FM, before.FM);
+    EXPECT_EQ(t.FTaskType, before.FTaskType);
+    EXPECT_EQ(t.A, before.A);
+    EXPECT_EQ(t.B, before.B);
+    EXPECT_EQ(t.C, before.C);
+    EXPECT_EQ(t.S, before.S);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LpFile, BadFile,
+    testing::Values(
+        Bad{"SyntaxErrorNamesTheLine", "max\n obj: 3 x1 + 2 x2\nst\n c: x1 + <= 4\nend\n",
+            {"@:4:", "missing variable name"}},
+        Bad{"ObjectiveConstantIsASyntaxError", "max\n obj: x1 + 5\nst\n c: x1 <= 4\nend\n",
+            {"@:3:", "missing variable name"}},
+        Bad{"RangeRowIsASyntaxError", "max\n obj: x1\nst\n c: -2 <= x1 + x2 <= 4\nend\n",
+            {"@:4:"}},
+        Bad{"NumberOutOfRange", "max\n obj: x1\nst\n c: x1 + x2 <= 1e400\nend\n",
+            {"@:4:", "out of range"}},
+        Bad{"NoConstraintsSection", "max\n obj: x1\nend\n", {"@:3:", "constraints"}},
+        Bad{"EmptyFile", "", {"@:"}},
+        Bad{"NotAnLpFile", "\x7f"
+                           "ELF\x01\x01\x01 binary junk\n",
+            {"@:1:"}},
+        Bad{"ThirdVariable", "max\n obj: x1 + x3\nst\n c: x1 + x2 + x3 <= 4\nend\n",
+            {"'x3'", "only the variables x1 and x2"}},
+        Bad{"OtherVariableNames", "max\n obj: x + y\nst\n c: x + y <= 4\nend\n", {"'x'"}},
+        Bad{"CaseMatters", "max\n obj: X1\nst\n c: X1 <= 4\nend\n", {"'X1'"}},
+        Bad{"GeneralInteger", "max\n obj: x1 + x2\nst\n c: x1 + x2 <= 4\ngeneral\n x2\nend\n",
+            {"'x2'", "integer or binary"}},
+        Bad{"Binary", "max\n obj: x1\nst\n c: x1 <= 4\nbinary\n x1\nend\n",
+            {"'x1'", "integer or binary"}},
+        Bad{"FreeVariable", "max\n obj: x1\nst\n c: x1 <= 4\nbounds\n x1 free\nend\n",
+            {"'x1'", "bounds"}},
+        Bad{"UpperBound", "max\n obj: x1\nst\n c: x1 <= 4\nbounds\n x2 <= 5\nend\n",
+            {"'x2'", "bounds"}},
+        Bad{"OtherLowerBound", "max\n obj: x1\nst\n c: x1 <= 4\nbounds\n x1 >= 1\nend\n",
+            {"'x1'", "bounds"}},
+        Bad{"FixedVariable", "max\n obj: x1\nst\n c: x1 <= 4\nbounds\n x2 = 0\nend\n",
+            {"'x2'", "bounds"}},
+        Bad{"ElevenRows",
+            "max\n obj: x1\nst\n x1 <= 1\n x1 <= 2\n x1 <= 3\n x1 <= 4\n x1 <= 5\n x1 <= 6\n"
+            " x1 <= 7\n x1 <= 8\n x1 <= 9\n x1 <= 10\n x1 <= 11\nend\n",
+            {"11 constraints", "at most 10"}}),
+    [](const testing::TestParamInfo<Bad>& info) { return info.param.name; });
+
+TEST(LpFile, FilesThatCannotBeReadAreRefused) {
+    TempDir dir;
+    TTask t;
+    std::string error;
+
+    const std::string missing = (dir.Path() / "missing.lp").string();
+    EXPECT_FALSE(ReadLpFile(missing, t, error));
+    EXPECT_EQ(error.rfind(missing, 0), 0u) << error;
+    EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+
+    // A folder, and names GLPK would treat as streams, never reach the reader:
+    // reading a terminal or a pipe would wait for ever.
+    for (const std::string& name : {dir.Path().string(), std::string("/dev/stdin"),
+                                    std::string("/dev/null"), std::string("/dev/zero")}) {
+        error.clear();
+        EXPECT_FALSE(ReadLpFile(name, t, error)) << name;
+        EXPECT_EQ(error.rfind(name, 0), 0u) << error;
+    }
+    EXPECT_EQ(t.FM, 0);
+
+    // Far larger than any problem file: refused before GLPK builds a model.
+    std::string huge = "max\n obj: x1\nst\n";
+    while (huge.size() < 2u << 20)
+        huge += " x1 + x2 <= 1\n";
+    const std::string path = dir.Write("huge.lp", huge + "end\n");
+    EXPECT_FALSE(ReadLpFile(path, t, error));
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+}
+
+TEST(LpFile, GlpkOutputDoesNotReachTheTerminal) {
+    TempDir dir;
+    const std::string good = dir.Write("g.lp", "max\n obj: x1\nst\n c: x1 <= 1\nend\n");
+    const std::string bad = dir.Write("b.lp", "max\n obj: x1\nst\n c: x1 <=\nend\n");
+    TTask t;
+    std::string error;
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(ReadLpFile(good, t, error));
+    EXPECT_FALSE(ReadLpFile(bad, t, error));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+// Random edits of valid files, fed to the reader: each must come back either
+// as a problem of our class or as a message about the file. A crash, an abort
+// inside GLPK or a sanitizer report fails the run.
+TEST(LpFile, FuzzedFilesNeverCrash) {
+    const std::vector<std::string> seeds = {
+        "maximize\n obj: 3 x1 + 2 x2\nsubject to\n A: x1 + x2 <= 4\n B: x1 <= 3\nend\n",
+        "min\n - x2 + 0.5 x1\nst\n x1 + x2 >= -4\n -x1 + x2 = 0.5\n r: 2 x2 <= 1e3\n"
+        "bounds\n x1 >= 0\nend\n",
+        "max\n obj: x1\nst\n c: x1 <= 1\nbounds\n x2 <= 5\n x1 free\ngeneral\n x2\n"
+        "binary\n x1\nend\n",
+    };
+    const std::vector<std::string> tokens = {
+        "x1",  "x2",      "x3",     " ",        "\n",    ":",     "+",       "-",
+        "<=",  ">=",      "=",      "<",        ">",     "=<",    "0",       "1e308",
+        "1e400", "-1e-400", "inf",  "infinity", "free",  "st",    "bounds",  "general",
+        "binary", "end",  "max",    "min",      "\\",    "\\*",   "*\\",     "1.",
+        ".5",  "e",       "nan",    "\t",       "\r",    "\x01",  "\xff",    "obj:",
+        std::string(300, 'y'),      std::string(1, '\0')};
+
+    TempDir dir;
+    const std::string path = (dir.Path() / "f.lp").string();
+    std::mt19937 rng(20240611);
+    int accepted = 0, refused = 0;
+    for (int iter = 0; iter < 3000; ++iter) {
+        std::string text = seeds[rng() % seeds.size()];
+        const int edits = 1 + static_cast<int>(rng() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t pos = text.empty() ? 0 : rng() % (text.size() + 1);
+            switch (rng() % 4) {
+            case 0: // insert a token
+                text.insert(pos, tokens[rng() % tokens.size()]);
+                break;
+            case 1: // delete a few characters
+                if (pos < text.size())
+                    text.erase(pos, 1 + rng() % 6);
+                break;
+            case 2: // replace one character by any byte
+                if (pos < text.size())
+                    text[pos] = static_cast<char>(rng() % 256);
+                break;
+            default: // duplicate a line somewhere
+                if (!text.empty()) {
+                    const std::size_t from = text.rfind('\n', pos % text.size());
+                    const std::size_t start = from == std::string::npos ? 0 : from + 1;
+                    const std::size_t end = text.find('\n', start);
+                    text.insert(pos, text.substr(start, end - start) + "\n");
+                }
+            }
+        }
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+
+        TTask t;
+        std::string error;
+        if (ReadLpFile(path, t, error)) {
+            ++accepted;
+            ASSERT_GE(t.FM, 1) << text;
+            ASSERT_LE(t.FM, 10) << text;
+            ASSERT_EQ(t.A.size(), static_cast<std::size_t>(t.FM));
+            ASSERT_EQ(t.B.size(), static_cast<std::size_t>(t.FM));
+            ASSERT_EQ(t.S.size(), static_cast<std::size_t>(t.FM));
+            ASSERT_EQ(t.C.size(), 2u);
+            for (int i = 0; i < t.FM; ++i) {
+                ASSERT_TRUE(std::isfinite(t.A[i][0]) && std::isfinite(t.A[i][1]) &&
+                            std::isfinite(t.B[i]))
+                    << text;
+                ASSERT_TRUE(t.S[i] == EQ || t.S[i] == GE || t.S[i] == LE);
+            }
+        } else {
+            ++refused;
+            ASSERT_EQ(error.rfind(path, 0), 0u) << error << "\n" << text;
+            ASSERT_GT(error.size(), path.size() + 2) << text;
+        }
+    }
+    // Both sides of the reader were exercised.
+    EXPECT_GT(accepted, 30);
+    EXPECT_GT(refused, 100);
+}
+
+} // namespace
