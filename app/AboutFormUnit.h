@@ -1,7 +1,16 @@
-// The About dialog: the program's name, version and three links.
+// The About dialog: the program's name, version and three links. Made for one
+// use: created, shown modally and destroyed by the command that opens it. The
+// links' captions are at once what the user sees and what is opened, so a
+// handler reads its label's caption at the moment of the click.
 #pragma once
 
 #include <QDialog>
+#include <memory>
+
+class QLabel;
+namespace Ui {
+class AboutForm;
+}
 
 namespace kv {
 
@@ -9,6 +18,24 @@ class TAboutForm : public QDialog {
     Q_OBJECT
 public:
     explicit TAboutForm(QWidget* parent = nullptr);
+    ~TAboutForm() override;
+
+    QLabel* AuthorEmailLabel() const;
+    QLabel* ProgramHomepageLabel() const;
+    QLabel* Label4() const;
+
+public slots:
+    // Opens "mailto: " (with the blank) followed by the e-mail label's caption.
+    void AuthorEmailLabelClick();
+    void ProgramHomepageLabelClick();
+    void Label4Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::AboutForm> F;
 };
 
 } // namespace kv

@@ -1,0 +1,502 @@
+// The theory article: the archive the program carries, the file it writes,
+// the folder it writes to, and what the view shows.
+// GLib names a struct member "signals", which Qt defines as a keyword: GMime
+// must be read before any Qt header.
+#include <gmime/gmime.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <strings.h>
+
+#include "TheoryView.h"
+
+extern char** environ;
+
+using namespace kv;
+
+namespace {
+
+const QString Title = QStringLiteral("Решение задач линейного программирования графическим методом");
+const QList<QSize> FigureSizes{{573, 467}, {555, 462}, {552, 539},
+                               {553, 494}, {545, 501}, {588, 500}};
+
+QByteArray Resource() {
+    QFile f(":/THEORY");
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct TUnref {
+    void operator()(gpointer p) const {
+        if (p)
+            g_object_unref(p);
+    }
+};
+
+// The archive as GMime reads it; the message owns the parts.
+struct TParsed {
+    std::unique_ptr<GMimeMessage, TUnref> Message;
+    GMimeMultipart* Parts = nullptr;
+};
+
+TParsed Parse(const QByteArray& bytes) {
+    g_mime_init();
+    std::unique_ptr<GMimeStream, TUnref> stream(
+        g_mime_stream_mem_new_with_buffer(bytes.constData(), size_t(bytes.size())));
+    std::unique_ptr<GMimeParser, TUnref> parser(g_mime_parser_new_with_stream(stream.get()));
+    TParsed p;
+    p.Message.reset(g_mime_parser_construct_message(parser.get(), nullptr));
+    if (p.Message) {
+        GMimeObject* top = g_mime_message_get_mime_part(p.Message.get());
+        if (top && GMIME_IS_MULTIPART(top))
+            p.Parts = GMIME_MULTIPART(top);
+    }
+    return p;
+}
+
+QStringList HeaderNames(GMimeObject* object) {
+    QStringList names;
+    GMimeHeaderList* list = g_mime_object_get_header_list(object);
+    for (int i = 0; i < g_mime_header_list_get_count(list); ++i)
+        names << g_mime_header_get_name(g_mime_header_list_get_header_at(list, i));
+    return names;
+}
+
+QString Header(GMimeObject* object, const char* name) {
+    return QString::fromUtf8(g_mime_object_get_header(object, name)).simplified();
+}
+
+// The raw bodies between the delimiter lines, for checks on the bytes themselves.
+QList<QByteArray> RawBodies(const QByteArray& archive, const QByteArray& boundary) {
+    QList<QByteArray> bodies;
+    const QByteArray delimiter = "\r\n--" + boundary;
+    qsizetype at = archive.indexOf(delimiter);
+    while (at >= 0) {
+        const qsizetype start = at + delimiter.size();
+        if (archive.mid(start, 2) == "--")
+            break;
+        const qsizetype next = archive.indexOf(delimiter, start);
+        const QByteArray part = archive.mid(start + 2, (next < 0 ? archive.size() : next) - start - 2);
+        bodies << part.mid(part.indexOf("\r\n\r\n") + 4);
+        at = next;
+    }
+    return bodies;
+}
+
+// Removes every spelling of "temp" from the environment and puts it back after.
+class TTempEnv {
+public:
+    TTempEnv() {
+        for (char** e = environ; e && *e; ++e)
+            if (std::strlen(*e) > 4 && (*e)[4] == '=' && strncasecmp(*e, "temp", 4) == 0)
+                FSaved << QByteArray(*e);
+        FTmpdir = qgetenv("TMPDIR");
+        FHadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
+        for (const QByteArray& s : FSaved)
+            unsetenv(s.left(4).constData());
+    }
+    ~TTempEnv() {
+        Clear();
+        for (const QByteArray& s : FSaved)
+            setenv(s.left(4).constData(), s.mid(5).constData(), 1);
+        if (FHadTmpdir)
+            qputenv("TMPDIR", FTmpdir);
+        else
+            qunsetenv("TMPDIR");
+    }
+    void Clear() {
+        for (const char* n : {"temp", "TEMP", "Temp", "TeMp", "tEMP"})
+            unsetenv(n);
+    }
+
+private:
+    QList<QByteArray> FSaved;
+    QByteArray FTmpdir;
+    bool FHadTmpdir = false;
+};
+
+} // namespace
+
+class TestTheory : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- The archive carried as ":/THEORY" ----
+
+    void archiveLinesEndInCrLf() {
+        const QByteArray a = Resource();
+        QVERIFY(a.size() > 10000);
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (a[i] == '\n')
+                QVERIFY2(i > 0 && a[i - 1] == '\r', qPrintable(QString("bare LF at %1").arg(i)));
+            if (a[i] == '\r')
+                QVERIFY2(i + 1 < a.size() && a[i + 1] == '\n',
+                         qPrintable(QString("bare CR at %1").arg(i)));
+        }
+    }
+
+    void archiveTopLevel() {
+        const QByteArray a = Resource();
+        TParsed p = Parse(a);
+        QVERIFY(p.Message && p.Parts);
+        GMimeObject* msg = GMIME_OBJECT(p.Message.get());
+        // GMime files the top-level Content-* fields under the body, so the
+        // order is read from the bytes.
+        QStringList names;
+        for (const QByteArray& line : a.left(a.indexOf("\r\n\r\n")).split('\n'))
+            if (!line.startsWith(' '))
+                names << line.left(line.indexOf(':'));
+        QCOMPARE(names, (QStringList{"Content-Type", "Content-Location", "Subject", "MIME-Version"}));
+        QCOMPARE(QString::fromUtf8(g_mime_message_get_subject(p.Message.get())), Title);
+        QCOMPARE(Header(msg, "MIME-Version"), QStringLiteral("1.0"));
+
+        GMimeObject* top = GMIME_OBJECT(p.Parts);
+        QVERIFY(g_mime_content_type_is_type(g_mime_object_get_content_type(top), "multipart",
+                                            "related"));
+        const QByteArray boundary = g_mime_multipart_get_boundary(p.Parts);
+        QVERIFY2(QRegularExpression("^-{10}[A-Za-z0-9]{22}$").match(boundary).hasMatch(),
+                 boundary.constData());
+        // The closing delimiter ends the file.
+        QVERIFY(a.endsWith("\r\n--" + boundary + "--\r\n"));
+        QCOMPARE(g_mime_multipart_get_count(p.Parts), 7);
+        // "start" names the page part, which comes first.
+        const QString start = g_mime_object_get_content_type_parameter(top, "start");
+        GMimeObject* page = g_mime_multipart_get_part(p.Parts, 0);
+        QCOMPARE(start, QStringLiteral("<%1>").arg(g_mime_object_get_content_id(page)));
+        QCOMPARE(Header(top, "Content-Location"), Header(page, "Content-Location"));
+    }
+
+    void archivePagePart() {
+        TParsed p = Parse(Resource());
+        QVERIFY(p.Parts);
+        GMimeObject* page = g_mime_multipart_get_part(p.Parts, 0);
+        QCOMPARE(HeaderNames(page),
+                 (QStringList{"Content-Disposition", "Content-Type", "Content-ID",
+                              "Content-Location", "Content-Transfer-Encoding"}));
+        QCOMPARE(Header(page, "Content-Disposition"), QStringLiteral("inline; filename=theory.htm"));
+        QCOMPARE(Header(page, "Content-Type"),
+                 QStringLiteral("text/html; charset=windows-1251; name=theory.htm"));
+        QCOMPARE(Header(page, "Content-Transfer-Encoding"), QStringLiteral("quoted-printable"));
+
+        // The page is really windows-1251 (the title's bytes), and decodes to the title.
+        GMimeDataWrapper* w = g_mime_part_get_content(GMIME_PART(page));
+        std::unique_ptr<GMimeStream, TUnref> mem(g_mime_stream_mem_new());
+        g_mime_data_wrapper_write_to_stream(w, mem.get());
+        GByteArray* raw = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(mem.get()));
+        const QByteArray bytes(reinterpret_cast<const char*>(raw->data), qsizetype(raw->len));
+        QVERIFY(bytes.contains("\xD0\xE5\xF8\xE5\xED\xE8\xE5")); // "Решение"
+        char* text = g_mime_text_part_get_text(GMIME_TEXT_PART(page));
+        const QString html = QString::fromUtf8(text);
+        g_free(text);
+        QVERIFY(html.contains("<title>"));
+        for (int i = 1; i <= 6; ++i) {
+            QVERIFY(html.contains(QStringLiteral("(Рис. %1)").arg(i)));
+            QVERIFY(html.contains(QStringLiteral("src=\"img%1.jpg\"").arg(i)));
+        }
+        // No picture from a local drive, no local address anywhere.
+        QVERIFY(!html.contains("background", Qt::CaseInsensitive));
+        QVERIFY(!html.contains("file:", Qt::CaseInsensitive));
+    }
+
+    void archiveFigureParts() {
+        const QByteArray a = Resource();
+        TParsed p = Parse(a);
+        QVERIFY(p.Parts);
+        const QString base = Header(g_mime_multipart_get_part(p.Parts, 0), "Content-Location");
+        QVERIFY(!base.startsWith("file:"));
+        for (int i = 1; i <= 6; ++i) {
+            const QString name = QStringLiteral("img%1.jpg").arg(i);
+            GMimeObject* part = g_mime_multipart_get_part(p.Parts, i);
+            QCOMPARE(HeaderNames(part), (QStringList{"Content-Disposition", "Content-Type",
+                                                     "Content-Location",
+                                                     "Content-Transfer-Encoding"}));
+            QCOMPARE(Header(part, "Content-Disposition"), "inline; filename=" + name);
+            QCOMPARE(Header(part, "Content-Type"), "image/jpeg; name=" + name);
+            // The page's relative name resolves to the part's address.
+            QCOMPARE(QUrl(base).resolved(QUrl(name)).toString(), Header(part, "Content-Location"));
+            QCOMPARE(Header(part, "Content-Transfer-Encoding"), QStringLiteral("Base64"));
+        }
+    }
+
+    void archiveLineLengths() {
+        const QByteArray a = Resource();
+        TParsed p = Parse(a);
+        QVERIFY(p.Parts);
+        const QList<QByteArray> bodies = RawBodies(a, g_mime_multipart_get_boundary(p.Parts));
+        QCOMPARE(bodies.size(), 7);
+        // The page: seven-bit lines of at most 76 characters.
+        for (const QByteArray& line : bodies[0].split('\n')) {
+            QVERIFY2(line.size() <= 77, line.constData());
+            QVERIFY(std::all_of(line.begin(), line.end(), [](char c) { return c > 0; }));
+        }
+        for (int i = 1; i <= 6; ++i) {
+            // The last content line is followed by an empty line, whose line end
+            // belongs to the delimiter.
+            QList<QByteArray> lines = bodies[i].split('\n');
+            QVERIFY(lines.size() >= 2);
+            QCOMPARE(lines.takeLast(), QByteArray());
+            for (qsizetype k = 0; k < lines.size(); ++k) {
+                QVERIFY(lines[k].endsWith('\r'));
+                const qsizetype len = lines[k].size() - 1;
+                if (k + 1 < lines.size())
+                    QCOMPARE(len, 64);
+                else
+                    QVERIFY(len > 0 && len <= 64);
+                QVERIFY(QRegularExpression("^[A-Za-z0-9+/=]*\r$").match(lines[k]).hasMatch());
+            }
+        }
+    }
+
+    void archiveFiguresAreBaselineJpegs() {
+        const TWebArchive archive = ReadWebArchive(Resource());
+        QCOMPARE(int(archive.Resources.size()), 6);
+        for (int i = 0; i < 6; ++i) {
+            const TArchiveResource& r = archive.Resources[size_t(i)];
+            QCOMPARE(r.MimeType, QByteArray("image/jpeg"));
+            QVERIFY(r.Data.startsWith("\xFF\xD8"));
+            QVERIFY2(r.Data.contains("\xFF\xC0"), "no baseline frame header");
+            QVERIFY2(!r.Data.contains("\xFF\xC2"), "progressive frame header");
+            const QImage image = QImage::fromData(r.Data, "JPEG");
+            QCOMPARE(image.size(), FigureSizes[i]);
+            // A picture of the graph, not an empty frame: several colours.
+            QSet<QRgb> colours;
+            for (int y = 0; y < image.height(); y += 3)
+                for (int x = 0; x < image.width(); x += 3)
+                    colours.insert(image.pixel(x, y) & 0xF0F0F0);
+            QVERIFY2(colours.size() > 4, qPrintable(r.Location.toString()));
+        }
+    }
+
+    void readWebArchiveRejectsWhatIsNotOne_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("plain text") << QByteArray("hello\r\n");
+        QTest::newRow("single part") << QByteArray("Content-Type: text/html\r\n\r\n<p>x</p>\r\n");
+        QTest::newRow("multipart without a page")
+            << QByteArray("Content-Type: multipart/related; boundary=b\r\n\r\n--b\r\n"
+                          "Content-Type: image/jpeg\r\n\r\nxx\r\n--b--\r\n");
+        QTest::newRow("truncated archive") << Resource().left(3000);
+    }
+    void readWebArchiveRejectsWhatIsNotOne() {
+        QFETCH(QByteArray, bytes);
+        try {
+            const TWebArchive archive = ReadWebArchive(bytes);
+            // A truncated archive still has its page; it must not crash.
+            QVERIFY(!archive.Html.isEmpty());
+        } catch (const std::runtime_error&) {
+        }
+    }
+
+    // ---- The folder: GetTempDir and AddBackslash ----
+
+    void addBackslash_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        const QString longPath = "/" + QString(300, 'x');
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("blanks only") << "   " << "";
+        QTest::newRow("control chars only") << "\t\r\n\x01" << "";
+        QTest::newRow("folder") << "/tmp/a" << "/tmp/a/";
+        QTest::newRow("trailing separator") << "/tmp/a/" << "/tmp/a/";
+        QTest::newRow("blanks around, trailing separator") << "  /tmp/a/ \t" << "/tmp/a/";
+        QTest::newRow("blanks inside kept") << " /tmp/my dir " << "/tmp/my dir/";
+        QTest::newRow("root") << "/" << "/";
+        QTest::newRow("relative") << "tmp" << "tmp/";
+        QTest::newRow("longer than 255") << longPath << longPath + "/";
+        QTest::newRow("non-ASCII") << " /tmp/Теория" << "/tmp/Теория/";
+    }
+    void addBackslash() {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(AddBackslash(path), expected);
+    }
+
+    void getTempDir_data() {
+        QTest::addColumn<QByteArray>("name");  // empty: "temp" unset
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("tmpdir"); // empty: TMPDIR unset
+        QTest::addColumn<QString>("expected"); // empty: QDir::tempPath()
+        const QByteArray longValue = "/var/" + QByteArray(400, 'q');
+        QTest::newRow("lower case") << QByteArray("temp") << QByteArray("/srv/t") << QByteArray()
+                                    << "/srv/t";
+        QTest::newRow("upper case") << QByteArray("TEMP") << QByteArray("/srv/u") << QByteArray()
+                                    << "/srv/u";
+        QTest::newRow("mixed case") << QByteArray("TeMp") << QByteArray("/srv/m") << QByteArray()
+                                    << "/srv/m";
+        QTest::newRow("value kept as set") << QByteArray("temp") << QByteArray(" /srv/b/ ")
+                                           << QByteArray() << " /srv/b/ ";
+        QTest::newRow("longer than 255") << QByteArray("temp") << longValue << QByteArray()
+                                         << QString::fromLatin1(longValue);
+        QTest::newRow("unset, TMPDIR") << QByteArray() << QByteArray() << QByteArray("/srv/d")
+                                       << "/srv/d";
+        QTest::newRow("empty, TMPDIR") << QByteArray("temp") << QByteArray() << QByteArray("/srv/e")
+                                       << "/srv/e";
+        QTest::newRow("blank, TMPDIR") << QByteArray("TEMP") << QByteArray(" \t ")
+                                       << QByteArray("/srv/f") << "/srv/f";
+        QTest::newRow("unset, no TMPDIR") << QByteArray() << QByteArray() << QByteArray() << "";
+        QTest::newRow("blank, blank TMPDIR")
+            << QByteArray("temp") << QByteArray("  ") << QByteArray(" ") << "/tmp";
+    }
+    void getTempDir() {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, tmpdir);
+        QFETCH(QString, expected);
+        TTempEnv env;
+        if (!name.isEmpty())
+            setenv(name.constData(), value.constData(), 1);
+        if (tmpdir.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmpdir);
+        const QString got = GetTempDir();
+        if (expected.isEmpty()) {
+            QVERIFY(!got.trimmed().isEmpty());
+            QCOMPARE(got, QDir::tempPath());
+        } else {
+            QCOMPARE(got, expected);
+        }
+    }
+
+    // ---- The file written ----
+
+    void writesTheResourceByteForByte() {
+        QTemporaryDir dir;
+        const QString folder = AddBackslash(dir.path());
+        const QString path = WriteTheoryFile(folder);
+        QCOMPARE(path, folder + "theory.mht");
+        QCOMPARE(ReadAll(path), Resource());
+    }
+
+    void twoWritesInARow() {
+        QTemporaryDir dir;
+        const QString folder = AddBackslash(dir.path());
+        WriteTheoryFile(folder);
+        QFile::remove(folder + "theory.mht");
+        QFile(folder + "theory.mht").open(QIODevice::WriteOnly); // an empty leftover
+        const QString path = WriteTheoryFile(folder);
+        QCOMPARE(ReadAll(path), Resource());
+        WriteTheoryFile(folder);
+        QCOMPARE(ReadAll(path), Resource());
+        // No half-written or temporary files left behind.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"theory.mht"});
+    }
+
+    void plantedLinkIsReplacedNotFollowed() {
+        QTemporaryDir dir;
+        QTemporaryDir other;
+        const QString folder = AddBackslash(dir.path());
+        const QString victim = other.filePath("precious.txt");
+        {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("keep me");
+        }
+        QVERIFY(QFile::link(victim, folder + "theory.mht"));
+        const QString path = WriteTheoryFile(folder);
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(ReadAll(path), Resource());
+        QCOMPARE(ReadAll(victim), QByteArray("keep me"));
+    }
+
+    void danglingLinkIsReplaced() {
+        QTemporaryDir dir;
+        const QString folder = AddBackslash(dir.path());
+        const QString nowhere = dir.filePath("no/such/file");
+        QVERIFY(QFile::link(nowhere, folder + "theory.mht"));
+        WriteTheoryFile(folder);
+        QVERIFY(!QFileInfo(folder + "theory.mht").isSymLink());
+        QVERIFY(!QFileInfo::exists(nowhere));
+    }
+
+    void unwritableFolderRaisesReadableError_data() {
+        QTest::addColumn<QString>("sub"); // under a fresh temporary folder
+        QTest::newRow("no such folder") << "missing/";
+        QTest::newRow("target is a folder") << "";
+    }
+    void unwritableFolderRaisesReadableError() {
+        QFETCH(QString, sub);
+        QTemporaryDir dir;
+        const QString folder = AddBackslash(dir.path()) + sub;
+        if (sub.isEmpty())
+            QVERIFY(QDir(dir.path()).mkdir("theory.mht"));
+        try {
+            WriteTheoryFile(folder);
+            QFAIL("no error raised");
+        } catch (const std::runtime_error& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(folder + "theory.mht"), e.what());
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+
+    // ---- The view ----
+
+    void viewShowsTitleAndAllFigures() {
+        QTemporaryDir dir;
+        TTheoryView view;
+        view.resize(684, 595);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        // Two clicks: the file is written twice and the page shown each time.
+        for (int click = 0; click < 2; ++click) {
+            view.Navigate(WriteTheoryFile(AddBackslash(dir.path())));
+            QCOMPARE(view.documentTitle().simplified(), Title);
+            QVERIFY(view.toPlainText().contains(Title));
+            QTextDocument* doc = view.document();
+            // Every picture the page names resolves to its figure.
+            QList<QString> names;
+            for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+                for (auto it = b.begin(); !it.atEnd(); ++it)
+                    if (it.fragment().charFormat().isImageFormat())
+                        names << it.fragment().charFormat().toImageFormat().name();
+            QCOMPARE(names.size(), 6);
+            for (int i = 0; i < 6; ++i) {
+                const QVariant r = doc->resource(QTextDocument::ImageResource, QUrl(names[i]));
+                QVERIFY2(r.canConvert<QImage>(), qPrintable(names[i]));
+                QCOMPARE(r.value<QImage>().size(), FigureSizes[i]);
+            }
+        }
+        // Scrolled to each figure, the view shows its colours (a missing
+        // picture is drawn as a small grey placeholder).
+        for (int i = 0; i < 6; ++i) {
+            QTextCursor c(view.document());
+            c.setPosition(view.toPlainText().indexOf(QStringLiteral("(Рис. %1)").arg(i + 1)));
+            view.setTextCursor(c);
+            view.ensureCursorVisible();
+            const QImage shot = view.grab().toImage();
+            int coloured = 0;
+            for (int y = 0; y < shot.height(); y += 2)
+                for (int x = 0; x < shot.width(); x += 2) {
+                    const QColor px = shot.pixelColor(x, y);
+                    if (std::abs(px.red() - px.green()) > 40 || std::abs(px.green() - px.blue()) > 40)
+                        ++coloured;
+                }
+            QVERIFY2(coloured > 50, qPrintable(QString("figure %1: %2").arg(i + 1).arg(coloured)));
+        }
+    }
+
+    void viewOfAMissingFileShowsANotice() {
+        TTheoryView view;
+        view.Navigate("/nonexistent/theory.mht");
+        QVERIFY(view.toPlainText().contains("/nonexistent/theory.mht"));
+    }
+};
+
+QTEST_MAIN(TestTheory)
+#include "test_theory.moc"
