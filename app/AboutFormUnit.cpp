@@ -33,17 +33,17 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent), F(std::make_unique<Ui
 
 TAboutForm::~TAboutForm() = default;
 
-QLabel* TAboutForm::AuthorEmailLabel() const { return F->AuthorEmailLabel; }
-QLabel* TAboutForm::ProgramHomepageLabel() const { return F->ProgramHomepageLabel; }
-QLabel* TAboutForm::Label4() const { return F->Label4; }
-
 void TAboutForm::AuthorEmailLabelClick() {
     OpenLink(QStringLiteral("mailto: ") + F->AuthorEmailLabel->text());
 }
 
-void TAboutForm::ProgramHomepageLabelClick() { OpenLink(F->ProgramHomepageLabel->text()); }
+void TAboutForm::ProgramHomepageLabelClick() {
+    OpenLink(F->ProgramHomepageLabel->text());
+}
 
-void TAboutForm::Label4Click() { OpenLink(F->Label4->text()); }
+void TAboutForm::Label4Click() {
+    OpenLink(F->Label4->text());
+}
 
 bool TAboutForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&

@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <memory>
 
-class QLabel;
 namespace Ui {
 class AboutForm;
 }
@@ -19,10 +18,6 @@ class TAboutForm : public QDialog {
 public:
     explicit TAboutForm(QWidget* parent = nullptr);
     ~TAboutForm() override;
-
-    QLabel* AuthorEmailLabel() const;
-    QLabel* ProgramHomepageLabel() const;
-    QLabel* Label4() const;
 
 public slots:
     // Opens "mailto: " (with the blank) followed by the e-mail label's caption.

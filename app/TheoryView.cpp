@@ -56,7 +56,8 @@ QByteArray DecodedContent(GMimePart* part) {
     TGPtr<GMimeStream> mem(g_mime_stream_mem_new());
     g_mime_data_wrapper_write_to_stream(wrapper, mem.get());
     GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(mem.get()));
-    return QByteArray(reinterpret_cast<const char*>(bytes->data), static_cast<qsizetype>(bytes->len));
+    return QByteArray(reinterpret_cast<const char*>(bytes->data),
+                      static_cast<qsizetype>(bytes->len));
 }
 
 QString PageText(GMimeObject* object) {
@@ -114,7 +115,8 @@ QString WriteTheoryFile(const QString& folder) {
     const QString target = folder + QStringLiteral("theory.mht");
     QFile resource(QStringLiteral(":/THEORY"));
     if (!resource.open(QIODevice::ReadOnly))
-        throw std::runtime_error("The theory article (resource THEORY) is missing from the program.");
+        throw std::runtime_error(
+            "The theory article (resource THEORY) is missing from the program.");
     const QByteArray bytes = resource.readAll();
 
     // A new file of our own in the same folder, renamed over the target: a link
@@ -136,8 +138,8 @@ QString WriteTheoryFile(const QString& folder) {
 
 TWebArchive ReadWebArchive(const QByteArray& bytes) {
     InitMime();
-    TGPtr<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(bytes.constData(),
-                                                                static_cast<size_t>(bytes.size())));
+    TGPtr<GMimeStream> stream(
+        g_mime_stream_mem_new_with_buffer(bytes.constData(), static_cast<size_t>(bytes.size())));
     TGPtr<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
     TGPtr<GMimeMessage> message(g_mime_parser_construct_message(parser.get(), nullptr));
     if (!message)
@@ -221,7 +223,8 @@ void TTheoryView::Navigate(const QString& path) {
         }
         setHtml(archive.Html);
     } catch (const std::exception& e) {
-        setPlainText(QStringLiteral("Не удаётся открыть \"%1\": %2").arg(path, QString::fromUtf8(e.what())));
+        setPlainText(
+            QStringLiteral("Не удаётся открыть \"%1\": %2").arg(path, QString::fromUtf8(e.what())));
     }
 }
 

@@ -17,10 +17,10 @@ struct TArchivePart {
 };
 
 struct TArchivePage {
-    QByteArray Name;     // e.g. "theory.htm"
-    QByteArray Charset;  // the code page of Html, declared in the part header
-    QByteArray Html;     // the page in that code page; written quoted-printable, CR LF
-    QString Title;       // for the top-level Subject
+    QByteArray Name;    // e.g. "theory.htm"
+    QByteArray Charset; // the code page of Html, declared in the part header
+    QByteArray Html;    // the page in that code page; written quoted-printable, CR LF
+    QString Title;      // for the top-level Subject
 };
 
 // All addresses inside the archive are BaseAddress + name. A non-file address

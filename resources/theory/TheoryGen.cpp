@@ -19,14 +19,11 @@
 #include <string>
 
 #include "Bitmap.h"
+#include "Fonts.h"
 #include "MhtmlWriter.h"
 #include "Task.h"
 #include "TaskBuilder.h"
 #include "TaskGraph.h"
-#if __has_include("Fonts.h")
-#include "Fonts.h"
-#define KV_HAVE_PROGRAM_FONTS 1
-#endif
 
 namespace kv {
 namespace {
@@ -38,30 +35,31 @@ struct TFigure {
     int Width, Height;
     TTask Task;
     bool DrawDirectVector;
-    // Draws the region and the arrow only: the level line and the optimum
-    // marker are left for the figures that move the line.
-    bool HideOptimum;
+    // Draws the region and the arrow without the level line, for the figure
+    // that introduces the vector before the line is moved.
+    bool HideLevelLine;
 };
 
 // One closed region serves figures 3 to 6, so the reader follows one problem
-// from its region to its maximum (2; 3) and its minimum (0.6; 0.8).
+// from its region (the pentagon (2; 0), (4; 2), (2; 4), (0; 3), (0; 2)) to its
+// maximum at (2; 4) and its minimum at (2; 0).
 TTask ClosedRegion(int taskType) {
-    return MakeTask({{1, 2, sgLessEqual, 8},
-                     {3, 1, sgLessEqual, 9},
-                     {1, 3, sgGreaterEqual, 3},
-                     {2, 1, sgGreaterEqual, 2}},
-                    2, 3, taskType);
+    return MakeTask({{1, 1, sgLessEqual, 6},
+                     {1, -1, sgLessEqual, 2},
+                     {-1, 2, sgLessEqual, 6},
+                     {1, 1, sgGreaterEqual, 2}},
+                    1, 2, taskType);
 }
 
 std::vector<TFigure> Figures() {
     return {
         // The region runs off along (1, 1), the direction of the objective.
         {"img1.jpg", 573, 467,
-         MakeTask({{1, 1, sgGreaterEqual, 2}, {1, -1, sgLessEqual, 2}, {-1, 1, sgLessEqual, 2}},
-                  1, 1),
+         MakeTask({{1, 1, sgGreaterEqual, 2}, {1, -1, sgLessEqual, 2}, {-1, 1, sgLessEqual, 2}}, 1,
+                  1),
          true, false},
-        // x1 + 2x2 <= 2(x1 + x2) <= 4 < 6: the half-planes share no point.
-        {"img2.jpg", 555, 462, MakeTask({{1, 1, sgLessEqual, 2}, {1, 2, sgGreaterEqual, 6}}, 2, 1),
+        // Two parallel lines, each allowing the side away from the other.
+        {"img2.jpg", 555, 462, MakeTask({{1, 1, sgLessEqual, 2}, {1, 1, sgGreaterEqual, 5}}, 2, 1),
          false, false},
         {"img3.jpg", 552, 539, ClosedRegion(ttMaximize), false, false},
         {"img4.jpg", 553, 494, ClosedRegion(ttMaximize), true, true},
@@ -70,12 +68,19 @@ std::vector<TFigure> Figures() {
     };
 }
 
+// The slider position the figures are drawn at: the farthest intercept near
+// the border, so the region fills more of the picture than at the default 25.
+constexpr int FigureScalePosition = 45;
+
 QByteArray DrawFigure(const TFigure& f) {
     TTask task = f.Task;
     test::Solve(task);
-    if (f.HideOptimum) {
+    if (f.HideLevelLine) {
+        // The level line needs FTaskSolved. Marked as unbounded instead, the
+        // region is still shaded as the feasible set (not side by side as for a
+        // problem without a solution) and the optimum marker stays.
         task.FTaskSolved = false;
-        task.FTaskInfinite = false;
+        task.FTaskInfinite = true;
     }
     TBitmap bitmap;
     bitmap.SetSize(f.Width, f.Height);
@@ -83,6 +88,7 @@ QByteArray DrawFigure(const TFigure& f) {
     view.FitTo(f.Width, f.Height);
     view.FDrawTaskGraph = true;
     view.DrawDirectVector = f.DrawDirectVector;
+    view.ScalePosition = FigureScalePosition;
     PaintGraph(bitmap, task, view);
 
     QByteArray jpeg;
@@ -147,9 +153,7 @@ int Run(const QStringList& args) {
         std::fprintf(stderr, "usage: kv_theorygen page.htm out.mht [figure-folder]\n");
         return 2;
     }
-#ifdef KV_HAVE_PROGRAM_FONTS
     RegisterProgramFonts();
-#endif
     const QByteArray source = ReadFile(args[1]);
     TArchivePage page{"theory.htm", "windows-1251", Utf8ToCp1251(source), PageTitle(source)};
 

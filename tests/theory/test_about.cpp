@@ -99,14 +99,17 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("mail as built") << "AuthorEmailLabel" << QString(settings::AuthorMail)
                                        << QString("mailto: ") + settings::AuthorMail;
-        QTest::newRow("mail changed") << "AuthorEmailLabel" << "someone@example.net"
+        QTest::newRow("mail changed") << "AuthorEmailLabel"
+                                      << "someone@example.net"
                                       << "mailto: someone@example.net";
         QTest::newRow("home page as built")
             << "ProgramHomepageLabel" << QString(settings::HomeUrl) << QString(settings::HomeUrl);
-        QTest::newRow("home page changed") << "ProgramHomepageLabel" << "https://changed.example/a"
+        QTest::newRow("home page changed") << "ProgramHomepageLabel"
+                                           << "https://changed.example/a"
                                            << "https://changed.example/a";
-        QTest::newRow("optimisation site changed")
-            << "Label4" << "https://opt.example/b?x=1" << "https://opt.example/b?x=1";
+        QTest::newRow("optimisation site changed") << "Label4"
+                                                   << "https://opt.example/b?x=1"
+                                                   << "https://opt.example/b?x=1";
     }
     void linkClickOpensCaption() {
         QFETCH(QString, name);

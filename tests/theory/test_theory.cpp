@@ -1,5 +1,6 @@
 // The theory article: the archive the program carries, the file it writes,
 // the folder it writes to, and what the view shows.
+
 // GLib names a struct member "signals", which Qt defines as a keyword: GMime
 // must be read before any Qt header.
 #include <gmime/gmime.h>
@@ -26,7 +27,8 @@ using namespace kv;
 
 namespace {
 
-const QString Title = QStringLiteral("Решение задач линейного программирования графическим методом");
+const QString Title =
+    QStringLiteral("Решение задач линейного программирования графическим методом");
 const QList<QSize> FigureSizes{{573, 467}, {555, 462}, {552, 539},
                                {553, 494}, {545, 501}, {588, 500}};
 
@@ -92,7 +94,8 @@ QList<QByteArray> RawBodies(const QByteArray& archive, const QByteArray& boundar
         if (archive.mid(start, 2) == "--")
             break;
         const qsizetype next = archive.indexOf(delimiter, start);
-        const QByteArray part = archive.mid(start + 2, (next < 0 ? archive.size() : next) - start - 2);
+        const QByteArray part =
+            archive.mid(start + 2, (next < 0 ? archive.size() : next) - start - 2);
         bodies << part.mid(part.indexOf("\r\n\r\n") + 4);
         at = next;
     }
@@ -161,7 +164,8 @@ private slots:
         for (const QByteArray& line : a.left(a.indexOf("\r\n\r\n")).split('\n'))
             if (!line.startsWith(' '))
                 names << line.left(line.indexOf(':'));
-        QCOMPARE(names, (QStringList{"Content-Type", "Content-Location", "Subject", "MIME-Version"}));
+        QCOMPARE(names,
+                 (QStringList{"Content-Type", "Content-Location", "Subject", "MIME-Version"}));
         QCOMPARE(QString::fromUtf8(g_mime_message_get_subject(p.Message.get())), Title);
         QCOMPARE(Header(msg, "MIME-Version"), QStringLiteral("1.0"));
 
@@ -188,7 +192,8 @@ private slots:
         QCOMPARE(HeaderNames(page),
                  (QStringList{"Content-Disposition", "Content-Type", "Content-ID",
                               "Content-Location", "Content-Transfer-Encoding"}));
-        QCOMPARE(Header(page, "Content-Disposition"), QStringLiteral("inline; filename=theory.htm"));
+        QCOMPARE(Header(page, "Content-Disposition"),
+                 QStringLiteral("inline; filename=theory.htm"));
         QCOMPARE(Header(page, "Content-Type"),
                  QStringLiteral("text/html; charset=windows-1251; name=theory.htm"));
         QCOMPARE(Header(page, "Content-Transfer-Encoding"), QStringLiteral("quoted-printable"));
@@ -222,9 +227,9 @@ private slots:
         for (int i = 1; i <= 6; ++i) {
             const QString name = QStringLiteral("img%1.jpg").arg(i);
             GMimeObject* part = g_mime_multipart_get_part(p.Parts, i);
-            QCOMPARE(HeaderNames(part), (QStringList{"Content-Disposition", "Content-Type",
-                                                     "Content-Location",
-                                                     "Content-Transfer-Encoding"}));
+            QCOMPARE(HeaderNames(part),
+                     (QStringList{"Content-Disposition", "Content-Type", "Content-Location",
+                                  "Content-Transfer-Encoding"}));
             QCOMPARE(Header(part, "Content-Disposition"), "inline; filename=" + name);
             QCOMPARE(Header(part, "Content-Type"), "image/jpeg; name=" + name);
             // The page's relative name resolves to the part's address.
@@ -308,17 +313,27 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
         const QString longPath = "/" + QString(300, 'x');
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("blanks only") << "   " << "";
-        QTest::newRow("control chars only") << "\t\r\n\x01" << "";
-        QTest::newRow("folder") << "/tmp/a" << "/tmp/a/";
-        QTest::newRow("trailing separator") << "/tmp/a/" << "/tmp/a/";
-        QTest::newRow("blanks around, trailing separator") << "  /tmp/a/ \t" << "/tmp/a/";
-        QTest::newRow("blanks inside kept") << " /tmp/my dir " << "/tmp/my dir/";
-        QTest::newRow("root") << "/" << "/";
-        QTest::newRow("relative") << "tmp" << "tmp/";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("blanks only") << "   "
+                                     << "";
+        QTest::newRow("control chars only") << "\t\r\n\x01"
+                                            << "";
+        QTest::newRow("folder") << "/tmp/a"
+                                << "/tmp/a/";
+        QTest::newRow("trailing separator") << "/tmp/a/"
+                                            << "/tmp/a/";
+        QTest::newRow("blanks around, trailing separator") << "  /tmp/a/ \t"
+                                                           << "/tmp/a/";
+        QTest::newRow("blanks inside kept") << " /tmp/my dir "
+                                            << "/tmp/my dir/";
+        QTest::newRow("root") << "/"
+                              << "/";
+        QTest::newRow("relative") << "tmp"
+                                  << "tmp/";
         QTest::newRow("longer than 255") << longPath << longPath + "/";
-        QTest::newRow("non-ASCII") << " /tmp/Теория" << "/tmp/Теория/";
+        QTest::newRow("non-ASCII") << " /tmp/Теория"
+                                   << "/tmp/Теория/";
     }
     void addBackslash() {
         QFETCH(QString, path);
@@ -327,27 +342,27 @@ private slots:
     }
 
     void getTempDir_data() {
-        QTest::addColumn<QByteArray>("name");  // empty: "temp" unset
+        QTest::addColumn<QByteArray>("name"); // empty: "temp" unset
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QByteArray>("tmpdir"); // empty: TMPDIR unset
-        QTest::addColumn<QString>("expected"); // empty: QDir::tempPath()
+        QTest::addColumn<QString>("expected");  // empty: QDir::tempPath()
         const QByteArray longValue = "/var/" + QByteArray(400, 'q');
-        QTest::newRow("lower case") << QByteArray("temp") << QByteArray("/srv/t") << QByteArray()
-                                    << "/srv/t";
-        QTest::newRow("upper case") << QByteArray("TEMP") << QByteArray("/srv/u") << QByteArray()
-                                    << "/srv/u";
-        QTest::newRow("mixed case") << QByteArray("TeMp") << QByteArray("/srv/m") << QByteArray()
-                                    << "/srv/m";
-        QTest::newRow("value kept as set") << QByteArray("temp") << QByteArray(" /srv/b/ ")
-                                           << QByteArray() << " /srv/b/ ";
-        QTest::newRow("longer than 255") << QByteArray("temp") << longValue << QByteArray()
-                                         << QString::fromLatin1(longValue);
-        QTest::newRow("unset, TMPDIR") << QByteArray() << QByteArray() << QByteArray("/srv/d")
-                                       << "/srv/d";
-        QTest::newRow("empty, TMPDIR") << QByteArray("temp") << QByteArray() << QByteArray("/srv/e")
-                                       << "/srv/e";
-        QTest::newRow("blank, TMPDIR") << QByteArray("TEMP") << QByteArray(" \t ")
-                                       << QByteArray("/srv/f") << "/srv/f";
+        QTest::newRow("lower case")
+            << QByteArray("temp") << QByteArray("/srv/t") << QByteArray() << "/srv/t";
+        QTest::newRow("upper case")
+            << QByteArray("TEMP") << QByteArray("/srv/u") << QByteArray() << "/srv/u";
+        QTest::newRow("mixed case")
+            << QByteArray("TeMp") << QByteArray("/srv/m") << QByteArray() << "/srv/m";
+        QTest::newRow("value kept as set")
+            << QByteArray("temp") << QByteArray(" /srv/b/ ") << QByteArray() << " /srv/b/ ";
+        QTest::newRow("longer than 255")
+            << QByteArray("temp") << longValue << QByteArray() << QString::fromLatin1(longValue);
+        QTest::newRow("unset, TMPDIR")
+            << QByteArray() << QByteArray() << QByteArray("/srv/d") << "/srv/d";
+        QTest::newRow("empty, TMPDIR")
+            << QByteArray("temp") << QByteArray() << QByteArray("/srv/e") << "/srv/e";
+        QTest::newRow("blank, TMPDIR")
+            << QByteArray("TEMP") << QByteArray(" \t ") << QByteArray("/srv/f") << "/srv/f";
         QTest::newRow("unset, no TMPDIR") << QByteArray() << QByteArray() << QByteArray() << "";
         QTest::newRow("blank, blank TMPDIR")
             << QByteArray("temp") << QByteArray("  ") << QByteArray(" ") << "/tmp";
@@ -394,8 +409,7 @@ private slots:
         WriteTheoryFile(folder);
         QCOMPARE(ReadAll(path), Resource());
         // No half-written or temporary files left behind.
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{"theory.mht"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"theory.mht"});
     }
 
     void plantedLinkIsReplacedNotFollowed() {
@@ -484,7 +498,8 @@ private slots:
             for (int y = 0; y < shot.height(); y += 2)
                 for (int x = 0; x < shot.width(); x += 2) {
                     const QColor px = shot.pixelColor(x, y);
-                    if (std::abs(px.red() - px.green()) > 40 || std::abs(px.green() - px.blue()) > 40)
+                    if (std::abs(px.red() - px.green()) > 40 ||
+                        std::abs(px.green() - px.blue()) > 40)
                         ++coloured;
                 }
             QVERIFY2(coloured > 50, qPrintable(QString("figure %1: %2").arg(i + 1).arg(coloured)));
