@@ -1,3 +1,4 @@
+#include "Fonts.h"
 #include "KvApplication.h"
 #include "MainFormUnit.h"
 
@@ -7,7 +8,8 @@ int main(int argc, char** argv) {
     kv::TKvApplication::setApplicationDisplayName(QStringLiteral("Кварталис"));
     kv::TKvApplication::setApplicationVersion(QStringLiteral(KVARTALIS_VERSION));
     kv::TKvApplication::setDesktopFileName(QStringLiteral("kvartalis"));
-    // TODO: register the program's fonts once graph/Fonts.h is in.
+    // The window was laid out for Tahoma; the faces come from the wine fonts.
+    kv::RegisterProgramFonts();
     kv::TMainForm form;
     form.show();
     return app.exec();

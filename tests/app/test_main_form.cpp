@@ -1,0 +1,793 @@
+// The main window driven through its real widgets, headless: start state and
+// geometry, the New task command through both dialogs, the task type box, Save
+// as BMP, the report pane's runs, the purchase link and the default error
+// handler.
+#include <csignal>
+#include <stdexcept>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "Fonts.h"
+#include "KvApplication.h"
+#include "Links.h"
+#include "MainFormUnit.h"
+#include "ModalDriver.h"
+#include "NewTaskFormUnit.h"
+#include "PaintBox.h"
+#include "RichEditSink.h"
+#include "Settings.h"
+#include "StringGrid.h"
+#include "TaskBuilder.h"
+#include "TaskSizeFormUnit.h"
+
+using kv::test::TModalDriver;
+
+namespace {
+
+// One constraint row as typed into the entry dialog.
+struct TRowText {
+    QString A1, A2;
+    int Sign;
+    QString B;
+};
+
+struct TProblemText {
+    std::vector<TRowText> Rows;
+    QString C1, C2;
+    int TaskType = kv::ttMaximize;
+};
+
+// The worked example of the report: maximise 3x1 + 2x2 with x1 + x2 <= 4 and
+// x1 <= 3; solved at (3, 1) with value 11.
+const TProblemText kWorkedExample{
+    {{"1", "1", kv::sgLessEqual, "4"}, {"1", "0", kv::sgLessEqual, "3"}}, "3", "2",
+    kv::ttMaximize};
+
+// Queues the answers that enter a problem through both dialogs.
+void EnterProblem(TModalDriver& driver, const TProblemText& p) {
+    driver.Then([m = static_cast<int>(p.Rows.size())](QWidget* w) {
+        auto* form = qobject_cast<kv::TTaskSizeForm*>(w);
+        QVERIFY(form);
+        form->findChild<QSpinBox*>("seM")->setValue(m);
+        form->OkBitBtnClick();
+    });
+    driver.Then([p](QWidget* w) {
+        auto* form = qobject_cast<kv::TNewTaskForm*>(w);
+        QVERIFY(form);
+        auto* matrix = form->findChild<kv::TStringGrid*>("MatrixNGrid");
+        auto* b = form->findChild<kv::TStringGrid*>("VectorbGrid");
+        auto* c = form->findChild<kv::TStringGrid*>("VectorCGrid");
+        QList<QComboBox*> signs;
+        for (QComboBox* box : form->findChildren<QComboBox*>())
+            if (box != form->cbTaskType && box->count() == 3 && box->itemText(0) == "=")
+                signs.push_back(box);
+        QCOMPARE(signs.size(), static_cast<qsizetype>(p.Rows.size()));
+        for (int i = 0; i < static_cast<int>(p.Rows.size()); ++i) {
+            matrix->SetCell(0, i, p.Rows[i].A1);
+            matrix->SetCell(1, i, p.Rows[i].A2);
+            b->SetCell(0, i, p.Rows[i].B);
+            signs[i]->setCurrentIndex(p.Rows[i].Sign);
+        }
+        c->SetCell(0, 0, p.C1);
+        c->SetCell(1, 0, p.C2);
+        form->cbTaskType->setCurrentIndex(p.TaskType);
+        form->OKButtonClick();
+    });
+}
+
+QString PaneText(kv::TMainForm& form) {
+    return form.findChild<QTextEdit*>("TaskRichEdit")->toPlainText();
+}
+
+// Counts the graph area's paints.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++Count;
+        return false;
+    }
+};
+
+// What the window's state is, for "nothing changed" checks.
+struct TSnapshot {
+    int M;
+    int TaskType;
+    kv::TMatrix A;
+    kv::TVector B, C;
+    std::vector<int> S;
+    bool Solved, Infinite, DrawTaskGraph;
+    double X, Y;
+    QString Pane;
+    int BoxIndex;
+    bool BoxEnabled;
+    QImage Picture;
+    bool operator==(const TSnapshot&) const = default;
+};
+
+TSnapshot Snap(kv::TMainForm& form) {
+    const kv::TTask& t = form.Task();
+    auto* box = form.findChild<QComboBox*>("TaskTypeComboBox");
+    form.findChild<kv::TPaintBox*>("PaintBox")->repaint();
+    return {t.FM,
+            t.FTaskType,
+            t.A,
+            t.B,
+            t.C,
+            t.S,
+            t.FTaskSolved,
+            t.FTaskInfinite,
+            form.View().FDrawTaskGraph,
+            t.sx,
+            t.sy,
+            PaneText(form),
+            box->currentIndex(),
+            box->isEnabled(),
+            form.PaintBuffer().Image().copy()};
+}
+
+// A run of the pane as the document holds it: text and the three attributes.
+struct TRun {
+    QString Text;
+    QRgb Color;
+    int Size;
+    bool Bold;
+    bool operator==(const TRun&) const = default;
+};
+
+using TLines = std::vector<std::vector<TRun>>;
+
+void AppendMerged(std::vector<TRun>& line, const TRun& run) {
+    if (run.Text.isEmpty())
+        return;
+    if (!line.empty() && line.back().Color == run.Color && line.back().Size == run.Size &&
+        line.back().Bold == run.Bold)
+        line.back().Text += run.Text;
+    else
+        line.push_back(run);
+}
+
+// The document's blocks as lines of runs, adjacent runs of equal attributes
+// joined (the document joins them too).
+TLines DocumentLines(const QTextDocument& doc) {
+    TLines lines;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        lines.emplace_back();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QTextCharFormat cf = f.charFormat();
+            AppendMerged(lines.back(),
+                         {f.text(), cf.foreground().color().rgb() & 0xFFFFFF,
+                          static_cast<int>(cf.fontPointSize()), cf.fontWeight() >= QFont::Bold});
+        }
+    }
+    return lines;
+}
+
+// The same view of what the solver wrote into a plain sink.
+TLines SinkLines(const kv::TPlainTextSink& sink) {
+    TLines lines(1);
+    for (const kv::TRichRun& r : sink.Runs()) {
+        const QRgb rgb = qRgb(kv::RedOf(r.Color), kv::GreenOf(r.Color), kv::BlueOf(r.Color)) &
+                         0xFFFFFF;
+        const QStringList parts = QString::fromStdString(r.Text).split('\n');
+        for (int i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                lines.emplace_back();
+            AppendMerged(lines.back(), {parts[i], rgb, r.Size, r.Bold});
+        }
+    }
+    return lines;
+}
+
+constexpr QRgb kNavy = 0x000080, kBlack = 0x000000, kRed = 0xFF0000, kMaroon = 0x800000;
+
+} // namespace
+
+Q_DECLARE_METATYPE(TProblemText)
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<kv::TMainForm> Form;
+    QStringList Errors;
+    QStringList Links;
+    QTemporaryDir TempDir;
+
+    template <class T> T* Child(const char* name) {
+        T* w = Form->findChild<T*>(name);
+        if (!w)
+            qFatal("no child %s", name);
+        return w;
+    }
+    QAction* Action(const char* name) { return Child<QAction>(name); }
+
+    // Enters a problem through the New task command, as the user does.
+    void Enter(const TProblemText& p) {
+        TModalDriver driver;
+        EnterProblem(driver, p);
+        Action("acNewTask")->trigger();
+        QVERIFY(driver.Done());
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(TempDir.isValid());
+        qputenv("temp", TempDir.path().toLocal8Bit());
+        kv::SetErrorBoxHandler([this](const QString& text) { Errors << text; });
+        kv::SetOpenLinkHandler([this](const QString& target) { Links << target; });
+    }
+
+    void init() {
+        Errors.clear();
+        Links.clear();
+        Form = std::make_unique<kv::TMainForm>();
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    void cleanup() {
+        Form.reset();
+        QCOMPARE(Errors, QStringList());
+    }
+
+    void startState() {
+        QCOMPARE(Form->windowTitle(), QString("Кварталис"));
+        QCOMPARE(Form->pos(), QPoint(380, 255));
+        // The client area lies below the menu bar.
+        QCOMPARE(Form->centralWidget()->size(), QSize(984, 675));
+        QCOMPARE(Child<QWidget>("ToolBar")->geometry(), QRect(0, 0, 984, 29));
+        QCOMPARE(Child<QWidget>("BottomPanel")->geometry(), QRect(0, 624, 984, 51));
+        QCOMPARE(Child<QWidget>("LeftPanel")->geometry(), QRect(0, 29, 300, 595));
+        QCOMPARE(Child<QWidget>("PaintBox")->geometry(), QRect(300, 29, 684, 595));
+        QCOMPARE(Form->PaintBuffer().Width(), 684);
+        QCOMPARE(Form->PaintBuffer().Height(), 595);
+        QCOMPARE(Form->View().FWidthdiv2, 342);
+        QCOMPARE(Form->View().FHeightdiv2, 297);
+        QVERIFY(!Form->View().FDrawTaskGraph);
+        QVERIFY(Form->Task().FX1X2Positive);
+        QVERIFY(!Form->Task().FTaskInfinite);
+
+        QCOMPARE(Child<QWidget>("TaskRichEdit")->geometry(), QRect(5, 5, 288, 372));
+        QCOMPARE(Child<QWidget>("BottomPanel2")->geometry(), QRect(0, 416, 300, 179));
+        QCOMPARE(Child<QWidget>("TaskTypeComboBox")->geometry().topLeft().x(), 54);
+        QCOMPARE(Child<QWidget>("BuyPanel")->geometry(), QRect(199, 2, 186, 22));
+        QCOMPARE(Child<QWidget>("TaskSpeedButton")->geometry(), QRect(17, 15, 129, 27));
+        QCOMPARE(Child<QWidget>("TheorySpeedButton")->geometry(), QRect(152, 15, 129, 27));
+        QCOMPARE(Child<QWidget>("ScaleLabel")->geometry(), QRect(705, 16, 49, 13));
+        QCOMPARE(Child<QWidget>("tbScale")->geometry(), QRect(760, 14, 224, 35));
+
+        const std::pair<const char*, const char*> boxes[] = {
+            {"cbDrawGrid", "Рисовать сетку"},
+            {"cbDrawDirectVector", "Рисовать направляющий вектор"},
+            {"cbDrawFunctionDomain", "Рисовать области определений ограничений"},
+            {"cbDrawDirectFunctionDomain", "Рисовать направление области определений ограничений"}};
+        for (const auto& [name, caption] : boxes) {
+            auto* box = Child<QCheckBox>(name);
+            QVERIFY2(box->isChecked(), name);
+            QCOMPARE(box->text(), QString(caption));
+        }
+        auto* scale = Child<QSlider>("tbScale");
+        QCOMPARE(scale->minimum(), 1);
+        QCOMPARE(scale->maximum(), 50);
+        QCOMPARE(scale->value(), 25);
+        auto* taskType = Child<QComboBox>("TaskTypeComboBox");
+        QVERIFY(!taskType->isEnabled());
+        QCOMPARE(taskType->currentText(), QString("Максимизировать"));
+        QCOMPARE(taskType->itemText(1), QString("Минимизировать"));
+        QVERIFY(Child<QToolButton>("TaskSpeedButton")->isChecked());
+        QVERIFY(!Child<QToolButton>("TheorySpeedButton")->isChecked());
+        QVERIFY(Child<QWidget>("PaintBox")->isVisible());
+        QVERIFY(!Child<QWidget>("TheoryPanel")->isVisible());
+        auto* pane = Child<QTextEdit>("TaskRichEdit");
+        QVERIFY(pane->isReadOnly());
+        QVERIFY(pane->document()->isEmpty());
+        QCOMPARE(Child<QLabel>("BuyPanel")->text(), QString("Купить исходники!"));
+        QCOMPARE(Child<QLabel>("ScaleLabel")->text(), QString("Масштаб:"));
+
+        // Menu: Задача (Новая задача, Сохранить в *.bmp, -, Выход), Справка (О программе).
+        QStringList menu;
+        for (QAction* top : Form->menuBar()->actions()) {
+            menu << top->text();
+            for (QAction* item : top->menu()->actions())
+                menu << (item->isSeparator() ? "-" : item->text());
+        }
+        QCOMPARE(menu, QStringList({"Задача", "Новая задача", "Сохранить в *.bmp", "-", "Выход",
+                                    "Справка", "О программе"}));
+        QCOMPARE(Child<QToolButton>("ToolButton1")->defaultAction(), Action("acNewTask"));
+        QCOMPARE(Child<QToolButton>("ToolButton2")->defaultAction(), Action("acSaveBmp"));
+    }
+
+    // The halves come from the buffer's size, remainder dropped.
+    void resizeRefitsBuffer_data() {
+        QTest::addColumn<QSize>("graphArea");
+        QTest::addColumn<int>("w2");
+        QTest::addColumn<int>("h2");
+        QTest::newRow("designed") << QSize(684, 595) << 342 << 297;
+        QTest::newRow("odd width truncates") << QSize(685, 595) << 342 << 297;
+        QTest::newRow("odd height truncates") << QSize(700, 401) << 350 << 200;
+        QTest::newRow("grown") << QSize(900, 700) << 450 << 350;
+    }
+    void resizeRefitsBuffer() {
+        QFETCH(QSize, graphArea);
+        QFETCH(int, w2);
+        QFETCH(int, h2);
+        const QSize window = Form->size() + graphArea - QSize(684, 595);
+        Form->resize(window);
+        QTRY_COMPARE(Child<QWidget>("PaintBox")->size(), graphArea);
+        QCOMPARE(Form->PaintBuffer().Width(), graphArea.width());
+        QCOMPARE(Form->PaintBuffer().Height(), graphArea.height());
+        QCOMPARE(Form->View().FWidthdiv2, w2);
+        QCOMPARE(Form->View().FHeightdiv2, h2);
+    }
+
+    void theoryViewAndBack() {
+        auto* theory = Child<QToolButton>("TheorySpeedButton");
+        auto* task = Child<QToolButton>("TaskSpeedButton");
+        QTest::mouseClick(theory, Qt::LeftButton);
+        QVERIFY(!Child<QWidget>("PaintBox")->isVisible());
+        QVERIFY(Child<QWidget>("TheoryPanel")->isVisible());
+        QVERIFY(Form->findChild<QWidget*>("TheoryWebBrowser"));
+        QVERIFY(theory->isChecked() && !task->isChecked());
+        QCOMPARE(Child<QWidget>("TheoryPanel")->geometry(), QRect(300, 29, 684, 595));
+
+        // Resized while the graph is hidden: the buffer takes the new size
+        // before the first paint of the task view.
+        Form->resize(Form->size() + QSize(101, 50));
+        QTRY_COMPARE(Child<QWidget>("TheoryPanel")->size(), QSize(785, 645));
+        TPaintCounter paints(Child<QWidget>("PaintBox"));
+        QTest::mouseClick(task, Qt::LeftButton);
+        QVERIFY(Child<QWidget>("PaintBox")->isVisible());
+        QVERIFY(!Child<QWidget>("TheoryPanel")->isVisible());
+        QVERIFY(task->isChecked() && !theory->isChecked());
+        QCOMPARE(Form->PaintBuffer().Width(), 785);
+        QCOMPARE(Form->PaintBuffer().Height(), 645);
+        QCOMPARE(Form->View().FWidthdiv2, 392);
+        QVERIFY(paints.Count >= 1);
+
+        // Clicking the button that is already down runs its handler again.
+        const int before = paints.Count;
+        QTest::mouseClick(task, Qt::LeftButton);
+        QVERIFY(task->isChecked());
+        QVERIFY(paints.Count > before);
+    }
+
+    // Each drawing option and the slider repaint at once and change no
+    // problem field; the paint reads the control's new state.
+    void optionsOnlyRepaint_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("grid") << "cbDrawGrid";
+        QTest::newRow("direction vector") << "cbDrawDirectVector";
+        QTest::newRow("shading") << "cbDrawFunctionDomain";
+        QTest::newRow("hatching") << "cbDrawDirectFunctionDomain";
+        QTest::newRow("scale slider") << "tbScale";
+    }
+    void optionsOnlyRepaint() {
+        QFETCH(QString, control);
+        const TSnapshot before = Snap(*Form);
+        TPaintCounter paints(Child<QWidget>("PaintBox"));
+        if (auto* box = Form->findChild<QCheckBox*>(control)) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            QVERIFY(!box->isChecked());
+        } else {
+            Child<QSlider>("tbScale")->setValue(40);
+        }
+        QCOMPARE(paints.Count, 1);
+        const kv::TGraphView& v = Form->View();
+        const bool optionsAsControls =
+            v.DrawGrid == Child<QCheckBox>("cbDrawGrid")->isChecked() &&
+            v.DrawDirectVector == Child<QCheckBox>("cbDrawDirectVector")->isChecked() &&
+            v.DrawFunctionDomain == Child<QCheckBox>("cbDrawFunctionDomain")->isChecked() &&
+            v.DrawDirectFunctionDomain ==
+                Child<QCheckBox>("cbDrawDirectFunctionDomain")->isChecked() &&
+            v.ScalePosition == Child<QSlider>("tbScale")->value();
+        QVERIFY(optionsAsControls);
+        TSnapshot after = Snap(*Form);
+        after.Picture = before.Picture;
+        QVERIFY(after == before);
+    }
+
+    void newTaskAccepted_data() {
+        QTest::addColumn<TProblemText>("problem");
+        QTest::addColumn<QString>("shownType");
+        QTest::addColumn<double>("x1");
+        QTest::addColumn<double>("x2");
+        QTest::newRow("maximise") << kWorkedExample << "Максимизировать" << 3.0 << 1.0;
+        TProblemText minimise{{{"1", "1", kv::sgGreaterEqual, "2"}, {"1", "0", kv::sgLessEqual, "3"},
+                               {"0", "1", kv::sgLessEqual, "5"}},
+                              "1", "2", kv::ttMinimize};
+        QTest::newRow("minimise, three rows") << minimise << "Минимизировать" << 2.0 << 0.0;
+    }
+    void newTaskAccepted() {
+        QFETCH(TProblemText, problem);
+        QFETCH(QString, shownType);
+        QFETCH(double, x1);
+        QFETCH(double, x2);
+        TPaintCounter paints(Child<QWidget>("PaintBox"));
+        TModalDriver driver;
+        EnterProblem(driver, problem);
+        Action("acNewTask")->trigger();
+        QVERIFY(driver.Done());
+        QCOMPARE(driver.Seen().size(), size_t(2));
+        // Both dialogs are gone before the command returns.
+        QVERIFY(!driver.Seen()[0] && !driver.Seen()[1]);
+
+        const kv::TTask& t = Form->Task();
+        const int m = static_cast<int>(problem.Rows.size());
+        QCOMPARE(t.FM, m);
+        QCOMPARE(t.FTaskType, problem.TaskType);
+        for (int i = 0; i < m; ++i) {
+            QCOMPARE(t.S[i], problem.Rows[i].Sign);
+            QCOMPARE(t.A[i][0], problem.Rows[i].A1.toDouble());
+            QCOMPARE(t.A[i][1], problem.Rows[i].A2.toDouble());
+            QCOMPARE(t.B[i], problem.Rows[i].B.toDouble());
+        }
+        QCOMPARE(t.C[0], problem.C1.toDouble());
+        QCOMPARE(t.C[1], problem.C2.toDouble());
+        QVERIFY(t.FTaskSolved);
+        QCOMPARE(t.sx, x1);
+        QCOMPARE(t.sy, x2);
+        QVERIFY(Form->View().FDrawTaskGraph);
+        auto* box = Child<QComboBox>("TaskTypeComboBox");
+        QVERIFY(box->isEnabled());
+        QCOMPARE(box->currentText(), shownType);
+        QVERIFY(PaneText(*Form).startsWith("Уравнения ограничений: "));
+        QVERIFY(PaneText(*Form).contains("Задача решена!"));
+        QVERIFY(paints.Count >= 1);
+    }
+
+    // Cancel at either dialog leaves the window as it was, also after a
+    // repaint; the dialogs are destroyed on every path.
+    void newTaskCancelled_data() {
+        QTest::addColumn<bool>("atCountDialog");
+        QTest::newRow("count dialog") << true;
+        QTest::newRow("entry dialog after a count of 5") << false;
+    }
+    void newTaskCancelled() {
+        QFETCH(bool, atCountDialog);
+        Enter(kWorkedExample);
+        const TSnapshot before = Snap(*Form);
+        TModalDriver driver;
+        if (atCountDialog) {
+            driver.Then([](QWidget* w) { w->close(); });
+        } else {
+            driver.Then([](QWidget* w) {
+                auto* form = qobject_cast<kv::TTaskSizeForm*>(w);
+                QVERIFY(form);
+                form->findChild<QSpinBox*>("seM")->setValue(5);
+                form->OkBitBtnClick();
+            });
+            driver.Then([](QWidget* w) {
+                QVERIFY(qobject_cast<kv::TNewTaskForm*>(w));
+                qobject_cast<QDialog*>(w)->reject();
+            });
+        }
+        Action("acNewTask")->trigger();
+        QVERIFY(driver.Done());
+        QCOMPARE(driver.Seen().size(), size_t(atCountDialog ? 1 : 2));
+        for (const auto& dialog : driver.Seen())
+            QVERIFY(!dialog);
+        QVERIFY(Form->findChildren<QDialog*>().isEmpty());
+        QVERIFY(Snap(*Form) == before);
+        QCOMPARE(Form->Task().FM, 2);
+    }
+
+    void taskTypeChange() {
+        Enter(kWorkedExample);
+        const QString maxText = PaneText(*Form);
+        auto* box = Child<QComboBox>("TaskTypeComboBox");
+        TPaintCounter paints(Child<QWidget>("PaintBox"));
+
+        // The user picks the other item: solved again for the minimum.
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->currentIndex(), 1);
+        QCOMPARE(Form->Task().FTaskType, kv::ttMinimize);
+        QCOMPARE(paints.Count, 1);
+        const QString minText = PaneText(*Form);
+        QVERIFY(minText.contains("->Min"));
+        QVERIFY(minText.contains("минимального значения"));
+        QCOMPARE(Form->Task().sx, 0.0);
+        QCOMPARE(Form->Task().sy, 0.0);
+
+        // Picking the item already shown: nothing is solved or painted.
+        Child<QTextEdit>("TaskRichEdit")->append("marker");
+        emit box->activated(1);
+        QCOMPARE(paints.Count, 1);
+        QVERIFY(PaneText(*Form).endsWith("marker"));
+
+        // Back to the maximum: the pane is the same text as before.
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(Form->Task().FTaskType, kv::ttMaximize);
+        QCOMPARE(PaneText(*Form), maxText);
+        QCOMPARE(paints.Count, 2);
+    }
+
+    // The report pane for the worked example: every line's runs with their
+    // colour, size and weight as the solver wrote them, and the table's key
+    // attributes spelled out.
+    void reportRunsWorkedExample() {
+        Enter(kWorkedExample);
+        const TLines doc = DocumentLines(*Child<QTextEdit>("TaskRichEdit")->document());
+
+        kv::TTask t = kv::test::MakeTask({{1, 1, kv::sgLessEqual, 4}, {1, 0, kv::sgLessEqual, 3}},
+                                         3, 2);
+        QCOMPARE(doc, SinkLines(kv::test::Solve(t)));
+
+        QCOMPARE(doc.size(), size_t(21));
+        const auto line = [&](int n) {
+            QString s;
+            for (const TRun& r : doc[n - 1])
+                s += r.Text;
+            return s;
+        };
+        QCOMPARE(line(3), QString("x1+x2<=4 (A1A2)"));
+        QCOMPARE(line(4), QString("x1<=3 (B2)"));
+        QCOMPARE(line(10), QString("3x1+2x2->Max"));
+        QCOMPARE(line(21), QString("f(x1, x2) = 11"));
+        QCOMPARE(doc[0], std::vector<TRun>({{"Уравнения ограничений: ", kNavy, 12, true}}));
+        QCOMPARE(doc[2].back(), (TRun{" (A1A2)", kRed, 8, true}));
+        QCOMPARE(doc[10], std::vector<TRun>({{"-------------------------", kBlack, 12, false}}));
+        QCOMPARE(doc[11], std::vector<TRun>({{"Задача решена!", kNavy, 12, true}}));
+        QCOMPARE(doc[13].front().Size, 10);
+        QVERIFY(doc[13].front().Bold);
+        QCOMPARE(doc[15], std::vector<TRun>({{"x1", kBlack, 12, false}, {"=3", kNavy, 12, false}}));
+        QCOMPARE(doc[20], std::vector<TRun>({{"f(x1, x2) = ", kBlack, 12, false},
+                                             {"11", kNavy, 12, false}}));
+        QVERIFY(kMaroon != kNavy);
+    }
+
+    // A solve that overflows: the message is shown once, the flags say
+    // nothing was found, and later paints raise nothing.
+    void overflowShowsOneMessage() {
+        TModalDriver driver;
+        EnterProblem(driver, {{{"1e-300", "1e-300", kv::sgLessEqual, "1e300"}}, "1", "1"});
+        Action("acNewTask")->trigger();
+        QVERIFY(driver.Done());
+        QCOMPARE(Errors.size(), 1);
+        QVERIFY2(Errors[0].contains("overflow", Qt::CaseInsensitive), qPrintable(Errors[0]));
+        QVERIFY(!Form->Task().FTaskSolved);
+        QVERIFY(!Form->Task().FTaskInfinite);
+        Form->repaint();
+        Form->resize(Form->size() + QSize(20, 20));
+        QTRY_COMPARE(Form->PaintBuffer().Width(), 704);
+        Child<QSlider>("tbScale")->setValue(10);
+        QCOMPARE(Errors.size(), 1);
+        Errors.clear();
+    }
+
+    void saveBmpWritesBuffer_data() {
+        QTest::addColumn<bool>("withProblem");
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("empty frame, new file") << false << false;
+        QTest::newRow("problem, replaces a file") << true << true;
+    }
+    void saveBmpWritesBuffer() {
+        QFETCH(bool, withProblem);
+        QFETCH(bool, existing);
+        if (withProblem)
+            Enter(kWorkedExample);
+        QTemporaryDir dir;
+        const QString name = dir.filePath("graph.bmp");
+        if (existing) {
+            QFile old(name);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an older file");
+        }
+        int shown = 0;
+        QStringList filters;
+        QString suffix;
+        bool noOverwriteQuestion = false, saveMode = false;
+        Form->SetSaveDialogStep([&](QFileDialog& d) {
+            ++shown;
+            filters = d.nameFilters();
+            suffix = d.defaultSuffix();
+            noOverwriteQuestion = d.testOption(QFileDialog::DontConfirmOverwrite);
+            saveMode = d.acceptMode() == QFileDialog::AcceptSave;
+            return name;
+        });
+        Action("acSaveBmp")->trigger();
+        QCOMPARE(shown, 1);
+        QCOMPARE(filters, QStringList("Bitmap (*.bmp)"));
+        QCOMPARE(suffix, QString("bmp"));
+        QVERIFY(noOverwriteQuestion);
+        QVERIFY(saveMode);
+        QImage saved(name, "BMP");
+        QVERIFY(!saved.isNull());
+        QCOMPARE(saved.size(), QSize(684, 595));
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+                 Form->PaintBuffer().Image().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList("graph.bmp"));
+    }
+
+    // One dialog for the run: the second save offers the first's name; a
+    // cancelled dialog writes nothing.
+    void saveDialogRemembersName() {
+        QTemporaryDir dir;
+        const QString first = dir.filePath("first.bmp");
+        QStringList offered;
+        QList<QFileDialog*> dialogs;
+        QString answer = first;
+        Form->SetSaveDialogStep([&](QFileDialog& d) {
+            dialogs << &d;
+            offered << d.selectedFiles().value(0);
+            return answer;
+        });
+        Action("acSaveBmp")->trigger();
+        answer.clear();
+        Action("acSaveBmp")->trigger();
+        QCOMPARE(offered.size(), 2);
+        QCOMPARE(dialogs[0], dialogs[1]);
+        QCOMPARE(offered[1], first);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList("first.bmp"));
+    }
+
+    // A save that fails leaves the old file as it was and no stray file; the
+    // error reaches the message box.
+    void failedSaveKeepsOldFile_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("read-only folder") << "folder";
+        QTest::newRow("read-only target") << "target";
+        QTest::newRow("file size limit while writing") << "limit";
+    }
+    void failedSaveKeepsOldFile() {
+        QFETCH(QString, how);
+        if ((how == "folder" || how == "target") && ::geteuid() == 0)
+            QSKIP("permissions do not stop root");
+        QTemporaryDir dir;
+        const QString name = dir.filePath("graph.bmp");
+        {
+            QFile old(name);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an older file");
+        }
+        Form->SetSaveDialogStep([&](QFileDialog&) { return name; });
+        rlimit oldLimit{};
+        if (how == "folder")
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        else if (how == "target")
+            QFile::setPermissions(name, QFile::ReadOwner);
+        else {
+            std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &oldLimit);
+            rlimit small = oldLimit;
+            small.rlim_cur = 4096;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        Action("acSaveBmp")->trigger();
+        if (how == "limit")
+            setrlimit(RLIMIT_FSIZE, &oldLimit);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner);
+
+        QCOMPARE(Errors.size(), 1);
+        QVERIFY2(Errors[0].contains("graph.bmp"), qPrintable(Errors[0]));
+        Errors.clear();
+        QFile old(name);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("an older file"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList("graph.bmp"));
+    }
+
+    void buyPanelOpensPurchasePage() {
+        auto* panel = Child<QLabel>("BuyPanel");
+        QCOMPARE(panel->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(panel, Qt::LeftButton);
+        QCOMPARE(Links, QStringList(QString::fromUtf8(kv::settings::BuyUrl)));
+    }
+
+    // The application's default handler: an error leaving an event handler
+    // (here a link handler that throws, and an object's own event()) is shown
+    // with its text, once, and the program goes on.
+    void defaultErrorHandlerShowsText() {
+        kv::SetOpenLinkHandler([](const QString&) { throw std::runtime_error("no browser here"); });
+        QTest::mouseClick(Child<QLabel>("BuyPanel"), Qt::LeftButton);
+        kv::SetOpenLinkHandler([this](const QString& target) { Links << target; });
+        QCOMPARE(Errors, QStringList("no browser here"));
+
+        struct TThrower : QObject {
+            bool event(QEvent*) override { throw std::runtime_error("thrown by an event handler"); }
+        } thrower;
+        QEvent event(QEvent::User);
+        QVERIFY(QCoreApplication::sendEvent(&thrower, &event));
+        QCOMPARE(Errors, QStringList({"no browser here", "thrown by an event handler"}));
+        Errors.clear();
+    }
+
+    // Without a replacement the handler shows a modal error box with the text.
+    void defaultErrorBoxIsModal() {
+        auto saved = kv::SetErrorBoxHandler({});
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        TModalDriver driver;
+        driver.Then([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            text = box->text();
+            icon = box->icon();
+            box->accept();
+        });
+        kv::ShowException(std::runtime_error("Floating point overflow"));
+        kv::SetErrorBoxHandler(saved);
+        QCOMPARE(text, QString("Floating point overflow"));
+        QCOMPARE(icon, QMessageBox::Critical);
+    }
+
+    void aboutDialogIsDestroyed() {
+        TModalDriver driver;
+        driver.Then([](QWidget* w) { w->close(); });
+        Action("miAbout")->trigger();
+        QVERIFY(driver.Done());
+        QVERIFY(!driver.Seen()[0]);
+    }
+
+    void exitClosesWindow() {
+        Action("miExit")->trigger();
+        QVERIFY(!Form->isVisible());
+    }
+};
+
+// The pane's sink on its own: runs keep their attributes, a line continues the
+// attributes of the text before it, an empty run adds nothing.
+class TestRichEditSink : public QObject {
+    Q_OBJECT
+private slots:
+    void runsAndLines() {
+        QTextEdit edit;
+        kv::TRichEditSink sink(edit);
+        sink.AddRun("x1", kv::clBlack, 12, kv::TFontStyles::None);
+        sink.AddRun("", kv::clRed, 8, kv::TFontStyles::Bold);
+        sink.AddRun("<=", kv::clNavy, 12, kv::TFontStyles::None);
+        sink.AddRun(" (A1)", kv::clRed, 8, kv::TFontStyles::Bold);
+        sink.AddLine("");
+        sink.AddLine("---");
+        sink.AddRun("Целевая", kv::clMaroon, 10, kv::TFontStyles::Bold);
+        QCOMPARE(edit.toPlainText(), QString("x1<= (A1)\n---\nЦелевая"));
+        const TLines lines = DocumentLines(*edit.document());
+        QCOMPARE(lines, TLines({{{"x1", kBlack, 12, false}, {"<=", kNavy, 12, false},
+                                 {" (A1)", kRed, 8, true}},
+                                {{"---", kRed, 8, true}},
+                                {{"Целевая", kMaroon, 10, true}}}));
+        sink.Clear();
+        QVERIFY(edit.document()->isEmpty());
+    }
+};
+
+int main(int argc, char** argv) {
+    kv::TKvApplication app(argc, argv);
+    kv::RegisterProgramFonts();
+    int status = 0;
+    {
+        TestRichEditSink sink;
+        status |= QTest::qExec(&sink, argc, argv);
+    }
+    {
+        TestMainForm form;
+        status |= QTest::qExec(&form, argc, argv);
+    }
+    return status;
+}
+
+#include "test_main_form.moc"
