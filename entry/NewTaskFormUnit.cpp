@@ -1,11 +1,297 @@
-// Placeholder until the dialog lands.
 #include "NewTaskFormUnit.h"
 
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+#include "StringGrid.h"
+#include "ui_NewTaskForm.h"
+
 namespace kv {
-TNewTaskForm::TNewTaskForm(QWidget* parent) : QDialog(parent), cbTaskType(new QComboBox(this)) {
-    cbTaskType->addItems({"Максимизировать", "Минимизировать"});
+
+namespace {
+
+// Height of a sign selector: that of the task type box, which has the same font.
+int SignBoxHeight(const QComboBox& design) {
+    return design.height();
 }
-int TNewTaskForm::GetSign(int) const { return 0; }
-QString TNewTaskForm::GetSignStr(int) const { return "="; }
-void TNewTaskForm::OKButtonClick() { accept(); }
+
+[[noreturn]] void ThrowNotANumber(const QString& typed) {
+    throw EConvertError("'" + typed.toStdString() + "' is not a valid floating point value");
+}
+
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+QString DotToComma(const QString& text) {
+    QString result = text;
+    result.replace(QLatin1Char('.'), QLatin1Char(','));
+    return result;
+}
+
+double CellToFloat(const QString& text) {
+    const QString trimmed = DotToComma(text).trimmed();
+    // Only ASCII can make a number; anything else (other scripts' digits
+    // included) fails the scan below.
+    std::string s;
+    s.reserve(static_cast<std::size_t>(trimmed.size()));
+    for (QChar ch : trimmed) {
+        if (ch.unicode() > 0x7F)
+            ThrowNotANumber(text);
+        s.push_back(static_cast<char>(ch.unicode()));
+    }
+
+    // [sign] digits [, digits] [e [sign] digits], at least one mantissa digit.
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    const std::size_t mantissa = i;
+    // The decimal power of the first significant digit tells an overflow from
+    // an underflow when the value is out of the double range.
+    long intDigitsFromFirst = 0;
+    long fracLeadingZeros = 0;
+    bool significant = false;
+    bool seenPoint = false;
+    int digits = 0;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (IsAsciiDigit(c)) {
+            ++digits;
+            if (!seenPoint && (significant || c != '0')) {
+                significant = true;
+                ++intDigitsFromFirst;
+            } else if (seenPoint && !significant) {
+                if (c == '0')
+                    ++fracLeadingZeros;
+                else
+                    significant = true;
+            }
+        } else if (c == ',' && !seenPoint) {
+            seenPoint = true;
+            s[i] = '.';
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        ThrowNotANumber(text);
+    const long firstDigitPower =
+        intDigitsFromFirst > 0 ? intDigitsFromFirst - 1 : -(fracLeadingZeros + 1);
+    long exponent = 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool expNegative = false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            expNegative = s[i++] == '-';
+        const std::size_t expStart = i;
+        for (; i < s.size() && IsAsciiDigit(s[i]); ++i) {
+            // Saturates far beyond any double exponent.
+            if (exponent < 100000)
+                exponent = exponent * 10 + (s[i] - '0');
+        }
+        if (i == expStart)
+            ThrowNotANumber(text);
+        if (expNegative)
+            exponent = -exponent;
+    }
+    if (i != s.size())
+        ThrowNotANumber(text);
+
+    // from_chars takes no plus sign.
+    const char* first = s.data() + mantissa;
+    if (negative)
+        --first;
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(first, s.data() + s.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        if (firstDigitPower + exponent > 0)
+            ThrowNotANumber(text);
+        return negative ? -0.0 : 0.0; // below the smallest double: rounds to zero
+    }
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
+        ThrowNotANumber(text);
+    return value;
+}
+
+void FillZero(TStringGrid& grid) {
+    for (int c = 0; c < grid.ColCount(); ++c)
+        for (int r = 0; r < grid.RowCount(); ++r)
+            grid.SetCell(c, r, QStringLiteral("0"));
+}
+
+void GridToMatrix(const TStringGrid& grid, TMatrix& matrix) {
+    TMatrix result(static_cast<std::size_t>(grid.RowCount()),
+                   TVector(static_cast<std::size_t>(grid.ColCount())));
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c)
+            result[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+                CellToFloat(grid.Cell(c, r));
+    matrix = std::move(result);
+}
+
+void GridToVector(const TStringGrid& grid, TVector& vector) {
+    TVector result;
+    if (grid.RowCount() == 1) {
+        for (int c = 0; c < grid.ColCount(); ++c)
+            result.push_back(CellToFloat(grid.Cell(c, 0)));
+    } else if (grid.ColCount() > 0) {
+        for (int r = 0; r < grid.RowCount(); ++r)
+            result.push_back(CellToFloat(grid.Cell(0, r)));
+    }
+    vector = std::move(result);
+}
+
+void FitGridSize(TStringGrid& grid) {
+    int width = grid.ColCount() + 1;
+    for (int c = 0; c < grid.ColCount(); ++c)
+        width += grid.ColWidth(c);
+    int height = grid.RowCount() + 1;
+    for (int r = 0; r < grid.RowCount(); ++r)
+        height += grid.RowHeight(r);
+    grid.resize(width, height);
+}
+
+TNewTaskForm::TNewTaskForm(QWidget* parent)
+    : QDialog(parent), FForm(std::make_unique<Ui::NewTaskForm>()) {
+    FForm->setupUi(this);
+    cbTaskType = FForm->cbTaskType;
+    connect(FForm->OKButton, &QPushButton::clicked, this, &TNewTaskForm::OKButtonClick);
+    for (auto [control, right] : {std::pair<QWidget*, bool>{FForm->OKButton, true},
+                                  {FForm->CancelButton, true},
+                                  {FForm->cbTaskType, false}}) {
+        FAnchors.push_back({control, right, width() - control->geometry().right() - 1,
+                            height() - control->geometry().bottom() - 1});
+    }
+}
+
+TNewTaskForm::~TNewTaskForm() = default;
+
+int TNewTaskForm::GetSign(int index) const {
+    return FSigns.at(static_cast<std::size_t>(index))->currentIndex();
+}
+
+QString TNewTaskForm::GetSignStr(int index) const {
+    switch (GetSign(index)) {
+    case 1:
+        return QStringLiteral(">=");
+    case 2:
+        return QStringLiteral("<=");
+    default:
+        return QStringLiteral("=");
+    }
+}
+
+void TNewTaskForm::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TNewTaskForm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    for (const TAnchor& a : FAnchors) {
+        const int x = a.Right ? width() - a.RightMargin - a.Control->width() : a.Control->x();
+        a.Control->move(x, height() - a.BottomMargin - a.Control->height());
+    }
+}
+
+void TNewTaskForm::FormShow() {
+    if (FLaidOut)
+        return;
+    FLaidOut = true;
+    Ui::NewTaskForm& f = *FForm;
+    const int hc = SignBoxHeight(*f.cbTaskType);
+    const int hl = f.Label3->height();
+
+    f.MatrixNGrid->SetRowCount(FM);
+    f.MatrixNGrid->SetColCount(FN);
+    FillZero(*f.MatrixNGrid);
+    FitGridSize(*f.MatrixNGrid);
+    f.VectorbGrid->SetRowCount(FM);
+    FillZero(*f.VectorbGrid);
+    FitGridSize(*f.VectorbGrid);
+    f.VectorCGrid->SetColCount(FN);
+    FillZero(*f.VectorCGrid);
+    FitGridSize(*f.VectorCGrid);
+
+    const int signLeft = f.MatrixNGrid->x() + f.MatrixNGrid->width() + 25;
+    QWidget* previous = f.cbTaskType;
+    for (int a = 0; a < FM; ++a) {
+        auto* box = new QComboBox(this);
+        box->addItems({QStringLiteral("="), QStringLiteral(">="), QStringLiteral("<=")});
+        box->setCurrentIndex(0);
+        box->setGeometry(signLeft, f.MatrixNGrid->y() + a * hc, 50, hc);
+        box->show();
+        setTabOrder(previous, box);
+        previous = box;
+        FSigns.push_back(box);
+    }
+
+    // Grid rows and selectors share one pitch: a row of hc - 1 plus its line.
+    for (int r = 0; r < f.MatrixNGrid->RowCount() && r < FM; ++r)
+        f.MatrixNGrid->SetRowHeight(r, FSigns[static_cast<std::size_t>(r)]->height() - 1);
+    FitGridSize(*f.MatrixNGrid);
+    for (int r = 0; r < f.VectorbGrid->RowCount() && r < FM; ++r)
+        f.VectorbGrid->SetRowHeight(r, FSigns[static_cast<std::size_t>(r)]->height() - 1);
+    FitGridSize(*f.VectorbGrid);
+    f.VectorCGrid->SetRowHeight(0, (FSigns.empty() ? hc : FSigns[0]->height()) - 1);
+    FitGridSize(*f.VectorCGrid);
+
+    f.VectorbGrid->move(signLeft + 70, f.VectorbGrid->y());
+    f.Label3->move(f.Label3->x(), f.MatrixNGrid->y() + f.MatrixNGrid->height() + 15);
+    f.VectorCGrid->move(f.VectorCGrid->x(), f.Label3->y() + hl + 5);
+    f.Label2->move(f.VectorbGrid->x(), f.Label2->y());
+    f.xiLabel->move(f.xiLabel->x(), f.VectorCGrid->y() + f.VectorCGrid->height() + 10);
+    f.Bevel1->move(f.Bevel1->x(), f.VectorCGrid->y() + f.VectorCGrid->height() + 30);
+    // Taken before the dialog changes size, so it reaches the design right
+    // edge of the Cancel button and is cut by the narrower dialog.
+    f.Bevel1->resize(f.CancelButton->x() + f.CancelButton->width() - f.Bevel1->x(),
+                     f.Bevel1->height());
+    const int clientWidth = f.VectorbGrid->x() + f.VectorbGrid->width() + 100;
+    const int clientHeight = f.Bevel1->y() + f.Bevel1->height() + f.OKButton->height() + 20;
+    setFixedSize(clientWidth, clientHeight);
+
+    // Every grid starts with its first cell selected, as the one being edited.
+    for (TStringGrid* grid : {f.MatrixNGrid, f.VectorbGrid, f.VectorCGrid})
+        if (grid->RowCount() > 0 && grid->ColCount() > 0)
+            grid->setCurrentCell(0, 0);
+    f.MatrixNGrid->setFocus();
+}
+
+void TNewTaskForm::OKButtonClick() {
+    Ui::NewTaskForm& f = *FForm;
+    // Read into locals first: a cell that is not a number leaves the dialog's
+    // results as they were.
+    TMatrix matrix;
+    TVector b;
+    TVector c;
+    GridToMatrix(*f.MatrixNGrid, matrix);
+    GridToVector(*f.VectorbGrid, b);
+    GridToVector(*f.VectorCGrid, c);
+
+    int n = FN;
+    for (int i = 0; i < FM && i < static_cast<int>(FSigns.size()); ++i) {
+        if (GetSign(i) != 1)
+            continue;
+        // A ">=" row gets a surplus column of its own: -1 in its row, 0 in
+        // every other row and in the objective.
+        ++n;
+        const auto cols = static_cast<std::size_t>(n);
+        c.resize(cols, 0.0);
+        for (TVector& row : matrix)
+            row.resize(cols, 0.0);
+        matrix[static_cast<std::size_t>(i)][cols - 1] = -1.0;
+    }
+
+    FN = n;
+    FNMatrix = std::move(matrix);
+    FVectorb = std::move(b);
+    FVectorc = std::move(c);
+    accept();
+}
+
 } // namespace kv

@@ -4,15 +4,26 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QString>
+#include <memory>
+#include <vector>
 
+#include "ConvertError.h"
 #include "Types.h"
 
+namespace Ui {
+class NewTaskForm;
+}
+
 namespace kv {
+
+class TStringGrid;
 
 class TNewTaskForm : public QDialog {
     Q_OBJECT
 public:
     explicit TNewTaskForm(QWidget* parent = nullptr);
+    ~TNewTaskForm() override;
 
     int N() const { return FN; }
     void SetN(int n) { FN = n; }
@@ -22,21 +33,66 @@ public:
     const TMatrix& NMatrix() const { return FNMatrix; }
     const TVector& Vectorb() const { return FVectorb; }
     const TVector& Vectorc() const { return FVectorc; }
-    // Sign code of row index: 0 "=", 1 ">=", 2 "<=".
+    // Sign code of row index: 0 "=", 1 ">=", 2 "<=". The selectors exist once
+    // the dialog has been shown; an index without one raises std::out_of_range.
     int GetSign(int index) const;
     QString GetSignStr(int index) const;
 
     QComboBox* cbTaskType = nullptr;
 
+    // Sizes the grids to M and N, fills them with zeros, adds the sign
+    // selectors and lays the dialog out around them. Runs on the first show.
+    void FormShow();
+
 public slots:
+    // Reads every cell; a cell that is not a number raises EConvertError and
+    // leaves the dialog open with nothing changed.
     void OKButtonClick();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Distances of a control from the right and bottom edges, which it keeps
+    // when the dialog changes size.
+    struct TAnchor {
+        QWidget* Control;
+        bool Right;
+        int RightMargin;
+        int BottomMargin;
+    };
+
+    std::unique_ptr<Ui::NewTaskForm> FForm;
+    std::vector<QComboBox*> FSigns; // one per row, children of the dialog
+    std::vector<TAnchor> FAnchors;
+    bool FLaidOut = false;
     int FN = 0;
     int FM = 0;
     TMatrix FNMatrix;
     TVector FVectorb;
     TVector FVectorc;
 };
+
+// Grid routines of the dialog.
+
+// The text with every "." replaced by ",".
+QString DotToComma(const QString& text);
+// The number a cell's text stands for. A point and a comma are both taken as
+// the decimal separator, whatever the locale; an exponent may follow (1e3);
+// spaces around the number are ignored. Infinities, NaNs, hexadecimal and
+// values beyond the double range are not numbers: EConvertError with the text
+// as typed.
+double CellToFloat(const QString& text);
+// Every cell "0".
+void FillZero(TStringGrid& grid);
+// RowCount rows of ColCount values; element [r][c] is the cell of column c, row r.
+void GridToMatrix(const TStringGrid& grid, TMatrix& matrix);
+// A grid of one row: its values left to right; any other grid: its first
+// column top to bottom.
+void GridToVector(const TStringGrid& grid, TVector& vector);
+// Sizes the grid to its cells: the widths (heights) plus one line per cell and
+// the border line.
+void FitGridSize(TStringGrid& grid);
 
 } // namespace kv

@@ -2,6 +2,11 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TaskSizeForm;
+}
 
 namespace kv {
 
@@ -9,13 +14,21 @@ class TTaskSizeForm : public QDialog {
     Q_OBJECT
 public:
     explicit TTaskSizeForm(QWidget* parent = nullptr);
+    ~TTaskSizeForm() override;
     // The accepted number of constraints; 0 until OK accepts a value.
     int M() const { return FM; }
+
+    // Gives the OK button the focus, so that Enter at once accepts the initial 2.
+    void FormShow();
 
 public slots:
     void OkBitBtnClick();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    std::unique_ptr<Ui::TaskSizeForm> FForm;
     int FM = 0;
 };
 
