@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <csetjmp>
+#include <clocale>
 #include <cstring>
+#include <locale.h>
 #include <sys/stat.h>
 
 #include <cmath>
@@ -241,7 +243,14 @@ bool ReadLpFile(const std::string& fileName, TTask& task, std::string& error) {
     // GLPK offers no way to read the hook in place; the program installs none
     // elsewhere, so GLPK's default (printing to stdout) is what is put back.
     glp_term_hook(CollectGlpkOutput, &output);
+    // GLPK reads numbers with strtod, which follows the locale: under a locale
+    // with a decimal comma "2.5" would be "out of range". Problem files are
+    // written with a point whatever the user's settings.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const locale_t userLocale = cLocale ? uselocale(cLocale) : locale_t{};
     const TReadResult result = GuardedReadLp(fileName.c_str(), &problem, &guard);
+    if (cLocale)
+        uselocale(userLocale);
 
     bool ok = false;
     switch (result) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CommaLocale.h"
 #include "LpFile.h"
 #include "NumberText.h"
 #include "TaskBuilder.h"
@@ -249,7 +250,10 @@ TEST(Cli, JsonNumbersRoundTrip) {
         ASSERT_TRUE(task.FTaskSolved) << c.text;
 
         // A comma locale must not leak into JSON numbers either.
-        for (const std::string env : {"LC_ALL=C", "LC_ALL=ru_RU.UTF-8", "LC_ALL=de_DE.UTF-8"}) {
+        std::vector<std::string> envs = {"LC_ALL=C"};
+        if (test::CommaLocale())
+            envs.push_back(test::CommaLocale()->ShellEnv());
+        for (const std::string& env : envs) {
             const TRun r = RunCli({"solve", "--json", file}, env);
             ASSERT_EQ(r.Status, 0) << r.Err;
             TJson json;
@@ -263,25 +267,18 @@ TEST(Cli, JsonNumbersRoundTrip) {
 }
 
 TEST(Cli, DecimalSeparatorFollowsTheLocale) {
-    const char* commaLocales[] = {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"};
-    std::string locale;
-    for (const char* l : commaLocales) {
-        const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-        const bool ok = std::setlocale(LC_NUMERIC, l) != nullptr;
-        std::setlocale(LC_NUMERIC, saved.c_str());
-        if (ok) {
-            locale = l;
-            break;
-        }
-    }
     TempDir dir;
     const std::string file =
         dir.Write("d.lp", "max\n obj: 2.5 x1\nst\n c: x1 + 0.5 x2 <= 1.5\nend\n");
     const TRun c = RunCli({"solve", file}, "LC_ALL=C");
+    EXPECT_NE(c.Out.find("x1+0.5x2<=1.5"), std::string::npos) << c.Out;
     EXPECT_NE(c.Out.find("f(x1, x2) = 3.75\n"), std::string::npos) << c.Out;
-    if (locale.empty())
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
-    const TRun r = RunCli({"solve", file}, "LC_ALL=" + locale);
+    const auto& comma = test::CommaLocale();
+    if (!comma)
+        GTEST_SKIP() << "no locale with a decimal comma can be had";
+    // The file itself is read with a point whatever the locale.
+    const TRun r = RunCli({"solve", file}, comma->ShellEnv());
+    EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_NE(r.Out.find("x1+0,5x2<=1,5"), std::string::npos) << r.Out;
     EXPECT_NE(r.Out.find("f(x1, x2) = 3,75\n"), std::string::npos) << r.Out;
 }

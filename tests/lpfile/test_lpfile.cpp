@@ -2,6 +2,7 @@
 // how, and that no file at all takes the process down.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CommaLocale.h"
 #include "LpFile.h"
 
 using namespace kv;
@@ -240,6 +242,32 @@ TEST(LpFile, GlpkOutputDoesNotReachTheTerminal) {
     EXPECT_TRUE(ReadLpFile(good, t, error));
     EXPECT_FALSE(ReadLpFile(bad, t, error));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+// The program runs under the user's locale; a file is written with a decimal
+// point whatever that locale's separator is.
+TEST(LpFile, NumbersReadTheSameUnderACommaLocale) {
+    const auto& comma = test::CommaLocale();
+    if (!comma)
+        GTEST_SKIP() << "no locale with a decimal comma can be had";
+    TempDir dir;
+    const std::string path =
+        dir.Write("d.lp", "max\n obj: 2.5 x1 + 1e-1 x2\nst\n c: x1 + 0.5 x2 <= 1.5\nend\n");
+    const test::TLocaleLeakGuard guard;
+    if (!comma->LocPath.empty())
+        setenv("LOCPATH", comma->LocPath.c_str(), 1);
+    ASSERT_NE(std::setlocale(LC_ALL, comma->Name.c_str()), nullptr);
+    TTask t;
+    std::string error;
+    const bool ok = ReadLpFile(path, t, error);
+    const std::string separator = std::localeconv()->decimal_point;
+    std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
+    EXPECT_EQ(separator, ","); // still the user's locale after the read
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ(t.C, (TVector{2.5, 0.1}));
+    EXPECT_EQ(t.A, (TMatrix{{1, 0.5}}));
+    EXPECT_EQ(t.B, (TVector{1.5}));
 }
 
 // Random edits of valid files, fed to the reader: each must come back either

@@ -1,0 +1,284 @@
+// SolveTask against GLPK's simplex on thousands of seeded random problems.
+//
+// How the outcomes correspond:
+//   ours "solved"        <-> GLPK optimal, with an optimal face that is bounded;
+//                            the optimal values agree to a relative 1e-9.
+//   ours "infinite"      <-> GLPK unbounded, or GLPK optimal with an unbounded
+//                            optimal face. Our solver reports a whole infinite
+//                            edge of optima as "infinitely many solutions", just
+//                            as it reports an unbounded objective; GLPK returns
+//                            one optimal vertex. The face is decided with a
+//                            second LP: keep the rows, add c.x >= z* (<= when
+//                            minimising, slackened by GLPK's own feasibility
+//                            tolerance) and maximise x1 + x2. As x >= 0, the
+//                            face is unbounded exactly when that LP is.
+//   ours "infeasible"    <-> GLPK no primal feasible solution.
+//   ours "no objective"  (c1 = c2 = 0): the report says only that the objective
+//                            is missing; what can be compared is whether a
+//                            feasible point was found (FTaskSolved), against
+//                            GLPK's feasibility.
+// Numbers are small integers and short decimals, stored as the nearest doubles.
+// Both solvers test constraints with a tolerance (ours relative 1e-9, GLPK's
+// primal feasibility 1e-7), so a decimal problem whose lines meet in one point
+// (x1 = 0.1, x2 = 0.2, x1 + x2 = 0.3) is feasible for both, although in exact
+// arithmetic on the stored doubles it is not.
+#include <gtest/gtest.h>
+
+#include <glpk.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "TaskBuilder.h"
+
+using namespace kv;
+using kv::test::Outcome;
+
+namespace {
+
+const char* OutcomeName(Outcome o) {
+    switch (o) {
+    case Outcome::Solved:
+        return "solved";
+    case Outcome::Infinite:
+        return "infinite";
+    case Outcome::Infeasible:
+        return "infeasible";
+    default:
+        return "no objective";
+    }
+}
+
+// The problem in the CPLEX LP format, to paste into glpsol --lp when a case fails.
+std::string LpText(const TTask& t) {
+    std::ostringstream s;
+    s.precision(17);
+    s << (t.FTaskType == ttMaximize ? "maximize" : "minimize") << "\n obj: " << t.C[0]
+      << " x1 + " << t.C[1] << " x2\nsubject to\n";
+    for (int i = 0; i < t.FM; ++i)
+        s << " r" << i + 1 << ": " << t.A[i][0] << " x1 + " << t.A[i][1] << " x2 "
+          << (t.S[i] == sgEqual ? "=" : t.S[i] == sgGreaterEqual ? ">=" : "<=") << " " << t.B[i]
+          << "\n";
+    s << "end\n";
+    return s.str();
+}
+
+// GLPK's view of a problem: its status and, when optimal, the optimal value.
+struct TGlpkAnswer {
+    Outcome Status = Outcome::Infeasible;
+    double Value = 0;
+    std::string Note;
+};
+
+class TGlpkProblem {
+public:
+    explicit TGlpkProblem(const TTask& t) : FP(glp_create_prob()) {
+        glp_set_obj_dir(FP, t.FTaskType == ttMaximize ? GLP_MAX : GLP_MIN);
+        glp_add_cols(FP, 2);
+        for (int j = 1; j <= 2; ++j) {
+            glp_set_col_bnds(FP, j, GLP_LO, 0, 0);
+            glp_set_obj_coef(FP, j, t.C[j - 1]);
+        }
+        for (int i = 0; i < t.FM; ++i)
+            AddRow(t.A[i][0], t.A[i][1], t.S[i], t.B[i]);
+    }
+    ~TGlpkProblem() { glp_delete_prob(FP); }
+    TGlpkProblem(const TGlpkProblem&) = delete;
+    TGlpkProblem& operator=(const TGlpkProblem&) = delete;
+
+    void AddRow(double a1, double a2, int sign, double b) {
+        const int i = glp_add_rows(FP, 1);
+        int ind[3] = {0, 1, 2};
+        double val[3] = {0, a1, a2};
+        // Zero coefficients are left out, as GLPK's own reader does.
+        int len = 0;
+        for (int k = 1; k <= 2; ++k)
+            if (val[k] != 0) {
+                ++len;
+                ind[len] = ind[k];
+                val[len] = val[k];
+            }
+        glp_set_mat_row(FP, i, len, ind, val);
+        const int type = sign == sgEqual ? GLP_FX : sign == sgGreaterEqual ? GLP_LO : GLP_UP;
+        glp_set_row_bnds(FP, i, type, b, b);
+    }
+
+    // glp_simplex from the standard basis, without the presolver (it would
+    // only say "no optimum" without telling infeasible from unbounded).
+    int Simplex() {
+        glp_smcp parm;
+        glp_init_smcp(&parm);
+        parm.msg_lev = GLP_MSG_OFF;
+        parm.presolve = GLP_OFF;
+        glp_std_basis(FP);
+        const int rc = glp_simplex(FP, &parm);
+        return rc == 0 ? glp_get_status(FP) : -rc;
+    }
+    glp_prob* Get() const { return FP; }
+
+private:
+    glp_prob* FP;
+};
+
+TGlpkAnswer AskGlpk(const TTask& t) {
+    TGlpkAnswer answer;
+    TGlpkProblem lp(t);
+    const int status = lp.Simplex();
+    if (status == GLP_NOFEAS) {
+        answer.Status = Outcome::Infeasible;
+        return answer;
+    }
+    if (status == GLP_UNBND) {
+        answer.Status = Outcome::Infinite;
+        return answer;
+    }
+    if (status != GLP_OPT) {
+        answer.Status = Outcome::NoObjective; // never expected; reported by the caller
+        answer.Note = "glp_simplex status " + std::to_string(status);
+        return answer;
+    }
+    answer.Value = glp_get_obj_val(lp.Get());
+    if (t.C[0] == 0 && t.C[1] == 0) {
+        answer.Status = Outcome::NoObjective;
+        return answer;
+    }
+
+    // Is the optimal face unbounded? Keep the rows, hold the objective at its
+    // optimum (within GLPK's tolerance) and see whether x1 + x2 can grow.
+    TGlpkProblem face(t);
+    const double slack = 1e-7 * (1 + std::fabs(answer.Value));
+    face.AddRow(t.C[0], t.C[1], t.FTaskType == ttMaximize ? sgGreaterEqual : sgLessEqual,
+                t.FTaskType == ttMaximize ? answer.Value - slack : answer.Value + slack);
+    glp_set_obj_dir(face.Get(), GLP_MAX);
+    glp_set_obj_coef(face.Get(), 1, 1);
+    glp_set_obj_coef(face.Get(), 2, 1);
+    const int faceStatus = face.Simplex();
+    if (faceStatus == GLP_UNBND)
+        answer.Status = Outcome::Infinite;
+    else if (faceStatus == GLP_OPT)
+        answer.Status = Outcome::Solved;
+    else
+        answer.Note = "optimal-face LP status " + std::to_string(faceStatus);
+    return answer;
+}
+
+// Random problems of one family.
+struct Family {
+    const char* name;
+    unsigned seed;
+    int count;
+    bool decimals;      // coefficients like 2.5 and -0.3 besides integers
+    int range;          // coefficients up to +-range, right-hand sides up to +-2 range
+    double zeroCoef;    // chance of a zero coefficient
+    double zeroRow;     // chance of a row 0 x1 + 0 x2
+    double equality;    // chance of "=" (the rest splits evenly into >= and <=)
+    double zeroRhs;     // chance of b = 0 (rows through the origin)
+    double zeroObjective; // chance of c1 = c2 = 0
+};
+
+class Differential : public testing::TestWithParam<Family> {};
+
+TEST_P(Differential, AgreesWithGlpk) {
+    const Family& f = GetParam();
+    std::mt19937_64 rng(f.seed);
+    auto chance = [&](double p) { return std::uniform_real_distribution<>(0, 1)(rng) < p; };
+    auto number = [&](int range) {
+        if (f.decimals && chance(0.5))
+            return std::uniform_int_distribution<>(-10 * range, 10 * range)(rng) / 10.0;
+        return double(std::uniform_int_distribution<>(-range, range)(rng));
+    };
+    auto coef = [&] { return chance(f.zeroCoef) ? 0.0 : number(f.range); };
+
+    std::map<std::string, int> seen;
+    int failures = 0;
+    for (int n = 0; n < f.count && failures < 5; ++n) {
+        TTask t;
+        t.FM = std::uniform_int_distribution<>(1, 10)(rng);
+        t.FTaskType = chance(0.5) ? ttMaximize : ttMinimize;
+        // Random rows with random signs are mostly infeasible together; half
+        // of the problems plant a point that every row keeps.
+        const bool planted = chance(0.5);
+        const double p1 = std::uniform_int_distribution<>(0, 5)(rng);
+        const double p2 = std::uniform_int_distribution<>(0, 5)(rng);
+        for (int i = 0; i < t.FM; ++i) {
+            if (chance(f.zeroRow))
+                t.A.push_back({0, 0});
+            else
+                t.A.push_back({coef(), coef()});
+            const int sign = chance(f.equality) ? sgEqual
+                             : chance(0.5)      ? sgGreaterEqual
+                                                : sgLessEqual;
+            double b = chance(f.zeroRhs) ? 0.0 : number(2 * f.range);
+            if (planted) {
+                const double at = t.A[i][0] * p1 + t.A[i][1] * p2;
+                const double margin = std::fabs(b) / 2;
+                b = sign == sgEqual ? at : sign == sgLessEqual ? at + margin : at - margin;
+            }
+            t.B.push_back(b);
+            t.S.push_back(sign);
+        }
+        t.C = {0, 0};
+        if (!chance(f.zeroObjective))
+            while (t.C[0] == 0 && t.C[1] == 0)
+                t.C = {coef(), coef()};
+
+        test::Solve(t);
+        const Outcome ours = test::OutcomeOf(t);
+        const TGlpkAnswer glpk = AskGlpk(t);
+        ++seen[OutcomeName(ours)];
+
+        std::string why;
+        if (!glpk.Note.empty()) {
+            why = glpk.Note;
+        } else if (ours == Outcome::NoObjective) {
+            if (t.FTaskSolved != (glpk.Status != Outcome::Infeasible))
+                why = std::string("feasible: ours ") + (t.FTaskSolved ? "yes" : "no") +
+                      ", GLPK " + OutcomeName(glpk.Status);
+        } else if (ours != glpk.Status) {
+            why = std::string("ours ") + OutcomeName(ours) + ", GLPK " + OutcomeName(glpk.Status);
+        } else if (ours == Outcome::Solved &&
+                   std::fabs(t.FBestValue - glpk.Value) > 1e-9 * (1 + std::fabs(glpk.Value))) {
+            std::ostringstream s;
+            s.precision(17);
+            s << "value: ours " << t.FBestValue << " at (" << t.sx << ", " << t.sy << "), GLPK "
+              << glpk.Value;
+            why = s.str();
+        }
+        if (!why.empty()) {
+            ++failures;
+            ADD_FAILURE() << f.name << " problem " << n << ": " << why << "\n" << LpText(t);
+        }
+    }
+
+    // The family really produced the outcomes it is meant to cover.
+    std::ostringstream counts;
+    for (const auto& [name, k] : seen)
+        counts << name << " " << k << "; ";
+    RecordProperty("outcomes", counts.str());
+    std::printf("%s: %s\n", f.name, counts.str().c_str());
+    EXPECT_GT(seen["solved"], f.count / 20) << counts.str();
+    EXPECT_GT(seen["infinite"], f.count / 50) << counts.str();
+    EXPECT_GT(seen["infeasible"], f.count / 50) << counts.str();
+    if (f.zeroObjective > 0) {
+        EXPECT_GT(seen["no objective"], 0) << counts.str();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Glpk, Differential,
+    testing::Values(
+        // name, seed, count, decimals, range, zeroCoef, zeroRow, equality, zeroRhs,
+        // zeroObjective
+        Family{"Integers", 1, 1500, false, 9, 0.15, 0.03, 0.1, 0.05, 0.03},
+        Family{"ShortDecimals", 2, 1500, true, 9, 0.15, 0.03, 0.1, 0.05, 0.03},
+        Family{"WideDecimals", 6, 800, true, 1000, 0.1, 0.02, 0.1, 0.05, 0.0},
+        Family{"ThroughTheOrigin", 3, 800, true, 9, 0.1, 0.0, 0.1, 0.6, 0.0},
+        Family{"ManyEqualities", 4, 800, true, 9, 0.2, 0.05, 0.45, 0.1, 0.0},
+        Family{"AxisParallelAndZeroRows", 5, 800, false, 9, 0.5, 0.15, 0.1, 0.1, 0.05}),
+    [](const testing::TestParamInfo<Family>& info) { return info.param.name; });
+
+} // namespace
