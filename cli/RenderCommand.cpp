@@ -1,7 +1,224 @@
-// Placeholder until the renderer lands.
+// kvartalis-cli render: reads a problem file, solves it and paints it as the
+// main window would (the same graph pass on a bitmap of the same size), then
+// writes the picture as BMP or PNG.
+#include <QGuiApplication>
+#include <QString>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Bitmap.h"
 #include "Commands.h"
+#include "Fonts.h"
+#include "LpFile.h"
+#include "Task.h"
+#include "TaskGraph.h"
 
 namespace kv::cli {
-int RunRender(int, char**) { return 2; }
-const char* RenderUsage() { return "kvartalis-cli render FILE.lp --out PICTURE.bmp|.png\n"; }
+
+namespace {
+
+constexpr const char* kShortUsage =
+    "usage: kvartalis-cli render FILE.lp --out PICTURE.bmp|.png [options]"
+    " (kvartalis-cli render --help explains it)\n";
+
+// Pictures larger than this many pixels are refused: nothing on a screen needs
+// them, and the memory would be the first thing to give out.
+constexpr long long kMaxPixels = 64LL * 1024 * 1024;
+constexpr int kMaxSide = 16384;
+constexpr int kMaxPasses = 100;
+
+struct TRenderOptions {
+    std::string problemFile;
+    std::string outFile;
+    int width = 684; // the graph area of the main window at its designed size
+    int height = 595;
+    int scale = 25;
+    int passes = 2;
+    bool grid = true, vector = true, shading = true, hatching = true;
+};
+
+bool ParseInt(const std::string& s, int& out) {
+    const char* end = s.data() + s.size();
+    const auto res = std::from_chars(s.data(), end, out);
+    return res.ec == std::errc() && res.ptr == end;
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    const auto x = s.find_first_of("xX");
+    return x != std::string::npos && ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h);
+}
+
+std::string LowerExtension(const std::string& file) {
+    const auto dot = file.rfind('.');
+    const auto slash = file.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return "";
+    std::string ext = file.substr(dot + 1);
+    for (char& ch : ext)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    return ext;
+}
+
+int UsageError(const std::string& what) {
+    std::fprintf(stderr, "kvartalis-cli render: %s\n%s", what.c_str(), kShortUsage);
+    return 2;
+}
+
+// Text needs a QGuiApplication; without a display the offscreen platform
+// serves.
+void EnsureHeadlessPlatform() {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+} // namespace
+
+const char* RenderUsage() {
+    return "kvartalis-cli render FILE.lp --out PICTURE.bmp|.png [--size WxH] [--scale 1..50]\n"
+           "                     [--no-grid] [--no-vector] [--no-shading] [--no-hatching]\n"
+           "                     [--passes N]\n"
+           "  Solves the problem in FILE.lp and draws it as the program's graph area shows\n"
+           "  it, then writes the picture: a 24-bit Windows bitmap for .bmp, PNG for .png.\n"
+           "  --size WxH      picture size in pixels (default 684x595, the graph area of\n"
+           "                  the main window at its designed size)\n"
+           "  --scale N       the scale slider, 1 to 50 (default 25; 50 doubles the\n"
+           "                  automatic scale, 1 shows 25 times as much of the plane)\n"
+           "  --no-grid       no dotted grid lines (the tick labels stay)\n"
+           "  --no-vector     no objective direction arrow and no level line\n"
+           "  --no-shading    no shading of the feasible region\n"
+           "  --no-hatching   no hatch marks on the allowed side of each inequality\n"
+           "  --passes N      paint N times on the same picture, as repeated repaints of\n"
+           "                  the window do (default 2; from the second paint on, the\n"
+           "                  tick labels are bold, as in the program)\n"
+           "  If the solve overflows, the message goes to stderr and the picture is\n"
+           "  still written with what can be drawn (exit status 0).\n";
+}
+
+int RunRender(int argc, char** argv) {
+    TRenderOptions opt;
+    bool optionsDone = false;
+    std::vector<std::string> files;
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        auto value = [&](const char* name, std::string& out) {
+            const std::string prefix = std::string(name) + "=";
+            if (arg.rfind(prefix, 0) == 0) {
+                out = arg.substr(prefix.size());
+                return true;
+            }
+            if (arg == name && k + 1 < argc) {
+                out = argv[++k];
+                return true;
+            }
+            return false;
+        };
+        std::string v;
+        if (optionsDone || arg.empty() || arg[0] != '-' || arg == "-") {
+            files.push_back(arg);
+        } else if (arg == "--") {
+            optionsDone = true;
+        } else if (arg == "--help" || arg == "-h") {
+            std::fputs(RenderUsage(), stdout);
+            return 0;
+        } else if (value("--out", v) || value("-o", v)) {
+            opt.outFile = v;
+        } else if (value("--size", v)) {
+            if (!ParseSize(v, opt.width, opt.height) || opt.width < 1 || opt.height < 1 ||
+                opt.width > kMaxSide || opt.height > kMaxSide ||
+                static_cast<long long>(opt.width) * opt.height > kMaxPixels)
+                return UsageError("--size wants WIDTHxHEIGHT, each 1 to " +
+                                  std::to_string(kMaxSide) + " pixels, got '" + v + "'");
+        } else if (value("--scale", v)) {
+            if (!ParseInt(v, opt.scale) || opt.scale < 1 || opt.scale > 50)
+                return UsageError("--scale wants a whole number from 1 to 50, got '" + v + "'");
+        } else if (value("--passes", v)) {
+            if (!ParseInt(v, opt.passes) || opt.passes < 1 || opt.passes > kMaxPasses)
+                return UsageError("--passes wants a whole number from 1 to " +
+                                  std::to_string(kMaxPasses) + ", got '" + v + "'");
+        } else if (arg == "--no-grid") {
+            opt.grid = false;
+        } else if (arg == "--no-vector") {
+            opt.vector = false;
+        } else if (arg == "--no-shading") {
+            opt.shading = false;
+        } else if (arg == "--no-hatching") {
+            opt.hatching = false;
+        } else if (arg == "--out" || arg == "-o" || arg == "--size" || arg == "--scale" ||
+                   arg == "--passes") {
+            return UsageError(arg + " needs a value");
+        } else {
+            return UsageError("unknown option '" + arg + "'");
+        }
+    }
+    if (files.size() != 1)
+        return UsageError(files.empty() ? "no problem file given" : "give exactly one problem file");
+    opt.problemFile = files[0];
+    if (opt.outFile.empty())
+        return UsageError("no picture file given (--out PICTURE.bmp or .png)");
+    const std::string ext = LowerExtension(opt.outFile);
+    if (ext != "bmp" && ext != "png")
+        return UsageError("the picture file must end in .bmp or .png, got '" + opt.outFile + "'");
+
+    TTask task;
+    std::string error;
+    if (!ReadLpFile(opt.problemFile, task, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    TPlainTextSink sink;
+    try {
+        task.SolveTask(sink);
+    } catch (const EMathError& e) {
+        // The window shows this in its error box and still paints what the
+        // solve left behind; so does the picture.
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+
+    EnsureHeadlessPlatform();
+    int qtArgc = 1;
+    char qtName[] = "kvartalis-cli";
+    char* qtArgv[] = {qtName, nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
+    RegisterProgramFonts();
+
+    TBitmap bitmap;
+    bitmap.SetSize(opt.width, opt.height);
+    if (bitmap.Width() != opt.width || bitmap.Height() != opt.height) {
+        std::fprintf(stderr, "kvartalis-cli render: no memory for a %dx%d picture\n", opt.width,
+                     opt.height);
+        return 1;
+    }
+    TGraphView view;
+    view.FitTo(bitmap.Width(), bitmap.Height());
+    view.ScalePosition = opt.scale;
+    view.DrawGrid = opt.grid;
+    view.DrawDirectVector = opt.vector;
+    view.DrawFunctionDomain = opt.shading;
+    view.DrawDirectFunctionDomain = opt.hatching;
+    view.FDrawTaskGraph = true;
+    for (int i = 0; i < opt.passes; ++i)
+        PaintGraph(bitmap, task, view);
+
+    const QString out = QString::fromLocal8Bit(opt.outFile.c_str());
+    if (ext == "bmp") {
+        try {
+            bitmap.SaveToFile(out);
+        } catch (const std::runtime_error& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+    } else if (!bitmap.Image().save(out, "PNG")) {
+        std::fprintf(stderr, "Cannot create file \"%s\"\n", opt.outFile.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace kv::cli

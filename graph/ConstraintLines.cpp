@@ -21,45 +21,10 @@ std::string ConstraintLetter(int i) {
 
 void Ring(TCanvas& canvas, int cx, int cy) { canvas.Ellipse(cx - 3, cy - 3, cx + 3, cy + 3); }
 
-// Clips the segment e1-e2 to |x1| <= xr, |x2| <= yr (Liang-Barsky).
-bool ClipToView(Extended& ax, Extended& ay, Extended& bx, Extended& by, Extended xr,
-                Extended yr) {
-    Extended t0 = 0, t1 = 1;
-    const Extended dx = bx - ax, dy = by - ay;
-    const Extended p[4] = {-dx, dx, -dy, dy};
-    const Extended q[4] = {ax + xr, xr - ax, ay + yr, yr - ay};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0)
-                return false;
-            continue;
-        }
-        const Extended t = q[k] / p[k];
-        if (p[k] < 0) {
-            if (t > t1)
-                return false;
-            if (t > t0)
-                t0 = t;
-        } else {
-            if (t < t0)
-                return false;
-            if (t < t1)
-                t1 = t;
-        }
-    }
-    if (!std::isfinite(t0) || !std::isfinite(t1))
-        return false;
-    const Extended nax = ax + t0 * dx, nay = ay + t0 * dy;
-    bx = ax + t1 * dx;
-    by = ay + t1 * dy;
-    ax = nax;
-    ay = nay;
-    return true;
-}
-
-} // namespace
-
-TBorderPoints GetBorderPoints(const TGraphView& view, double a1, double a2, double b) {
+// The crossings of a1*x1 + a2*x2 = b with the border of the view. The
+// coefficients may be beyond the double range (a level line far away);
+// accepted points are always inside the view and stored as doubles.
+TBorderPoints BorderPoints(const TGraphView& view, Extended a1, Extended a2, Extended b) {
     TBorderPoints r;
     const double s = view.GetGraphScale();
     if (!(s > 0) || !std::isfinite(s))
@@ -79,18 +44,18 @@ TBorderPoints GetBorderPoints(const TGraphView& view, double a1, double a2, doub
     // A crossing beyond the double range stays in extended precision and fails
     // its test; a NaN fails it too.
     if (a2 != 0) {
-        const Extended x2r = Stored((b - Extended(a1) * xr) / a2);
+        const Extended x2r = Stored((b - a1 * xr) / a2);
         if (std::fabs(x2r) <= yr)
             accept(xr, x2r);
-        const Extended x2l = Stored((b - Extended(a1) * -xr) / a2);
+        const Extended x2l = Stored((b - a1 * -xr) / a2);
         if (std::fabs(x2l) <= yr)
             accept(-xr, x2l);
     }
     if (a1 != 0) {
-        const Extended x1t = Stored((b - Extended(a2) * yr) / a1);
+        const Extended x1t = Stored((b - a2 * yr) / a1);
         if (std::fabs(x1t) <= xr)
             accept(x1t, yr);
-        const Extended x1b = Stored((b - Extended(a2) * -yr) / a1);
+        const Extended x1b = Stored((b - a2 * -yr) / a1);
         if (std::fabs(x1b) <= xr)
             accept(x1b, -yr);
     }
@@ -99,6 +64,12 @@ TBorderPoints GetBorderPoints(const TGraphView& view, double a1, double a2, doub
     if (r.n >= 2)
         r.P2 = accepted[1];
     return r;
+}
+
+} // namespace
+
+TBorderPoints GetBorderPoints(const TGraphView& view, double a1, double a2, double b) {
+    return BorderPoints(view, a1, a2, b);
 }
 
 void DrawConstraintLines(TCanvas& canvas, const TTask& task, const TGraphView& view) {
@@ -158,13 +129,13 @@ void DrawLevelLine(TCanvas& canvas, const TTask& task, const TGraphView& view) {
         canvas.LineTo(x2, y2);
         return;
     }
-    // An end too far out for a pixel: the part of the line inside the view is
-    // drawn instead, as for the constraint lines.
-    const Extended xr = Extended(view.FWidthdiv2) / s, yr = Extended(view.FHeightdiv2) / s;
-    if (!std::isfinite(e1x) || !std::isfinite(e1y) || !std::isfinite(e2x) ||
-        !std::isfinite(e2y) || !ClipToView(e1x, e1y, e2x, e2y, xr, yr))
-        return;
-    if (MapWorld(view, e1x, e1y, x1, y1) && MapWorld(view, e2x, e2y, x2, y2)) {
+    // An end too far out for a pixel (a steep line, a far optimum): the part of
+    // the line inside the view is drawn instead, found as for the constraint
+    // lines. The right-hand side is kept in extended precision.
+    const TBorderPoints bp =
+        BorderPoints(view, c1, c2, Extended(c1) * task.sx + Extended(c2) * task.sy);
+    if (bp.n >= 2 && MapPoint(view, bp.P1.x1, bp.P1.x2, x1, y1) &&
+        MapPoint(view, bp.P2.x1, bp.P2.x2, x2, y2)) {
         canvas.MoveTo(x1, y1);
         canvas.LineTo(x2, y2);
     }

@@ -1,0 +1,344 @@
+// Pixel probes of the canvas on tiny bitmaps: the behaviours the drawing
+// relies on (line ends, dotted pens, wide pens, rectangles, text boxes, the
+// flood fill) and the BMP file.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <climits>
+
+#include "Bitmap.h"
+#include "ImageCanvas.h"
+#include "PixelHelpers.h"
+
+using namespace kv;
+using namespace kv::test;
+
+TEST(Canvas, NewBitmapStartsWithBlackPenWhiteBrushRegularFont) {
+    TBitmap bmp;
+    EXPECT_EQ(bmp.Width(), 0);
+    EXPECT_EQ(bmp.Height(), 0);
+    TCanvas& c = bmp.Canvas();
+    EXPECT_EQ(c.PenColor(), clBlack);
+    EXPECT_EQ(c.PenWidth(), 1);
+    EXPECT_EQ(c.PenStyle(), TPenStyle::psSolid);
+    EXPECT_EQ(c.BrushColor(), clWhite);
+    EXPECT_EQ(c.BrushStyle(), TBrushStyle::bsSolid);
+    EXPECT_EQ(c.FontColor(), clBlack);
+    EXPECT_FALSE(c.FontBold());
+    // Drawing on the empty bitmap does nothing and does not fail.
+    c.MoveTo(0, 0);
+    c.LineTo(10, 10);
+    c.Rectangle(0, 0, 5, 5);
+    c.Ellipse(0, 0, 5, 5);
+    c.TextOut(0, 0, "x");
+    c.FloodFill(0, 0, clWhite, TFillStyle::fsSurface);
+    EXPECT_EQ(c.Pixel(0, 0), kNoPixel);
+}
+
+TEST(Canvas, SettingsPersistAcrossResize) {
+    TBitmap bmp;
+    bmp.SetSize(10, 10);
+    bmp.Canvas().SetPenWidth(3);
+    bmp.Canvas().SetFontBold(true);
+    bmp.SetSize(20, 5);
+    EXPECT_EQ(bmp.Canvas().PenWidth(), 3);
+    EXPECT_TRUE(bmp.Canvas().FontBold());
+    EXPECT_EQ(bmp.Canvas().Width(), 20);
+}
+
+TEST(Canvas, BrushColourMakesAClearBrushSolid) {
+    TBitmap bmp;
+    TCanvas& c = bmp.Canvas();
+    c.SetBrushStyle(TBrushStyle::bsClear);
+    c.SetBrushColor(clRed);
+    EXPECT_EQ(c.BrushStyle(), TBrushStyle::bsSolid);
+    EXPECT_EQ(c.BrushColor(), clRed);
+}
+
+struct LineCase {
+    const char* name;
+    int x0, y0, x1, y1;
+    std::vector<std::pair<int, int>> painted; // in order from the start
+};
+
+class ThinLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ThinLine, PaintsEveryPixelButTheLast) {
+    const LineCase& lc = GetParam();
+    TBitmap bmp;
+    WhiteBitmap(bmp, 8, 8);
+    bmp.Canvas().MoveTo(lc.x0, lc.y0);
+    bmp.Canvas().LineTo(lc.x1, lc.y1);
+    int black = 0;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            black += At(bmp, x, y) == clBlack;
+    EXPECT_EQ(black, static_cast<int>(lc.painted.size())) << Picture(bmp);
+    for (auto [x, y] : lc.painted)
+        EXPECT_EQ(At(bmp, x, y), clBlack) << x << "," << y << "\n" << Picture(bmp);
+    if (lc.x1 >= 0 && lc.x1 < 8 && lc.y1 >= 0 && lc.y1 < 8) {
+        EXPECT_EQ(At(bmp, lc.x1, lc.y1), clWhite) << "end pixel painted\n" << Picture(bmp);
+    }
+    EXPECT_EQ(static_cast<TImageCanvas&>(bmp.Canvas()).PenX(), lc.x1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, ThinLine,
+    ::testing::Values(
+        LineCase{"Horizontal", 1, 1, 5, 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
+        LineCase{"Leftwards", 5, 2, 1, 2, {{5, 2}, {4, 2}, {3, 2}, {2, 2}}},
+        LineCase{"Vertical", 3, 6, 3, 3, {{3, 6}, {3, 5}, {3, 4}}},
+        LineCase{"Diagonal", 0, 0, 4, 4, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+        LineCase{"ShallowSlope", 0, 0, 6, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}}},
+        LineCase{"ZeroLength", 2, 2, 2, 2, {}},
+        // Coordinates far outside: the visible part is the same row.
+        LineCase{"FarEnds", INT_MIN, 7, INT_MAX, 7,
+                 {{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}}},
+        LineCase{"FarDiagonal", -1000000000, -1000000000, 1000000000, 1000000000,
+                 {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Canvas, DottedPenIsThreeOnThreeOffWithGapsInTheBrushColour) {
+    TBitmap bmp;
+    WhiteBitmap(bmp, 14, 2);
+    TCanvas& c = bmp.Canvas();
+    c.SetPenColor(clBlue);
+    c.SetPenStyle(TPenStyle::psDot);
+    c.SetBrushStyle(TBrushStyle::bsClear);
+    c.MoveTo(0, 0);
+    c.LineTo(14, 0);
+    c.SetBrushColor(clRed); // solid: the gaps take the brush colour
+    c.MoveTo(0, 1);
+    c.LineTo(14, 1);
+    EXPECT_EQ(Picture(bmp), "bbb...bbb...bb\n"
+                            "bbbrrrbbbrrrbb\n");
+}
+
+TEST(Canvas, WidePenDrawsSolidWhateverItsStyle) {
+    TBitmap bmp;
+    WhiteBitmap(bmp, 14, 5);
+    TCanvas& c = bmp.Canvas();
+    c.SetPenStyle(TPenStyle::psDot);
+    c.SetPenWidth(3);
+    c.MoveTo(1, 2);
+    c.LineTo(10, 2);
+    // Square ends: the 3-pixel stamp also covers both end points.
+    EXPECT_EQ(Picture(bmp), "..............\n"
+                            "############..\n"
+                            "############..\n"
+                            "############..\n"
+                            "..............\n");
+}
+
+TEST(Canvas, RectangleCoversLeftToRightMinusOne) {
+    TBitmap bmp;
+    WhiteBitmap(bmp, 8, 6);
+    TCanvas& c = bmp.Canvas();
+    c.SetPenColor(clRed);
+    c.SetBrushColor(clMoneyGreen);
+    c.MoveTo(7, 5);
+    c.Rectangle(1, 1, 6, 5);
+    EXPECT_EQ(Picture(bmp), "........\n"
+                            ".rrrrr..\n"
+                            ".rgggr..\n"
+                            ".rgggr..\n"
+                            ".rrrrr..\n"
+                            "........\n");
+    // The pen position is not moved by a rectangle.
+    EXPECT_EQ(static_cast<TImageCanvas&>(c).PenX(), 7);
+}
+
+TEST(Canvas, PaintRectangleWhitensEverythingWhateverThePen) {
+    TBitmap bmp;
+    bmp.SetSize(9, 7);
+    TCanvas& c = bmp.Canvas();
+    c.SetBrushColor(clBlack);
+    c.Rectangle(0, 0, 9, 7);
+    c.SetPenWidth(3);
+    c.SetPenStyle(TPenStyle::psDot);
+    c.SetPenColor(clWhite);
+    c.SetBrushColor(clWhite);
+    c.Rectangle(0, 0, 9, 7);
+    std::string white;
+    for (int y = 0; y < 7; ++y)
+        white += ".........\n";
+    EXPECT_EQ(Picture(bmp), white);
+}
+
+TEST(Canvas, TextTopLeftAtThePointOnABrushBox) {
+    TBitmap bmp;
+    WhiteBitmap(bmp, 60, 30);
+    TCanvas& c = bmp.Canvas();
+    c.SetBrushColor(clMoneyGreen);
+    c.SetFontColor(clRed);
+    c.TextOut(10, 5, "A1");
+    // The box starts exactly at (10, 5): nothing above or to the left.
+    EXPECT_EQ(At(bmp, 10, 5), clMoneyGreen);
+    EXPECT_EQ(At(bmp, 9, 5), clWhite);
+    EXPECT_EQ(At(bmp, 10, 4), clWhite);
+    // Every pixel is white, box colour or text colour: no antialiasing.
+    int red = 0, other = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const TColor p = At(bmp, x, y);
+            red += p == clRed;
+            other += p != clRed && p != clWhite && p != clMoneyGreen;
+        }
+    EXPECT_GT(red, 5);
+    EXPECT_EQ(other, 0) << Picture(bmp);
+}
+
+TEST(Canvas, TextWithAClearBrushHasNoBox) {
+    TBitmap bmp;
+    WhiteBitmap(bmp, 40, 20);
+    TCanvas& c = bmp.Canvas();
+    c.SetBrushColor(clBlue);
+    c.Rectangle(0, 0, 40, 20);
+    c.SetBrushStyle(TBrushStyle::bsClear);
+    c.SetFontColor(clRed);
+    c.SetFontBold(true);
+    c.TextOut(2, 2, "B2");
+    int red = 0, other = 0;
+    for (int y = 1; y < 19; ++y)
+        for (int x = 1; x < 39; ++x) {
+            const TColor p = At(bmp, x, y);
+            red += p == clRed;
+            other += p != clRed && p != clBlue;
+        }
+    EXPECT_GT(red, 5);
+    EXPECT_EQ(other, 0) << Picture(bmp);
+}
+
+TEST(Canvas, EllipseRingIsHollowWithAClearBrushAndFilledWithASolidOne) {
+    TBitmap bmp;
+    WhiteBitmap(bmp, 23, 11);
+    TCanvas& c = bmp.Canvas();
+    c.SetPenWidth(2);
+    c.SetBrushStyle(TBrushStyle::bsClear);
+    c.Ellipse(1, 1, 9, 9);
+    c.SetPenColor(clGreen);
+    c.SetBrushColor(clGreen);
+    c.Ellipse(12, 1, 20, 9);
+    EXPECT_EQ(At(bmp, 4, 4), clWhite) << Picture(bmp);
+    EXPECT_EQ(At(bmp, 15, 4), clGreen) << Picture(bmp);
+    // The outline stays within a pen's half-width of the boxes (columns 1..8
+    // and 12..19): column 10 and row 10 are untouched.
+    for (int y = 0; y < 11; ++y)
+        EXPECT_EQ(At(bmp, 10, y), clWhite) << Picture(bmp);
+    for (int x = 0; x < 23; ++x)
+        EXPECT_EQ(At(bmp, x, 10), clWhite) << Picture(bmp);
+}
+
+TEST(Canvas, PixelOutsideReadsAsNoColour) {
+    TBitmap bmp;
+    WhiteBitmap(bmp, 3, 3);
+    TCanvas& c = bmp.Canvas();
+    EXPECT_EQ(c.Pixel(0, 0), clWhite);
+    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {3, 0}, {0, 3}, {INT_MIN, INT_MAX}})
+        EXPECT_EQ(c.Pixel(x, y), kNoPixel);
+    c.SetPixel(3, 3, clRed); // outside: ignored
+    c.SetPixel(2, 2, clMoneyGreen);
+    EXPECT_EQ(c.Pixel(2, 2), clMoneyGreen);
+}
+
+// The fill of the shading: bounded by lines and by 1-pixel diagonal strokes
+// (4-connected), running through the white gaps of dotted grid lines.
+TEST(Canvas, FloodFillIsBoundedByLinesAndStrokesAndCrossesDottedGaps) {
+    TBitmap bmp;
+    WhiteBitmap(bmp, 16, 10);
+    TCanvas& c = bmp.Canvas();
+    // A dotted grid line across the middle, gaps white.
+    c.SetPenColor(clBlue);
+    c.SetPenStyle(TPenStyle::psDot);
+    c.MoveTo(0, 5);
+    c.LineTo(16, 5);
+    // A solid black wall at column 8.
+    c.SetPenStyle(TPenStyle::psSolid);
+    c.SetPenColor(clBlack);
+    c.MoveTo(8, 0);
+    c.LineTo(8, 10);
+    // A blue diagonal stroke cutting off the top-left corner.
+    c.SetPenColor(clBlue);
+    c.MoveTo(0, 3);
+    c.LineTo(4, -1);
+    c.SetBrushColor(clMoneyGreen);
+    c.FloodFill(6, 8, clWhite, TFillStyle::fsSurface);
+    EXPECT_EQ(Picture(bmp), "...bgggg#.......\n"
+                            "..bggggg#.......\n"
+                            ".bgggggg#.......\n"
+                            "bggggggg#.......\n"
+                            "gggggggg#.......\n"
+                            "bbbgggbb#...bbb.\n"
+                            "gggggggg#.......\n"
+                            "gggggggg#.......\n"
+                            "gggggggg#.......\n"
+                            "gggggggg#.......\n");
+}
+
+TEST(Canvas, FloodFillDoesNothingOffTheSurfaceOrOutside) {
+    TBitmap bmp;
+    WhiteBitmap(bmp, 4, 4);
+    TCanvas& c = bmp.Canvas();
+    c.SetPixel(1, 1, clBlack);
+    c.SetBrushColor(clMoneyGreen);
+    c.FloodFill(1, 1, clWhite, TFillStyle::fsSurface); // start pixel not white
+    c.FloodFill(-1, 2, clWhite, TFillStyle::fsSurface);
+    c.FloodFill(2, 4, clWhite, TFillStyle::fsSurface);
+    EXPECT_EQ(Picture(bmp), "....\n.#..\n....\n....\n");
+    c.SetBrushStyle(TBrushStyle::bsClear); // a clear brush fills nothing
+    c.FloodFill(0, 0, clWhite, TFillStyle::fsSurface);
+    EXPECT_EQ(Picture(bmp), "....\n.#..\n....\n....\n");
+    c.SetBrushColor(clWhite); // same colour as the surface: nothing to do
+    c.FloodFill(0, 0, clWhite, TFillStyle::fsSurface);
+    EXPECT_EQ(Picture(bmp), "....\n.#..\n....\n....\n");
+}
+
+TEST(Canvas, FloodFillBorderStyleStopsAtTheBorderColour) {
+    TBitmap bmp;
+    WhiteBitmap(bmp, 6, 3);
+    TCanvas& c = bmp.Canvas();
+    c.SetPixel(1, 1, clRed);
+    c.SetPixel(2, 0, clBlack);
+    c.SetPixel(2, 1, clBlack);
+    c.SetPixel(2, 2, clBlack);
+    c.SetBrushColor(clRed);
+    c.FloodFill(0, 0, clBlack, TFillStyle::fsBorder);
+    EXPECT_EQ(Picture(bmp), "rr#...\nrr#...\nrr#...\n");
+}
+
+TEST(Bitmap, SavedBmpReadsBackAsTheBitmap) {
+    TBitmap bmp;
+    WhiteBitmap(bmp, 13, 7); // an odd width exercises the row padding
+    TCanvas& c = bmp.Canvas();
+    c.SetPenColor(clRed);
+    c.MoveTo(0, 0);
+    c.LineTo(13, 7);
+    c.SetPixel(12, 0, clMoneyGreen);
+    c.SetPixel(0, 6, clBlue);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("picture.bmp");
+    bmp.SaveToFile(file);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray head = f.read(30);
+    EXPECT_EQ(head.left(2), QByteArray("BM"));
+    EXPECT_EQ(static_cast<unsigned char>(head[28]), 24u) << "bits per pixel";
+    QImage back(file);
+    ASSERT_FALSE(back.isNull());
+    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), bmp.Image());
+}
+
+TEST(Bitmap, SaveToAnUnwritablePlaceThrowsWithTheFileName) {
+    TBitmap bmp;
+    bmp.SetSize(2, 2);
+    try {
+        bmp.SaveToFile("/nonexistent-dir/x.bmp");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("/nonexistent-dir/x.bmp"), std::string::npos);
+    }
+}

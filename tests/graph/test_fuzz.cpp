@@ -1,0 +1,109 @@
+// The pass on random and extreme problems, sizes and slider positions: it must
+// never throw, and ASan/UBSan must stay quiet (any report aborts the test).
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "GraphFixture.h"
+
+using namespace kv;
+using namespace kv::test;
+
+namespace {
+
+double Extreme(std::mt19937_64& rng) {
+    static const double values[] = {0,       1,        -1,      0.5,     4,      -2,
+                                    1e300,   -1e300,   1e-300,  -1e-300, 1e150,  -1e150,
+                                    1e-150,  DBL_MAX,  -DBL_MAX, DBL_MIN, 4.9e-324, 1e9,
+                                    -1e9,    1e-9,     123.456, 3,       -7,     1e20};
+    std::uniform_int_distribution<int> pick(0, 2);
+    switch (pick(rng)) {
+    case 0:
+        return values[std::uniform_int_distribution<std::size_t>(0, std::size(values) - 1)(rng)];
+    case 1:
+        return static_cast<double>(std::uniform_int_distribution<int>(-10, 10)(rng));
+    default: {
+        const double mant = std::uniform_real_distribution<double>(-1, 1)(rng);
+        return std::ldexp(mant, std::uniform_int_distribution<int>(-1000, 1000)(rng));
+    }
+    }
+}
+
+TTask RandomTask(std::mt19937_64& rng) {
+    TTask t;
+    t.FM = std::uniform_int_distribution<int>(1, 10)(rng);
+    for (int i = 0; i < t.FM; ++i) {
+        const bool zeroRow = std::uniform_int_distribution<int>(0, 7)(rng) == 0;
+        t.A.push_back({zeroRow ? 0 : Extreme(rng), zeroRow ? 0 : Extreme(rng)});
+        t.B.push_back(Extreme(rng));
+        t.S.push_back(std::uniform_int_distribution<int>(0, 2)(rng));
+    }
+    t.C = {Extreme(rng), Extreme(rng)};
+    t.FTaskType = std::uniform_int_distribution<int>(0, 1)(rng);
+    TPlainTextSink sink;
+    try {
+        t.SolveTask(sink);
+    } catch (const EMathError&) {
+        // An overflow in the solve leaves the flags as they were; the window
+        // still paints after the error box.
+    }
+    return t;
+}
+
+} // namespace
+
+TEST(Fuzz, RandomAndExtremeProblemsSizesAndSliders) {
+    std::mt19937_64 rng(20240515);
+    const std::pair<int, int> sizes[] = {{0, 0},  {1, 1},   {3, 3},  {4, 4},   {5, 7},
+                                         {64, 48}, {2000, 3}, {3, 900}, {160, 900}, {684, 595}};
+    int passes = 0;
+    for (int iter = 0; iter < 400; ++iter) {
+        const TTask task = RandomTask(rng);
+        const auto [w, h] = sizes[iter % std::size(sizes)];
+        if (w * h > 100000 && iter % 4 != 0)
+            continue; // the design size is slow under the sanitizers: every 4th
+        TBitmap bmp;
+        bmp.SetSize(w, h);
+        TGraphView view = ViewFor(w, h, true, std::uniform_int_distribution<int>(1, 50)(rng));
+        view.DrawGrid = rng() % 2;
+        view.DrawDirectVector = rng() % 4 != 0;
+        view.DrawFunctionDomain = rng() % 4 != 0;
+        view.DrawDirectFunctionDomain = rng() % 4 != 0;
+        ASSERT_NO_THROW({
+            PaintGraph(bmp, task, view);
+            PaintGraph(bmp, task, view);
+        }) << "iteration " << iter;
+        passes += 2;
+    }
+    EXPECT_GT(passes, 300);
+}
+
+TEST(Fuzz, MalformedTasksAndViewsDrawTheFrameOnly) {
+    TTask shortRows = MakeTask({{1, 1, LE, 4}}, 1, 1);
+    shortRows.FM = 5; // more rows claimed than held
+    TTask noObjective = MakeTask({{1, 1, LE, 4}}, 1, 1);
+    noObjective.C.clear();
+    TTask nan = MakeTask({{std::nan(""), 1, LE, 4}, {1, std::numeric_limits<double>::infinity(),
+                                                     GE, 1}},
+                         std::nan(""), 1);
+    nan.FTaskSolved = true;
+    nan.sx = std::nan("");
+    for (TTask* t : {&shortRows, &noObjective, &nan}) {
+        for (int slider : {-5, 0, 1, 50, 1000}) {
+            TBitmap bmp;
+            bmp.SetSize(100, 80);
+            TGraphView view = ViewFor(100, 80, true, slider);
+            EXPECT_NO_THROW(PaintGraph(bmp, *t, view));
+        }
+    }
+    // A view whose origin no bitmap can have.
+    TBitmap bmp;
+    bmp.SetSize(10, 10);
+    TGraphView view = ViewFor(10, 10);
+    view.FWidthdiv2 = std::numeric_limits<int>::max();
+    view.FHeightdiv2 = std::numeric_limits<int>::min();
+    EXPECT_NO_THROW(PaintGraph(bmp, WorkedExample(), view));
+}

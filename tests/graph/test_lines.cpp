@@ -1,0 +1,222 @@
+// Constraint lines with their rings and labels, border points, the level line
+// and the optimum marker: the worked examples at the design size.
+#include <gtest/gtest.h>
+
+#include "GraphFixture.h"
+#include "PixelHelpers.h"
+
+using namespace kv;
+using namespace kv::test;
+
+namespace {
+
+// One paint of the task at 684 x 595 (after solving it), logged.
+std::vector<std::string> RecordPass(const TTask& task, TGraphView view) {
+    TBitmap bmp;
+    bmp.SetSize(684, 595);
+    TRecordingCanvas rec(bmp.Canvas());
+    PaintRecorded(rec, task, view);
+    return rec.Log;
+}
+
+} // namespace
+
+TEST(ConstraintLines, WorkedExampleSegmentsRingsAndLabels) {
+    const TTask task = WorkedExample();
+    ASSERT_TRUE(task.FTaskSolved);
+    ASSERT_EQ(task.sx, 4);
+    ASSERT_EQ(task.sy, 0);
+    const auto log = RecordPass(task, ViewFor(684, 595));
+    EXPECT_TRUE(ContainsRun(log, {"SetPenWidth(2)", "MoveTo(684,491)", "LineTo(193,0)",
+                                  "SetFontColor($0000FF)", "SetFontBold(1)",
+                                  "SetBrushStyle(bsClear)", "Ellipse(339,146,345,152)",
+                                  "TextOut(322,149,A1)", "Ellipse(487,294,493,300)",
+                                  "TextOut(487,277,A2)", "SetPenWidth(2)", "MoveTo(0,565)",
+                                  "LineTo(565,0)", "SetFontColor($0000FF)", "SetFontBold(1)",
+                                  "SetBrushStyle(bsClear)", "Ellipse(339,220,345,226)",
+                                  "TextOut(322,223,B1)", "Ellipse(265,294,271,300)",
+                                  "TextOut(265,277,B2)"}));
+}
+
+TEST(ConstraintLines, WorkedExampleLevelLineAndOptimumEndThePass) {
+    const TTask task = WorkedExample();
+    const auto log = RecordPass(task, ViewFor(684, 595));
+    ASSERT_GE(log.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 7, log.end()),
+              (std::vector<std::string>{"SetPenWidth(2)", "SetPenColor($0000FF)", "MoveTo(9,-425)",
+                                        "LineTo(675,575)", "SetPenColor($008000)",
+                                        "SetBrushColor($008000)", "Ellipse(487,294,493,300)"}));
+}
+
+TEST(ConstraintLines, WorkedExampleBorderPoints) {
+    TGraphView view = ViewFor(684, 595);
+    view.FGraphScale = 37;
+    const TBorderPoints a = GetBorderPoints(view, 1, 1, 4);
+    ASSERT_EQ(a.n, 2);
+    EXPECT_DOUBLE_EQ(a.P1.x1, 342.0 / 37);
+    EXPECT_DOUBLE_EQ(a.P1.x2, 4 - 342.0 / 37);
+    EXPECT_DOUBLE_EQ(a.P2.x1, 4 - 297.0 / 37);
+    EXPECT_DOUBLE_EQ(a.P2.x2, 297.0 / 37);
+    const TBorderPoints b = GetBorderPoints(view, 1, -1, -2);
+    ASSERT_EQ(b.n, 2);
+    EXPECT_DOUBLE_EQ(b.P1.x1, -342.0 / 37);
+    EXPECT_DOUBLE_EQ(b.P1.x2, 2 - 342.0 / 37);
+    EXPECT_DOUBLE_EQ(b.P2.x1, 297.0 / 37 - 2);
+    EXPECT_DOUBLE_EQ(b.P2.x2, 297.0 / 37);
+}
+
+struct BorderCase {
+    const char* name;
+    double a1, a2, b;
+    int n;
+    TWorldPoint P1, P2;
+};
+
+class BorderPoints : public ::testing::TestWithParam<BorderCase> {};
+
+// A view of |x1| <= 10, |x2| <= 5 (scale 1), where every point is exact.
+TEST_P(BorderPoints, SidesInOrderBoundsIncludedDuplicatesSkipped) {
+    const BorderCase& c = GetParam();
+    TGraphView view = ViewFor(20, 10);
+    view.FGraphScale = 1;
+    const TBorderPoints r = GetBorderPoints(view, c.a1, c.a2, c.b);
+    EXPECT_EQ(r.n, c.n);
+    if (c.n >= 1) {
+        EXPECT_EQ(r.P1, c.P1);
+    }
+    if (c.n >= 2) {
+        EXPECT_EQ(r.P2, c.P2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConstraintLines, BorderPoints,
+    ::testing::Values(
+        BorderCase{"HorizontalRightThenLeft", 0, 1, 3, 2, {10, 3}, {-10, 3}},
+        BorderCase{"VerticalTopThenBottom", 1, 0, 4, 2, {4, 5}, {4, -5}},
+        BorderCase{"Diagonal", 1, -1, 0, 2, {5, 5}, {-5, -5}},
+        // Through the top-right corner and out through the bottom: the corner
+        // is accepted once, on the right side; the second point is the bottom.
+        BorderCase{"ThroughCornerIntoTheView", 1, -1, 5, 2, {10, 5}, {0, -5}},
+        BorderCase{"ThroughTopLeftCorner", 1, 1, -5, 2, {-10, 5}, {0, -5}},
+        // Touching one corner only.
+        BorderCase{"TouchesACorner", 1, 1, 15, 1, {10, 5}, {}},
+        BorderCase{"MissesTheView", 1, 1, 100, 0, {}, {}},
+        BorderCase{"HorizontalOnTheTopEdge", 0, 1, 5, 2, {10, 5}, {-10, 5}},
+        BorderCase{"HugeCoefficients", 1e300, -1e300, 0, 2, {5, 5}, {-5, -5}},
+        BorderCase{"TinyNormalMissesTheView", 1e-300, 1e-300, 1, 0, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConstraintLines, VerticalHorizontalAndZeroRows) {
+    // 0 x1 + 0 x2 <= 5 draws nothing; x1 <= 2 keeps its letter B; x2 <= 3 is C.
+    TTask task = MakeTask({{0, 0, LE, 5}, {1, 0, LE, 2}, {0, 1, LE, 3}}, 1, 1);
+    Solve(task);
+    const auto log = RecordPass(task, ViewFor(684, 595));
+    std::vector<std::string> labels;
+    for (const std::string& s : log) {
+        const std::string text = s.rfind("TextOut", 0) == 0 ? s.substr(s.rfind(',') + 1) : "";
+        if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+            labels.push_back(text.substr(0, text.size() - 1));
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"B2", "C1"}));
+    // Scale: max1 = 2 -> 85.5, max2 = 3 -> 49.33..; the vertical line runs from
+    // the top to the bottom edge, the horizontal one from right to left.
+    const double s = 148.0 / 3;
+    const int col = static_cast<int>(std::nearbyint(2 * s)) + 342;
+    const int row = 297 - static_cast<int>(std::nearbyint(3 * s));
+    EXPECT_TRUE(ContainsRun(log, {"SetPenWidth(2)", "MoveTo(" + std::to_string(col) + ",0)",
+                                  "LineTo(" + std::to_string(col) + ",594)"}));
+    EXPECT_TRUE(ContainsRun(log, {"SetPenWidth(2)", "MoveTo(684," + std::to_string(row) + ")",
+                                  "LineTo(0," + std::to_string(row) + ")"}));
+}
+
+namespace {
+
+// Level-line runs: the only place where a width-2 pen turns red and a line
+// follows at once (the arrow sets its font colour in between).
+int LevelLines(const std::vector<std::string>& log) {
+    int n = 0;
+    for (std::size_t i = 0; i + 2 < log.size(); ++i)
+        if (log[i] == "SetPenWidth(2)" && log[i + 1] == "SetPenColor($0000FF)" &&
+            log[i + 2].rfind("MoveTo", 0) == 0)
+            ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(ConstraintLines, LevelLineAndMarkerFollowTheOutcomeAndTheOption) {
+    struct Case {
+        const char* name;
+        TTask task;
+        bool vector;
+        bool levelLine, marker;
+    };
+    std::vector<Case> cases = {
+        {"Solved", WorkedExample(), true, true, true},
+        {"SolvedWithoutVector", WorkedExample(), false, false, true},
+        {"ZeroObjective", MakeTask({{1, 1, LE, 4}}, 0, 0), true, false, true},
+        {"Unbounded", MakeTask({{1, -1, GE, -2}}, 1, 1), true, false, true},
+        {"Infeasible", MakeTask({{1, 1, LE, 1}, {1, 1, GE, 3}}, 1, 1), true, false, false},
+    };
+    for (Case& c : cases) {
+        Solve(c.task);
+        TGraphView view = ViewFor(684, 595);
+        view.DrawDirectVector = c.vector;
+        const auto log = RecordPass(c.task, view);
+        const bool green = std::find(log.begin(), log.end(), "SetPenColor($008000)") != log.end();
+        EXPECT_EQ(green, c.marker) << c.name;
+        EXPECT_EQ(LevelLines(log), c.levelLine ? 1 : 0) << c.name;
+    }
+}
+
+TEST(ConstraintLines, SteepLevelLineIsClippedToTheView) {
+    // c = (1, 1e-300): the level line through (1, 1) is all but vertical; its
+    // ends at x1 = -9 and 9 lie some 1e301 units above and below the view.
+    TTask task = MakeTask({{1, 1, LE, 4}, {1, -1, GE, -2}}, 1, 1e-300);
+    task.FTaskSolved = true;
+    task.sx = 1;
+    task.sy = 1;
+    const auto log = RecordPass(task, ViewFor(684, 595));
+    EXPECT_TRUE(ContainsRun(log, {"SetPenWidth(2)", "SetPenColor($0000FF)", "MoveTo(379,0)",
+                                  "LineTo(379,594)"}));
+}
+
+TEST(ConstraintLines, FarOptimumIsLeftOut) {
+    TTask task = MakeTask({{1, 1, LE, 4}, {1, -1, GE, -2}}, 1, 1e-300);
+    task.FTaskSolved = true;
+    task.sx = 1e300;
+    task.sy = -1e300;
+    const auto log = RecordPass(task, ViewFor(684, 595));
+    ASSERT_GE(log.size(), 4u);
+    // The level line misses the view; the marker's settings are made, the disc
+    // that cannot be mapped is not drawn.
+    EXPECT_EQ(std::vector<std::string>(log.end() - 4, log.end()),
+              (std::vector<std::string>{"SetPenWidth(2)", "SetPenColor($0000FF)",
+                                        "SetPenColor($008000)", "SetBrushColor($008000)"}));
+}
+
+TEST(ConstraintLines, PixelsOfTheWorkedExample) {
+    const TTask task = WorkedExample();
+    TBitmap bmp;
+    bmp.SetSize(684, 595);
+    TGraphView view = ViewFor(684, 595);
+    PaintGraph(bmp, task, view);
+    // The optimum disc is dark green; the constraint line A black where no
+    // other drawing covers it; the level line red near the bottom.
+    EXPECT_EQ(At(bmp, 490, 297), clGreen);
+    int col = 0, row = 0;
+    // On line A: its 2-pixel black line, where the first pixel of a hatch
+    // stroke may have turned one pixel blue.
+    ASSERT_TRUE(MapPoint(view, 2, 2, col, row));
+    int black = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            black += At(bmp, col + dx, row + dy) == clBlack;
+    EXPECT_GE(black, 2);
+    // (1.3, 1.2) is feasible: shaded; (5, 5) is not.
+    ASSERT_TRUE(MapPoint(view, 1.3, 1.2, col, row));
+    EXPECT_EQ(At(bmp, col, row), clMoneyGreen);
+    ASSERT_TRUE(MapPoint(view, 5, 5, col, row));
+    EXPECT_EQ(At(bmp, col, row), clWhite);
+}

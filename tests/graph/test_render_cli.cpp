@@ -1,0 +1,111 @@
+// kvartalis-cli render, run as a process on small problem files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct TRun {
+    int exitCode = -1;
+    QString err;
+};
+
+TRun RunCli(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral(KV_CLI_PATH), QStringList{"render"} + args);
+    TRun r;
+    if (!p.waitForFinished(120000))
+        return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+class RenderCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(FDir.isValid());
+        Write("example.lp", "maximize\n obj: 3 x1 + 2 x2\nsubject to\n A: x1 + x2 <= 4\n"
+                            " B: x1 - x2 >= -2\nend\n");
+        Write("broken.lp", "maximize\n obj: 3 x1 + \nsubject to\nend\n");
+    }
+    QString Path(const char* name) const { return FDir.filePath(QString::fromLatin1(name)); }
+    void Write(const char* name, const char* text) {
+        QFile f(Path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+
+    QTemporaryDir FDir;
+};
+
+TEST_F(RenderCli, DefaultPictureIsTheDesignSize) {
+    const TRun r = RunCli({Path("example.lp"), "--out", Path("out.bmp")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QImage img(Path("out.bmp"));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.size(), QSize(684, 595));
+    // The optimum (4, 0) at scale 37 is the green disc at (490, 297).
+    EXPECT_EQ(img.pixel(490, 297), qRgb(0, 128, 0));
+}
+
+TEST_F(RenderCli, PngWithSizeScaleAndOptions) {
+    const TRun r = RunCli({Path("example.lp"), "--out=" + Path("out.PNG"), "--size", "300x200",
+                           "--scale", "50", "--no-grid", "--no-vector", "--no-shading",
+                           "--no-hatching", "--passes", "1"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QFile f(Path("out.PNG"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(4), QByteArray("\x89PNG"));
+    f.close();
+    const QImage img(Path("out.PNG"));
+    EXPECT_EQ(img.size(), QSize(300, 200));
+    // Without shading nothing is money green.
+    const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
+    int shaded = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            shaded += rgb.pixel(x, y) == qRgb(192, 220, 192);
+    EXPECT_EQ(shaded, 0);
+}
+
+TEST_F(RenderCli, ExitCodes) {
+    struct Case {
+        const char* name;
+        QStringList args;
+        int code;
+    } cases[] = {
+        {"no arguments", {}, 2},
+        {"no output", {Path("example.lp")}, 2},
+        {"wrong extension", {Path("example.lp"), "--out", Path("out.jpg")}, 2},
+        {"bad size", {Path("example.lp"), "--out", Path("o.bmp"), "--size", "0x10"}, 2},
+        {"huge size", {Path("example.lp"), "--out", Path("o.bmp"), "--size", "99999x99999"}, 2},
+        {"bad scale", {Path("example.lp"), "--out", Path("o.bmp"), "--scale", "51"}, 2},
+        {"bad passes", {Path("example.lp"), "--out", Path("o.bmp"), "--passes", "x"}, 2},
+        {"unknown option", {Path("example.lp"), "--out", Path("o.bmp"), "--frobnicate"}, 2},
+        {"two files", {Path("example.lp"), Path("example.lp"), "--out", Path("o.bmp")}, 2},
+        {"missing file", {Path("nothing.lp"), "--out", Path("o.bmp")}, 1},
+        {"broken file", {Path("broken.lp"), "--out", Path("o.bmp")}, 1},
+        {"unwritable picture", {Path("example.lp"), "--out", "/nonexistent-dir/o.bmp"}, 1},
+        {"help", {"--help"}, 0},
+    };
+    for (const Case& c : cases) {
+        const TRun r = RunCli(c.args);
+        EXPECT_EQ(r.exitCode, c.code) << c.name << ": " << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(Path("o.bmp")));
+}
+
+TEST_F(RenderCli, OverflowInTheSolveStillWritesThePicture) {
+    Write("overflow.lp", "maximize\n obj: 1e308 x1 + 1e308 x2\nsubject to\n"
+                         " A: 1e-300 x1 + 1e-300 x2 <= 1e300\n B: x1 - 1e-300 x2 <= 1e300\nend\n");
+    const TRun r = RunCli({Path("overflow.lp"), "--out", Path("big.png")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(QImage(Path("big.png")).size(), QSize(684, 595));
+}
+
+} // namespace
