@@ -22,7 +22,8 @@ namespace {
 // the application's error handler.
 template <class Sender, class Signal, class Handler>
 void Bind(Sender* sender, Signal signal, TMainForm* form, Handler handler) {
-    QObject::connect(sender, signal, form, [form, handler] { RunHandler([&] { (form->*handler)(); }); });
+    QObject::connect(sender, signal, form,
+                     [form, handler] { RunHandler([&] { (form->*handler)(); }); });
 }
 
 QString DefaultSaveDialogStep(QFileDialog& dialog) {
@@ -34,8 +35,7 @@ QString DefaultSaveDialogStep(QFileDialog& dialog) {
 
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::MainForm>()) {
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::MainForm>()) {
     ui->setupUi(this);
     FReport = std::make_unique<TRichEditSink>(*ui->TaskRichEdit);
     SetDesignFonts();
@@ -55,7 +55,8 @@ TMainForm::TMainForm(QWidget* parent)
 
     QIcon icon;
     for (int size : {16, 24, 32, 48, 256})
-        icon.addFile(QStringLiteral(":/mainform/icons/kvartalis-%1.png").arg(size), QSize(size, size));
+        icon.addFile(QStringLiteral(":/mainform/icons/kvartalis-%1.png").arg(size),
+                     QSize(size, size));
     setWindowIcon(icon);
 
     // The panels show the button face; the report pane blends into its panel.
@@ -122,7 +123,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 // Qt reports a new size to the graph area itself once the layout has placed it
 // (the window's own resize event comes before its children are laid out), so
 // the refit follows the graph area's resize.
-void TMainForm::FormResize() { FitPaintBuffer(); }
+void TMainForm::FormResize() {
+    FitPaintBuffer();
+}
 
 void TMainForm::FitPaintBuffer() {
     FPaintBuffer.SetSize(ui->PaintBox->width(), ui->PaintBox->height());
@@ -217,12 +220,17 @@ void TMainForm::acSaveBmpExecute() {
     if (fileName.isEmpty())
         return;
     SaveDialog->selectFile(fileName);
-    WriteReplacing(fileName, [this](const QString& tempName) { FPaintBuffer.SaveToFile(tempName); });
+    WriteReplacing(fileName,
+                   [this](const QString& tempName) { FPaintBuffer.SaveToFile(tempName); });
 }
 
-void TMainForm::BuyPanelClick() { OpenLink(QString::fromUtf8(settings::BuyUrl)); }
+void TMainForm::BuyPanelClick() {
+    OpenLink(QString::fromUtf8(settings::BuyUrl));
+}
 
-void TMainForm::miExitClick() { close(); }
+void TMainForm::miExitClick() {
+    close();
+}
 
 void TMainForm::miAboutClick() {
     auto form = std::make_unique<TAboutForm>(this);

@@ -6,7 +6,9 @@
 
 namespace kv {
 
-void TRichEditSink::Clear() { FEdit.clear(); }
+void TRichEditSink::Clear() {
+    FEdit.clear();
+}
 
 void TRichEditSink::AddRun(const std::string& text, TColor color, int size, TFontStyles style) {
     if (text.empty())

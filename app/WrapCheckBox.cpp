@@ -22,11 +22,13 @@ void TWrapCheckBox::paintEvent(QPaintEvent*) {
     const int spacing = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
     const QRect textRect(indicator.right() + 1 + spacing, 0,
                          width() - indicator.right() - 1 - spacing, height());
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, caption);
 }
 
-bool TWrapCheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+bool TWrapCheckBox::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}
 
 } // namespace kv

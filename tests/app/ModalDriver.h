@@ -4,8 +4,8 @@
 // zero-interval timer, which only runs inside those event loops.
 #pragma once
 
-#include <functional>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include <QApplication>

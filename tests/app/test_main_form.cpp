@@ -58,8 +58,7 @@ struct TProblemText {
 // The worked example of the report: maximise 3x1 + 2x2 with x1 + x2 <= 4 and
 // x1 <= 3; solved at (3, 1) with value 11.
 const TProblemText kWorkedExample{
-    {{"1", "1", kv::sgLessEqual, "4"}, {"1", "0", kv::sgLessEqual, "3"}}, "3", "2",
-    kv::ttMaximize};
+    {{"1", "1", kv::sgLessEqual, "4"}, {"1", "0", kv::sgLessEqual, "3"}}, "3", "2", kv::ttMaximize};
 
 // Queues the answers that enter a problem through both dialogs.
 void EnterProblem(TModalDriver& driver, const TProblemText& p) {
@@ -190,8 +189,8 @@ TLines DocumentLines(const QTextDocument& doc) {
 TLines SinkLines(const kv::TPlainTextSink& sink) {
     TLines lines(1);
     for (const kv::TRichRun& r : sink.Runs()) {
-        const QRgb rgb = qRgb(kv::RedOf(r.Color), kv::GreenOf(r.Color), kv::BlueOf(r.Color)) &
-                         0xFFFFFF;
+        const QRgb rgb =
+            qRgb(kv::RedOf(r.Color), kv::GreenOf(r.Color), kv::BlueOf(r.Color)) & 0xFFFFFF;
         const QStringList parts = QString::fromStdString(r.Text).split('\n');
         for (int i = 0; i < parts.size(); ++i) {
             if (i > 0)
@@ -415,9 +414,12 @@ private slots:
         QTest::addColumn<double>("x1");
         QTest::addColumn<double>("x2");
         QTest::newRow("maximise") << kWorkedExample << "Максимизировать" << 3.0 << 1.0;
-        TProblemText minimise{{{"1", "1", kv::sgGreaterEqual, "2"}, {"1", "0", kv::sgLessEqual, "3"},
+        TProblemText minimise{{{"1", "1", kv::sgGreaterEqual, "2"},
+                               {"1", "0", kv::sgLessEqual, "3"},
                                {"0", "1", kv::sgLessEqual, "5"}},
-                              "1", "2", kv::ttMinimize};
+                              "1",
+                              "2",
+                              kv::ttMinimize};
         QTest::newRow("minimise, three rows") << minimise << "Минимизировать" << 2.0 << 0.0;
     }
     void newTaskAccepted() {
@@ -530,10 +532,13 @@ private slots:
     // attributes spelled out.
     void reportRunsWorkedExample() {
         Enter(kWorkedExample);
+        // KV_SCREENSHOT=file.png keeps a picture of the window for a look by eye.
+        if (qEnvironmentVariableIsSet("KV_SCREENSHOT"))
+            Form->grab().save(qEnvironmentVariable("KV_SCREENSHOT"));
         const TLines doc = DocumentLines(*Child<QTextEdit>("TaskRichEdit")->document());
 
-        kv::TTask t = kv::test::MakeTask({{1, 1, kv::sgLessEqual, 4}, {1, 0, kv::sgLessEqual, 3}},
-                                         3, 2);
+        kv::TTask t =
+            kv::test::MakeTask({{1, 1, kv::sgLessEqual, 4}, {1, 0, kv::sgLessEqual, 3}}, 3, 2);
         QCOMPARE(doc, SinkLines(kv::test::Solve(t)));
 
         QCOMPARE(doc.size(), size_t(21));
@@ -554,9 +559,8 @@ private slots:
         QCOMPARE(doc[13].front().Size, 10);
         QVERIFY(doc[13].front().Bold);
         QCOMPARE(doc[15], std::vector<TRun>({{"x1", kBlack, 12, false}, {"=3", kNavy, 12, false}}));
-        QCOMPARE(doc[20], std::vector<TRun>({{"f(x1, x2) = ", kBlack, 12, false},
-                                             {"11", kNavy, 12, false}}));
-        QVERIFY(kMaroon != kNavy);
+        QCOMPARE(doc[20], std::vector<TRun>(
+                              {{"f(x1, x2) = ", kBlack, 12, false}, {"11", kNavy, 12, false}}));
     }
 
     // A solve that overflows: the message is shown once, the flags say
@@ -743,18 +747,9 @@ private slots:
         QVERIFY(!driver.Seen()[0]);
     }
 
-    void exitClosesWindow() {
-        Action("miExit")->trigger();
-        QVERIFY(!Form->isVisible());
-    }
-};
-
-// The pane's sink on its own: runs keep their attributes, a line continues the
-// attributes of the text before it, an empty run adds nothing.
-class TestRichEditSink : public QObject {
-    Q_OBJECT
-private slots:
-    void runsAndLines() {
+    // The pane's sink on its own: runs keep their attributes, a line continues
+    // the attributes of the text before it, an empty run adds nothing.
+    void richEditSinkRunsAndLines() {
         QTextEdit edit;
         kv::TRichEditSink sink(edit);
         sink.AddRun("x1", kv::clBlack, 12, kv::TFontStyles::None);
@@ -766,28 +761,26 @@ private slots:
         sink.AddRun("Целевая", kv::clMaroon, 10, kv::TFontStyles::Bold);
         QCOMPARE(edit.toPlainText(), QString("x1<= (A1)\n---\nЦелевая"));
         const TLines lines = DocumentLines(*edit.document());
-        QCOMPARE(lines, TLines({{{"x1", kBlack, 12, false}, {"<=", kNavy, 12, false},
-                                 {" (A1)", kRed, 8, true}},
-                                {{"---", kRed, 8, true}},
-                                {{"Целевая", kMaroon, 10, true}}}));
+        QCOMPARE(
+            lines,
+            TLines({{{"x1", kBlack, 12, false}, {"<=", kNavy, 12, false}, {" (A1)", kRed, 8, true}},
+                    {{"---", kRed, 8, true}},
+                    {{"Целевая", kMaroon, 10, true}}}));
         sink.Clear();
         QVERIFY(edit.document()->isEmpty());
+    }
+
+    void exitClosesWindow() {
+        Action("miExit")->trigger();
+        QVERIFY(!Form->isVisible());
     }
 };
 
 int main(int argc, char** argv) {
     kv::TKvApplication app(argc, argv);
     kv::RegisterProgramFonts();
-    int status = 0;
-    {
-        TestRichEditSink sink;
-        status |= QTest::qExec(&sink, argc, argv);
-    }
-    {
-        TestMainForm form;
-        status |= QTest::qExec(&form, argc, argv);
-    }
-    return status;
+    TestMainForm test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "test_main_form.moc"
