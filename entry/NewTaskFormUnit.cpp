@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <string>
 #include <system_error>
 
@@ -160,7 +161,18 @@ TNewTaskForm::TNewTaskForm(QWidget* parent)
     : QDialog(parent), FForm(std::make_unique<Ui::NewTaskForm>()) {
     FForm->setupUi(this);
     cbTaskType = FForm->cbTaskType;
-    connect(FForm->OKButton, &QPushButton::clicked, this, &TNewTaskForm::OKButtonClick);
+    connect(FForm->OKButton, &QPushButton::clicked, this, [this] {
+        try {
+            OKButtonClick();
+        } catch (...) {
+            // Qt's signal dispatch is not written to be unwound by an error;
+            // it leaves from an event of the dialog's own instead, where the
+            // application's default error handler receives it.
+            QMetaObject::invokeMethod(
+                this, [error = std::current_exception()] { std::rethrow_exception(error); },
+                Qt::QueuedConnection);
+        }
+    });
     for (auto [control, right] : {std::pair<QWidget*, bool>{FForm->OKButton, true},
                                   {FForm->CancelButton, true},
                                   {FForm->cbTaskType, false}}) {

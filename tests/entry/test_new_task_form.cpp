@@ -82,6 +82,26 @@ QColor CellColour(TStringGrid* grid, int col, int row) {
     return image.pixelColor(probe);
 }
 
+// Stands for the program's application object: an error that leaves an event
+// handler is caught here, where the program's default error handler shows it.
+class TCatchingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            Errors << QString::fromStdString(error.what());
+            return true;
+        }
+    }
+    QStringList Errors;
+};
+
+TCatchingApplication& App() {
+    return *static_cast<TCatchingApplication*>(qApp);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TLayout)
@@ -101,6 +121,7 @@ private slots:
     void decimalInput_data();
     void decimalInput();
     void typedCellReachesOk();
+    void clickedOkErrorReachesApplication();
     void selectionFollowsFocus();
     void gridRoutinesOnOneCell();
 };
@@ -378,6 +399,35 @@ void TestNewTaskForm::typedCellReachesOk() {
     QCOMPARE(form.NMatrix(), (TMatrix{{2.5, 0}, {0, 0}}));
 }
 
+// A click on OK with a cell that is not a number: the error reaches the
+// application's handler with the cell's text, the dialog stays open, and the
+// next OK reads every cell again.
+void TestNewTaskForm::clickedOkErrorReachesApplication() {
+    TShownForm shown(2);
+    TNewTaskForm& form = shown.Form;
+    TStringGrid* objective = Grid(form, "VectorCGrid");
+    auto* ok = form.findChild<QPushButton*>("OKButton");
+    App().Errors.clear();
+    QStringList errorsAfterFirst;
+    bool openAfterFirst = false;
+    QTimer::singleShot(0, &form, [&] {
+        objective->SetCell(1, 0, "x1");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QTimer::singleShot(0, &form, [&] {
+            errorsAfterFirst = App().Errors;
+            openAfterFirst = form.isVisible();
+            objective->SetCell(1, 0, "3");
+            QTest::mouseClick(ok, Qt::LeftButton);
+            if (form.isVisible())
+                form.done(-1);
+        });
+    });
+    QCOMPARE(form.exec(), int(QDialog::Accepted));
+    QCOMPARE(errorsAfterFirst, QStringList{NotANumber("x1")});
+    QVERIFY(openAfterFirst);
+    QCOMPARE(form.Vectorc(), (TVector{0, 3}));
+}
+
 void TestNewTaskForm::selectionFollowsFocus() {
     TShownForm shown(2);
     TNewTaskForm& form = shown.Form;
@@ -414,5 +464,11 @@ void TestNewTaskForm::gridRoutinesOnOneCell() {
     QCOMPARE(kv::DotToComma("1.5.2"), QStringLiteral("1,5,2"));
 }
 
-QTEST_MAIN(TestNewTaskForm)
+int main(int argc, char** argv) {
+    TCatchingApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestNewTaskForm test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_new_task_form.moc"
