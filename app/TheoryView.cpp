@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QTemporaryFile>
 #include <QTextDocument>
@@ -197,6 +198,9 @@ TWebArchive ReadWebArchive(const QByteArray& bytes) {
 
 TTheoryView::TTheoryView(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
+    // The article is a web page, not a form: it takes the desktop's text face
+    // rather than the window's small Tahoma, whose bold lacks Cyrillic.
+    setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 }
 
 void TTheoryView::Navigate(const QString& path) {
