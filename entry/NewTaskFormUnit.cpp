@@ -1,5 +1,6 @@
 #include "NewTaskFormUnit.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -219,14 +220,17 @@ void TNewTaskForm::FormShow() {
     const int hc = SignBoxHeight(*f.cbTaskType);
     const int hl = f.Label3->height();
 
-    f.MatrixNGrid->SetRowCount(FM);
-    f.MatrixNGrid->SetColCount(FN);
+    // A negative count would leave a grid at its design size.
+    const int rows = std::max(FM, 0);
+    const int cols = std::max(FN, 0);
+    f.MatrixNGrid->SetRowCount(rows);
+    f.MatrixNGrid->SetColCount(cols);
     FillZero(*f.MatrixNGrid);
     FitGridSize(*f.MatrixNGrid);
-    f.VectorbGrid->SetRowCount(FM);
+    f.VectorbGrid->SetRowCount(rows);
     FillZero(*f.VectorbGrid);
     FitGridSize(*f.VectorbGrid);
-    f.VectorCGrid->SetColCount(FN);
+    f.VectorCGrid->SetColCount(cols);
     FillZero(*f.VectorCGrid);
     FitGridSize(*f.VectorCGrid);
 
