@@ -1,8 +1,10 @@
 #include "NumberText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <string>
 
 namespace kv {
@@ -14,8 +16,108 @@ std::string& SeparatorStorage() {
 }
 } // namespace
 
-const std::string& DecimalSeparator() { return SeparatorStorage(); }
-void SetDecimalSeparator(std::string sep) { SeparatorStorage() = std::move(sep); }
+const std::string& DecimalSeparator() {
+    return SeparatorStorage();
+}
+void SetDecimalSeparator(std::string sep) {
+    SeparatorStorage() = std::move(sep);
+}
+
+namespace {
+
+// Significant digits d1d2...dn of a magnitude and its decimal exponent:
+// value = d1.d2...dn * 10^Exp10. Held in place; the report formats dozens of
+// numbers per solve.
+struct TDigits {
+    char D[800 + 8];
+    int N = 0;
+    int Exp10 = 0;
+};
+
+// Reads printf/to_chars scientific text "d.ddde+XX" (or "de-XX").
+void ParseScientific(const char* first, const char* last, TDigits& d) {
+    d.N = 0;
+    const char* p = first;
+    for (; p != last && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            d.D[d.N++] = *p;
+    const char* q = p == last ? last : p + 1;
+    if (q != last && *q == '+')
+        ++q;
+    d.Exp10 = 0;
+    std::from_chars(q, last, d.Exp10);
+}
+
+// Keeps the first 15 digits, rounding half up on the 16th.
+void RoundHalfUpAt15(TDigits& d) {
+    if (d.N <= 15)
+        return;
+    const bool up = d.D[15] >= '5';
+    d.N = 15;
+    if (!up)
+        return;
+    int i = 14;
+    while (i >= 0 && d.D[i] == '9')
+        d.D[i--] = '0';
+    if (i >= 0) {
+        ++d.D[i];
+    } else {
+        d.D[0] = '1'; // 999...9 became 1000...0
+        ++d.Exp10;
+    }
+}
+
+// |x| rounded to 15 significant digits, half up, without trailing zeros.
+//
+// Exact route: glibc prints the exact binary value, and 800 digits cover every
+// double, so the rounding sees the true digits.
+//
+// Fast route (normal numbers): the shortest text that reads back as x. With at
+// most 15 digits it is the 15-digit rounding itself (x lies within half an ulp
+// of it, far less than half a step of the 15-digit grid). Otherwise the
+// correctly rounded 15-digit text is right unless x is exactly halfway between
+// two 15-digit neighbours, where to_chars would round to even. Such an x has
+// exactly 16 digits ending in 5, and then so does its shortest text; only that
+// case, and subnormals (fewer bits, so the argument above fails), take the
+// exact route.
+void RoundHalfUp15(double x, TDigits& d) {
+    const double a = std::fabs(x);
+    char buf[64];
+    if (a < 1e15 && a == std::floor(a)) {
+        // A whole number of at most 15 digits is its own rounding; most
+        // coefficients and right-hand sides are such.
+        const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(a));
+        d.N = static_cast<int>(res.ptr - buf);
+        std::memcpy(d.D, buf, d.N);
+        d.Exp10 = d.N - 1;
+        while (d.N > 1 && d.D[d.N - 1] == '0')
+            --d.N;
+        return;
+    }
+    bool exact = a < std::numeric_limits<double>::min();
+    if (!exact) {
+        auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+        ParseScientific(buf, res.ptr, d);
+        if (d.N > 15) {
+            if (d.N == 16 && d.D[15] == '5') {
+                exact = true;
+            } else {
+                res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
+                ParseScientific(buf, res.ptr, d);
+            }
+        }
+    }
+    if (exact) {
+        char big[1100];
+        const int len = std::snprintf(big, sizeof big, "%.800e", a);
+        ParseScientific(big, big + len, d);
+        RoundHalfUpAt15(d);
+    }
+    while (d.N > 1 && d.D[d.N - 1] == '0')
+        --d.N;
+}
+
+} // namespace
 
 std::string FloatToStr(double x, const std::string& sep) {
     if (x == 0 || std::isnan(x))
@@ -23,63 +125,39 @@ std::string FloatToStr(double x, const std::string& sep) {
     if (std::isinf(x))
         return x > 0 ? "INF" : "-INF";
 
-    const bool negative = x < 0;
-    // glibc prints the exact binary value; 800 digits cover every double, so the
-    // half-up rounding below sees the true digits.
-    char buf[1100];
-    std::snprintf(buf, sizeof buf, "%.800e", std::fabs(x));
-    std::string digits;
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            digits.push_back(*p);
-    int exp10 = std::atoi(p + 1); // value = d1.d2d3... * 10^exp10
-
-    std::string kept = digits.substr(0, 15);
-    if (digits.size() > 15 && digits[15] >= '5') {
-        int i = 14;
-        while (i >= 0 && kept[i] == '9') {
-            kept[i] = '0';
-            --i;
-        }
-        if (i >= 0) {
-            ++kept[i];
-        } else {
-            kept.insert(kept.begin(), '1');
-            kept.pop_back();
-            ++exp10;
-        }
-    }
-    while (kept.size() > 1 && kept.back() == '0')
-        kept.pop_back();
-
-    const int e = exp10 + 1; // value = 0.d1d2... * 10^e
-    const int n = static_cast<int>(kept.size());
-    std::string out = negative ? "-" : "";
+    TDigits d;
+    RoundHalfUp15(x, d);
+    const int e = d.Exp10 + 1; // value = 0.d1d2... * 10^e
+    const int n = d.N;
+    std::string out;
+    if (x < 0)
+        out += '-';
     if (e >= -3 && e <= 15) {
         if (e > 0) {
             if (n <= e) {
-                out += kept;
+                out.append(d.D, n);
                 out.append(e - n, '0');
             } else {
-                out += kept.substr(0, e);
+                out.append(d.D, e);
                 out += sep;
-                out += kept.substr(e);
+                out.append(d.D + e, n - e);
             }
         } else {
-            out += "0";
+            out += '0';
             out += sep;
             out.append(-e, '0');
-            out += kept;
+            out.append(d.D, n);
         }
     } else {
-        out += kept[0];
+        out += d.D[0];
         if (n > 1) {
             out += sep;
-            out += kept.substr(1);
+            out.append(d.D + 1, n - 1);
         }
-        out += "E";
-        out += std::to_string(e - 1);
+        out += 'E';
+        char exp[8];
+        const auto res = std::to_chars(exp, exp + sizeof exp, e - 1);
+        out.append(exp, res.ptr);
     }
     return out;
 }
