@@ -1,8 +1,8 @@
 #include "LpFile.h"
 
 #include <cerrno>
-#include <csetjmp>
 #include <clocale>
+#include <csetjmp>
 #include <cstring>
 #include <locale.h>
 #include <sys/stat.h>
@@ -109,15 +109,16 @@ std::string GlpkComplaint(const std::string& fileName, const std::string& output
     return message;
 }
 
-std::string Quoted(const char* name) { return std::string("'") + (name ? name : "") + "'"; }
+std::string Quoted(const char* name) {
+    return std::string("'") + (name ? name : "") + "'";
+}
 
 std::string RowName(glp_prob* problem, int i) {
     return "constraint " + std::to_string(i) + " (" + Quoted(glp_get_row_name(problem, i)) + ")";
 }
 
 // Checks the problem GLPK read and, when it is one of ours, copies it into task.
-bool TakeProblem(glp_prob* problem, const std::string& fileName, TTask& task,
-                 std::string& error) {
+bool TakeProblem(glp_prob* problem, const std::string& fileName, TTask& task, std::string& error) {
     auto refuse = [&](const std::string& what) {
         error = fileName + ": " + what;
         return false;
@@ -232,8 +233,8 @@ bool ReadLpFile(const std::string& fileName, TTask& task, std::string& error) {
         return false;
     }
     if (st.st_size > kMaxFileSize) {
-        error = fileName + ": too large for a problem file (" + std::to_string(st.st_size) +
-                " bytes)";
+        error =
+            fileName + ": too large for a problem file (" + std::to_string(st.st_size) + " bytes)";
         return false;
     }
 

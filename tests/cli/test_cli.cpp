@@ -4,7 +4,9 @@
 
 #include <sys/wait.h>
 
+#include <cctype>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -224,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"Infeasible", "max\n obj: x1\nst\n c: x1 + x2 >= 5\n d: x1 + x2 <= 2\nend\n",
                     "infeasible",
                     "Задача не имеет допустимого решения! Т.к. ее ограничения несовместны."},
-        OutcomeCase{"NoObjective", "min\n obj: 0 x1\nst\n c: x1 + x2 <= 4\nend\n",
-                    "no_objective", "Целевая функция не задана!"}),
+        OutcomeCase{"NoObjective", "min\n obj: 0 x1\nst\n c: x1 + x2 <= 4\nend\n", "no_objective",
+                    "Целевая функция не задана!"}),
     [](const testing::TestParamInfo<OutcomeCase>& info) { return info.param.name; });
 
 // The numbers in --json read back as exactly the doubles the solve produced.
@@ -351,5 +353,56 @@ TEST(Cli, DoubleDashAllowsAFileNamedLikeAnOption) {
     ASSERT_TRUE(ParseJson(r.Out, json)) << r.Out;
     EXPECT_EQ(json.Numbers["value"], "2");
 }
+
+} // namespace
+
+namespace {
+
+struct ExampleCase {
+    const char* file;
+    const char* outcome;
+    double x1, x2, value; // when solved
+};
+
+class Examples : public testing::TestWithParam<ExampleCase> {};
+
+// The sample problems: textbook problems with their textbook answers, and the
+// outcomes where this program and a simplex code put it differently.
+TEST_P(Examples, SolveAsExpected) {
+    const ExampleCase& c = GetParam();
+    const TRun r = RunCli({"solve", "--json", std::string(KV_EXAMPLES_DIR) + "/" + c.file});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    TJson json;
+    ASSERT_TRUE(ParseJson(r.Out, json)) << r.Out;
+    EXPECT_EQ(json.Strings["outcome"], c.outcome);
+    if (std::string(c.outcome) == "solved") {
+        auto near = [](const std::string& text, double want) {
+            const double got = std::strtod(text.c_str(), nullptr);
+            return std::fabs(got - want) <= 1e-12 * (1 + std::fabs(want));
+        };
+        EXPECT_TRUE(near(json.Numbers["x1"], c.x1)) << json.Numbers["x1"];
+        EXPECT_TRUE(near(json.Numbers["x2"], c.x2)) << json.Numbers["x2"];
+        EXPECT_TRUE(near(json.Numbers["value"], c.value)) << json.Numbers["value"];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, Examples,
+                         testing::Values(ExampleCase{"worked-example.lp", "solved", 3, 1, 11},
+                                         ExampleCase{"glass-works.lp", "solved", 2, 6, 36},
+                                         ExampleCase{"paint-mix.lp", "solved", 3, 1.5, 21},
+                                         ExampleCase{"cheapest-mix.lp", "solved", 0, 4, 8},
+                                         ExampleCase{"equality.lp", "solved", 1.6, 1.2, 2.8},
+                                         // The first optimal vertex in the search order: (3, 1).
+                                         ExampleCase{"alternative-optima.lp", "solved", 3, 1, 10},
+                                         ExampleCase{"unbounded.lp", "infinite", 0, 0, 0},
+                                         ExampleCase{"optimal-ray.lp", "infinite", 0, 0, 0},
+                                         ExampleCase{"infeasible.lp", "infeasible", 0, 0, 0}),
+                         [](const testing::TestParamInfo<ExampleCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.file; *p && *p != '.'; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p)))
+                                     name += *p;
+                             return name;
+                         });
 
 } // namespace

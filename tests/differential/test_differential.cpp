@@ -57,12 +57,14 @@ const char* OutcomeName(Outcome o) {
 std::string LpText(const TTask& t) {
     std::ostringstream s;
     s.precision(17);
-    s << (t.FTaskType == ttMaximize ? "maximize" : "minimize") << "\n obj: " << t.C[0]
-      << " x1 + " << t.C[1] << " x2\nsubject to\n";
+    s << (t.FTaskType == ttMaximize ? "maximize" : "minimize") << "\n obj: " << t.C[0] << " x1 + "
+      << t.C[1] << " x2\nsubject to\n";
     for (int i = 0; i < t.FM; ++i)
         s << " r" << i + 1 << ": " << t.A[i][0] << " x1 + " << t.A[i][1] << " x2 "
-          << (t.S[i] == sgEqual ? "=" : t.S[i] == sgGreaterEqual ? ">=" : "<=") << " " << t.B[i]
-          << "\n";
+          << (t.S[i] == sgEqual          ? "="
+              : t.S[i] == sgGreaterEqual ? ">="
+                                         : "<=")
+          << " " << t.B[i] << "\n";
     s << "end\n";
     return s.str();
 }
@@ -171,12 +173,12 @@ struct Family {
     const char* name;
     unsigned seed;
     int count;
-    bool decimals;      // coefficients like 2.5 and -0.3 besides integers
-    int range;          // coefficients up to +-range, right-hand sides up to +-2 range
-    double zeroCoef;    // chance of a zero coefficient
-    double zeroRow;     // chance of a row 0 x1 + 0 x2
-    double equality;    // chance of "=" (the rest splits evenly into >= and <=)
-    double zeroRhs;     // chance of b = 0 (rows through the origin)
+    bool decimals;        // coefficients like 2.5 and -0.3 besides integers
+    int range;            // coefficients up to +-range, right-hand sides up to +-2 range
+    double zeroCoef;      // chance of a zero coefficient
+    double zeroRow;       // chance of a row 0 x1 + 0 x2
+    double equality;      // chance of "=" (the rest splits evenly into >= and <=)
+    double zeroRhs;       // chance of b = 0 (rows through the origin)
     double zeroObjective; // chance of c1 = c2 = 0
 };
 
@@ -236,8 +238,8 @@ TEST_P(Differential, AgreesWithGlpk) {
             why = glpk.Note;
         } else if (ours == Outcome::NoObjective) {
             if (t.FTaskSolved != (glpk.Status != Outcome::Infeasible))
-                why = std::string("feasible: ours ") + (t.FTaskSolved ? "yes" : "no") +
-                      ", GLPK " + OutcomeName(glpk.Status);
+                why = std::string("feasible: ours ") + (t.FTaskSolved ? "yes" : "no") + ", GLPK " +
+                      OutcomeName(glpk.Status);
         } else if (ours != glpk.Status) {
             why = std::string("ours ") + OutcomeName(ours) + ", GLPK " + OutcomeName(glpk.Status);
         } else if (ours == Outcome::Solved &&

@@ -33,8 +33,12 @@ struct TCommaLocale {
 class TLocaleLeakGuard {
 public:
 #if defined(__SANITIZE_ADDRESS__)
-    TLocaleLeakGuard() { __lsan_disable(); }
-    ~TLocaleLeakGuard() { __lsan_enable(); }
+    TLocaleLeakGuard() {
+        __lsan_disable();
+    }
+    ~TLocaleLeakGuard() {
+        __lsan_enable();
+    }
 #endif
     TLocaleLeakGuard(const TLocaleLeakGuard&) = delete;
     TLocaleLeakGuard& operator=(const TLocaleLeakGuard&) = delete;
@@ -54,7 +58,7 @@ inline bool HasDecimalComma(const std::string& name) {
 
 // Found or made once per process; nullopt when neither is possible.
 inline const std::optional<TCommaLocale>& CommaLocale() {
-    static const std::optional<TCommaLocale> found = [] () -> std::optional<TCommaLocale> {
+    static const std::optional<TCommaLocale> found = []() -> std::optional<TCommaLocale> {
         for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
             if (detail::HasDecimalComma(name))
                 return TCommaLocale{name, ""};
@@ -68,8 +72,8 @@ inline const std::optional<TCommaLocale>& CommaLocale() {
             // Tests run in parallel: compile privately, then move into place in
             // one step; whoever comes second throws its copy away.
             const std::string scratch = dir + "/tmp-" + std::to_string(getpid());
-            const std::string cmd = "localedef -i ru_RU -f UTF-8 '" + scratch +
-                                    "/ru_RU.UTF-8' >/dev/null 2>&1";
+            const std::string cmd =
+                "localedef -i ru_RU -f UTF-8 '" + scratch + "/ru_RU.UTF-8' >/dev/null 2>&1";
             std::filesystem::create_directories(scratch);
             std::system(cmd.c_str()); // warnings give a non-zero status
             std::error_code ec;
