@@ -23,6 +23,7 @@ void TBitmap::SetSize(int width, int height) {
     height = std::max(height, 0);
     if (width == Width() && height == Height())
         return;
+    F->canvas.DiscardPending();
     if (width == 0 || height == 0) {
         F->image = QImage();
         return;
@@ -34,9 +35,13 @@ void TBitmap::SetSize(int width, int height) {
 }
 
 TCanvas& TBitmap::Canvas() { return F->canvas; }
-const QImage& TBitmap::Image() const { return F->image; }
+const QImage& TBitmap::Image() const {
+    F->canvas.Flush();
+    return F->image;
+}
 
 void TBitmap::SaveToFile(const QString& fileName) const {
+    F->canvas.Flush();
     if (!F->image.save(fileName, "BMP"))
         throw std::runtime_error("Cannot create file \"" + fileName.toStdString() + "\"");
 }

@@ -42,6 +42,16 @@ struct TWalk {
             return true;
         return rising ? jy < 0 : jy > height;
     }
+    // The same on an offset point already mapped to the pixel (jx, jy), or
+    // not mappable (mapped false).
+    bool Ends(const TGraphView& view, Extended qx, Extended qy, bool mapped, int jx, int jy,
+              int width, int height) const {
+        if (!mapped)
+            return Ends(view, qx, qy, width, height);
+        if (jx > width)
+            return true;
+        return rising ? jy < 0 : jy > height;
+    }
 };
 
 // +1 when the allowed side lies in the direction (1, a2/a1) from the line
@@ -132,7 +142,7 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
                     if (mapped)
                         canvas.FloodFill(jx, jy, clWhite, TFillStyle::fsSurface);
                 }
-                if (walk.Ends(view, qx, qy, width, height))
+                if (walk.Ends(view, qx, qy, mapped, jx, jy, width, height))
                     break;
             }
         }
@@ -156,12 +166,12 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
                     qx = walk.wx + (qy - walk.wy) / a2 * a1;
                 }
                 int ix = 0, iy = 0, jx = 0, jy = 0;
-                if (ScaledToPixel(view, walk.wx, walk.wy, ix, iy) &&
-                    ScaledToPixel(view, qx, qy, jx, jy)) {
+                const bool mapped = ScaledToPixel(view, qx, qy, jx, jy);
+                if (mapped && ScaledToPixel(view, walk.wx, walk.wy, ix, iy)) {
                     canvas.MoveTo(ix, iy);
                     canvas.LineTo(jx, jy);
                 }
-                if (walk.Ends(view, qx, qy, width, height))
+                if (walk.Ends(view, qx, qy, mapped, jx, jy, width, height))
                     break;
             }
         }

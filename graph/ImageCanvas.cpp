@@ -28,6 +28,14 @@ constexpr std::int64_t kMaxEllipseSide = 1 << 16;
 constexpr int kDotOn = 3;
 constexpr int kDotPeriod = 6;
 
+// Queued lines are painted in bands of this many rows, small enough for a band
+// of a 4K picture to stay in the cache; the queue is flushed when it grows
+// beyond kMaxPending lines.
+constexpr int kBandRows = 64;
+constexpr std::size_t kMaxPending = 4096;
+// Text shapes kept at most (the graph draws a few dozen different texts).
+constexpr std::size_t kMaxTextShapes = 1024;
+
 using Int128 = __int128;
 
 bool HaveGuiApplication() {
@@ -90,9 +98,30 @@ void TImageCanvas::ThinSegment(int x0, int y0, int x1, int y1) {
     const bool dotted = FPenStyle == TPenStyle::psDot;
     const bool gaps = dotted && FBrushStyle == TBrushStyle::bsSolid;
     const QRgb pen = PixelOfColor(FPenColor), gap = PixelOfColor(FBrushColor);
+    // The dot pattern's phase at the first visible step; it is counted on from
+    // there instead of taking k % 6 for every pixel.
+    int phase = static_cast<int>(kLo % kDotPeriod);
+    auto next = [&phase]() {
+        if (++phase == kDotPeriod)
+            phase = 0;
+    };
+
+    if (miLen == 0) {
+        // Horizontal and vertical lines (the grid) are queued; the minor
+        // coordinate is fixed and every coordinate below fits an int.
+        if (mi0 < 0 || mi0 >= miSize)
+            return;
+        if (FPending.size() >= kMaxPending)
+            Flush();
+        FPending.push_back({!xMajor, static_cast<int>(mi0), static_cast<int>(ma0 + maStep * kLo),
+                            static_cast<int>(ma0 + maStep * kHi), static_cast<int>(maStep), phase,
+                            pen, gap, dotted, gaps});
+        return;
+    }
+
+    Flush();
     uchar* bits = FImage.bits();
     const qsizetype bpl = FImage.bytesPerLine();
-
     // minor offset of step k = floor((2*k*miLen + maLen - 1) / (2*maLen))
     const std::int64_t den = 2 * maLen;
     const Int128 num = Int128(2) * kLo * miLen + maLen - 1;
@@ -103,18 +132,81 @@ void TImageCanvas::ThinSegment(int x0, int y0, int x1, int y1) {
     for (std::int64_t k = kLo; k <= kHi; ++k) {
         const std::int64_t mi = mi0 + miStep * q;
         if (mi >= 0 && mi < miSize) {
-            const bool on = !dotted || (k % kDotPeriod) < kDotOn;
+            const bool on = !dotted || phase < kDotOn;
             if (on || gaps) {
                 const std::int64_t px = xMajor ? ma : mi, py = xMajor ? mi : ma;
                 reinterpret_cast<QRgb*>(bits + py * bpl)[px] = on ? pen : gap;
             }
         }
+        next();
         ma += maStep;
         r += inc;
         if (r >= den) {
             r -= den;
             ++q;
         }
+    }
+}
+
+void TImageCanvas::Flush() const {
+    if (FPending.empty())
+        return;
+    if (FImage.isNull() || FImage.width() <= 0 || FImage.height() <= 0) {
+        FPending.clear();
+        return;
+    }
+    int rowLo = FImage.height(), rowHi = -1;
+    for (const TAxisRun& run : FPending) {
+        const int lo = run.vertical ? std::min(run.start, run.end) : run.fixed;
+        const int hi = run.vertical ? std::max(run.start, run.end) : run.fixed;
+        rowLo = std::min(rowLo, lo);
+        rowHi = std::max(rowHi, hi);
+    }
+    uchar* bits = FImage.bits();
+    const qsizetype bpl = FImage.bytesPerLine();
+    for (int y0 = rowLo; y0 <= rowHi; y0 += kBandRows)
+        for (const TAxisRun& run : FPending)
+            PaintRun(run, y0, std::min(rowHi, y0 + kBandRows - 1), bits, bpl);
+    FPending.clear();
+}
+
+// The part of a queued line within rows rowLo..rowHi. Pixel v of the run has
+// the phase (phase0 + (v - start) * dir) mod 6.
+void TImageCanvas::PaintRun(const TAxisRun& run, int rowLo, int rowHi, uchar* bits,
+                            qsizetype bpl) const {
+    const int lo = std::min(run.start, run.end), hi = std::max(run.start, run.end);
+    int from, to;
+    if (run.vertical) {
+        from = std::max(lo, rowLo);
+        to = std::min(hi, rowHi);
+    } else {
+        if (run.fixed < rowLo || run.fixed > rowHi)
+            return;
+        from = lo;
+        to = hi;
+    }
+    if (from > to)
+        return;
+    QRgb* p = run.vertical
+                  ? reinterpret_cast<QRgb*>(bits + qsizetype(from) * bpl) + run.fixed
+                  : reinterpret_cast<QRgb*>(bits + qsizetype(run.fixed) * bpl) + from;
+    const qsizetype stride = run.vertical ? bpl / 4 : 1;
+    if (!run.dotted) {
+        for (int v = from; v <= to; ++v, p += stride)
+            *p = run.pen;
+        return;
+    }
+    const long long steps = (static_cast<long long>(from) - run.start) * run.dir;
+    int phase = static_cast<int>((run.phase0 + steps) % kDotPeriod);
+    for (int v = from; v <= to; ++v, p += stride) {
+        if (phase < kDotOn)
+            *p = run.pen;
+        else if (run.gaps)
+            *p = run.gap;
+        if (run.dir > 0)
+            phase = phase == kDotPeriod - 1 ? 0 : phase + 1;
+        else
+            phase = phase == 0 ? kDotPeriod - 1 : phase - 1;
     }
 }
 
@@ -148,6 +240,7 @@ void TImageCanvas::WideSegment(int x0, int y0, int x1, int y1, int width) {
     if (kLo > kHi)
         return;
 
+    Flush();
     const QRgb pen = PixelOfColor(FPenColor);
     uchar* bits = FImage.bits();
     const qsizetype bpl = FImage.bytesPerLine();
@@ -185,6 +278,7 @@ void TImageCanvas::FillRect(int left, int top, int right, int bottom, TColor c) 
     const int r = std::min(right, FImage.width()), b = std::min(bottom, FImage.height());
     if (l >= r || t >= b)
         return;
+    Flush();
     const QRgb p = PixelOfColor(c);
     uchar* bits = FImage.bits();
     const qsizetype bpl = FImage.bytesPerLine();
@@ -229,6 +323,7 @@ void TImageCanvas::Ellipse(int left, int top, int right, int bottom) {
         std::int64_t(left) - margin >= FImage.width() ||
         std::int64_t(top) - margin >= FImage.height())
         return;
+    Flush();
     QPainter p(&FImage);
     p.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(QColor::fromRgb(PixelOfColor(FPenColor)));
@@ -268,6 +363,47 @@ const QFont& TImageCanvas::CurrentFont() {
     return FFontBold ? FBoldFont : FRegularFont;
 }
 
+const TImageCanvas::TTextShape& TImageCanvas::TextShape(const std::string& text) {
+    const std::string key = (FFontBold ? "b" : "r") + text;
+    if (const auto it = FTextShapes.find(key); it != FTextShapes.end())
+        return it->second;
+    if (FTextShapes.size() >= kMaxTextShapes)
+        FTextShapes.clear();
+    const QFont& font = CurrentFont();
+    const QFontMetrics fm(font);
+    const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    TTextShape shape;
+    shape.width = fm.horizontalAdvance(s);
+    shape.height = fm.height();
+    // Rendered once with QPainter onto a transparent image with room around the
+    // box for overhanging glyphs; without antialiasing a pixel is covered or not.
+    const int margin = shape.height + 2;
+    QImage img(shape.width + 2 * margin, shape.height + 2 * margin,
+               QImage::Format_ARGB32_Premultiplied);
+    if (!img.isNull()) {
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QPoint(margin, margin + fm.ascent()), s);
+        p.end();
+        for (int yy = 0; yy < img.height(); ++yy) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(yy));
+            for (int xx = 0; xx < img.width(); ++xx) {
+                if (qAlpha(row[xx]) == 0)
+                    continue;
+                const int start = xx;
+                while (xx + 1 < img.width() && qAlpha(row[xx + 1]) != 0)
+                    ++xx;
+                shape.runs.push_back({yy - margin, start - margin, xx - margin});
+            }
+        }
+    }
+    return FTextShapes.emplace(key, std::move(shape)).first->second;
+}
+
 void TImageCanvas::TextOut(int x, int y, const std::string& text) {
     // Fonts need the GUI application; without one (a bare unit test) text is
     // left out rather than aborting the process.
@@ -275,31 +411,39 @@ void TImageCanvas::TextOut(int x, int y, const std::string& text) {
         return;
     if (x >= FImage.width() || y >= FImage.height())
         return;
-    const QFont& font = CurrentFont();
-    const QFontMetrics fm(font);
-    const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    const std::int64_t tw = fm.horizontalAdvance(s), th = fm.height();
-    if (std::int64_t(x) + tw <= 0 || std::int64_t(y) + th <= 0)
+    const TTextShape& shape = TextShape(text);
+    if (std::int64_t(x) + shape.width <= 0 || std::int64_t(y) + shape.height <= 0)
         return;
     if (FBrushStyle == TBrushStyle::bsSolid)
-        FillRect(x, y, int(x + tw), int(y + th), FBrushColor);
-    QPainter p(&FImage);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setFont(font);
-    p.setPen(QColor::fromRgb(PixelOfColor(FFontColor)));
-    p.drawText(QPoint(x, y + fm.ascent()), s);
+        FillRect(x, y, int(x + shape.width), int(y + shape.height), FBrushColor);
+    Flush();
+    const int w = FImage.width(), h = FImage.height();
+    const QRgb ink = PixelOfColor(FFontColor);
+    uchar* bits = FImage.bits();
+    const qsizetype bpl = FImage.bytesPerLine();
+    for (const TTextShape::TRun& run : shape.runs) {
+        const std::int64_t yy = std::int64_t(y) + run.dy;
+        if (yy < 0 || yy >= h)
+            continue;
+        const std::int64_t x0 = std::max<std::int64_t>(0, std::int64_t(x) + run.dx0);
+        const std::int64_t x1 = std::min<std::int64_t>(w - 1, std::int64_t(x) + run.dx1);
+        if (x0 <= x1)
+            std::fill(reinterpret_cast<QRgb*>(bits + yy * bpl) + x0,
+                      reinterpret_cast<QRgb*>(bits + yy * bpl) + x1 + 1, ink);
+    }
 }
 
 TColor TImageCanvas::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= FImage.width() || y >= FImage.height())
         return kNoPixel;
+    Flush();
     return ColorOfPixel(reinterpret_cast<const QRgb*>(FImage.constScanLine(y))[x]);
 }
 
 void TImageCanvas::SetPixel(int x, int y, TColor c) {
     if (x < 0 || y < 0 || x >= FImage.width() || y >= FImage.height())
         return;
+    Flush();
     reinterpret_cast<QRgb*>(FImage.scanLine(y))[x] = PixelOfColor(c);
 }
 
@@ -312,6 +456,7 @@ void TImageCanvas::FloodFill(int x, int y, TColor c, TFillStyle style) {
     const int w = FImage.width(), h = FImage.height();
     if (x < 0 || y < 0 || x >= w || y >= h || FBrushStyle == TBrushStyle::bsClear)
         return;
+    Flush();
     const QRgb target = PixelOfColor(c), fill = PixelOfColor(FBrushColor);
     uchar* bits = FImage.bits();
     const qsizetype bpl = FImage.bytesPerLine();

@@ -7,10 +7,20 @@
 // flood fill work on the scanlines directly; only ellipses and text go through
 // QPainter. Coordinates may be anything an int holds: what falls outside the
 // image is clipped, and no arithmetic on them overflows.
+//
+// Horizontal and vertical 1-pixel lines (the grid) are queued and painted
+// together, band of rows by band of rows, by the next operation that needs the
+// pixels: a vertical line alone would touch a new page of memory on every row.
+// The result is the same as painting them one by one in order. Whoever reads or
+// writes the QImage directly calls Flush() first (TBitmap does).
 #pragma once
 
 #include <QFont>
 #include <QImage>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "Canvas.h"
 
@@ -62,13 +72,43 @@ public:
     int PenX() const { return FPenX; }
     int PenY() const { return FPenY; }
 
+    // Paints the queued lines into the image.
+    void Flush() const;
+    // Forgets the queued lines (the image is about to be replaced).
+    void DiscardPending() { FPending.clear(); }
+
 private:
+    // A queued horizontal or vertical 1-pixel line, already clipped: the varying
+    // coordinate runs from start to end in steps of dir; the dot pattern's phase
+    // at start is phase0.
+    struct TAxisRun {
+        bool vertical;
+        int fixed;
+        int start, end, dir;
+        int phase0;
+        QRgb pen, gap;
+        bool dotted, gaps;
+    };
+    void PaintRun(const TAxisRun& run, int rowLo, int rowHi, uchar* bits, qsizetype bpl) const;
+
     // One segment with the current pen; draws the end pixel only for wide pens.
     void DrawSegment(int x0, int y0, int x1, int y1);
     void ThinSegment(int x0, int y0, int x1, int y1);
     void WideSegment(int x0, int y0, int x1, int y1, int width);
     void FillRect(int left, int top, int right, int bottom, TColor c);
     const QFont& CurrentFont();
+
+    // A text as the font draws it: the box (advance x line height) and the
+    // pixels its glyphs cover, as runs relative to the box's top-left corner
+    // (they may stick out of the box).
+    struct TTextShape {
+        int width = 0, height = 0;
+        struct TRun {
+            int dy, dx0, dx1; // row and columns dx0..dx1 inclusive
+        };
+        std::vector<TRun> runs;
+    };
+    const TTextShape& TextShape(const std::string& text);
 
     QImage& FImage;
     TColor FPenColor = clBlack;
@@ -81,9 +121,14 @@ private:
     int FPenX = 0;
     int FPenY = 0;
 
+    mutable std::vector<TAxisRun> FPending;
+
     bool FFontsReady = false;
     QFont FRegularFont;
     QFont FBoldFont;
+    // Shapes of the texts drawn so far, by boldness and text: the labels of one
+    // pass are those of the next, and a shape is drawn by plain pixel runs.
+    std::unordered_map<std::string, TTextShape> FTextShapes;
 };
 
 // QImage pixel (0xAARRGGBB) and colour value ($00BBGGRR) conversions.

@@ -1,0 +1,126 @@
+// A full paint (white fill and graph pass with ten inequality constraints and
+// every option ticked) at three sizes, each reported as a ratio to filling the
+// same bitmap white once: the least any paint must do is write every pixel.
+//
+//   bench_graph --benchmark_counters_tabular=true
+//
+// Counters, in thread CPU time, means over the iterations: fill_ms (one white
+// fill of the bitmap), pass_ms (one paint), ratio_to_fill (pass_ms / fill_ms).
+// KV_BENCH_OFF=g|s|h|v|p (any combination) switches off the grid, shading,
+// hatching, vector or the whole problem, to see what each part costs.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "Bitmap.h"
+#include "Fonts.h"
+#include "Task.h"
+#include "TaskGraph.h"
+
+namespace {
+
+// Thread CPU time: the machines this runs on are shared, and wall time would
+// count other processes' slices against the paint.
+double CpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
+}
+
+kv::TTask TenConstraints() {
+    kv::TTask t;
+    const struct {
+        double a1, a2;
+        int sign;
+        double b;
+    } rows[] = {{1, 1, kv::sgLessEqual, 10},     {1, 0, kv::sgLessEqual, 8},
+                {0, 1, kv::sgLessEqual, 8},      {2, 1, kv::sgLessEqual, 18},
+                {1, 2, kv::sgLessEqual, 18},     {1, -1, kv::sgLessEqual, 6},
+                {-1, 1, kv::sgLessEqual, 6},     {1, 1, kv::sgGreaterEqual, 2},
+                {3, 1, kv::sgGreaterEqual, 3},   {1, 3, kv::sgGreaterEqual, 3}};
+    for (const auto& r : rows) {
+        t.A.push_back({r.a1, r.a2});
+        t.B.push_back(r.b);
+        t.S.push_back(r.sign);
+    }
+    t.FM = 10;
+    t.C = {3, 2};
+    kv::TPlainTextSink sink;
+    t.SolveTask(sink);
+    return t;
+}
+
+double FillSeconds(kv::TBitmap& bmp) {
+    kv::TCanvas& c = bmp.Canvas();
+    const double t0 = CpuSeconds();
+    c.SetPenColor(kv::clWhite);
+    c.SetBrushColor(kv::clWhite);
+    c.Rectangle(0, 0, bmp.Width(), bmp.Height());
+    benchmark::DoNotOptimize(bmp.Image().constBits());
+    return CpuSeconds() - t0;
+}
+
+void BM_FullPass(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const kv::TTask task = TenConstraints();
+    kv::TBitmap bmp;
+    bmp.SetSize(w, h);
+    kv::TGraphView view;
+    view.FitTo(w, h);
+    view.FDrawTaskGraph = true;
+    if (const char* e = std::getenv("KV_BENCH_OFF")) {
+        const std::string off = e;
+        view.DrawGrid = off.find('g') == std::string::npos;
+        view.DrawFunctionDomain = off.find('s') == std::string::npos;
+        view.DrawDirectFunctionDomain = off.find('h') == std::string::npos;
+        view.DrawDirectVector = off.find('v') == std::string::npos;
+        if (off.find('p') != std::string::npos)
+            view.FDrawTaskGraph = false;
+    }
+    kv::PaintGraph(bmp, task, view); // the first paint leaves the bold labels
+    // The fill is timed in every iteration next to the paint, so that both see
+    // the same state of the caches and of the machine.
+    double fill = 0, total = 0;
+    long n = 0;
+    for (auto _ : state) {
+        fill += FillSeconds(bmp);
+        const double t0 = CpuSeconds();
+        kv::PaintGraph(bmp, task, view);
+        benchmark::DoNotOptimize(bmp.Image().constBits());
+        const double t = CpuSeconds() - t0;
+        state.SetIterationTime(t);
+        total += t;
+        ++n;
+    }
+    if (n == 0)
+        return;
+    state.counters["fill_ms"] = fill / n * 1e3;
+    state.counters["pass_ms"] = total / n * 1e3;
+    state.counters["ratio_to_fill"] = total / fill;
+}
+
+BENCHMARK(BM_FullPass)
+    ->Args({684, 595})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    kv::RegisterProgramFonts();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
