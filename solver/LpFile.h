@@ -18,6 +18,9 @@ namespace kv {
 // the task untouched and puts into error a message that names the file, the
 // line when GLPK reports one, and what is wrong.
 // Not re-entrant: GLPK keeps global state (the program is single-threaded).
+// Should GLPK hit an internal error on some input, the read is abandoned and
+// GLPK's environment freed, which would also free any other GLPK object the
+// process held; the program holds none.
 bool ReadLpFile(const std::string& fileName, TTask& task, std::string& error);
 
 } // namespace kv
