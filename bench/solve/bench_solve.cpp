@@ -121,6 +121,7 @@ BENCHMARK(BM_GlpkSimplex);
 // as other work on the machine stretches wall time unevenly).
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
+    TRatioReporter() : ConsoleReporter(OO_Tabular) {} // plain text, fit for logs
     void ReportRuns(const std::vector<Run>& runs) override {
         // A single run, or the mean of repetitions (--benchmark_repetitions).
         for (const Run& r : runs)
