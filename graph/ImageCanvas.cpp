@@ -210,65 +210,79 @@ void TImageCanvas::PaintRun(const TAxisRun& run, int rowLo, int rowHi, uchar* bi
     }
 }
 
-// A wide pen draws solid whatever its style: a width x width square is stamped
-// on every pixel of the thin segment, both ends included.
+// A wide pen draws solid whatever its style: the union of width x width
+// squares centred on every pixel of the thin segment, both ends included. It is
+// painted as one span per column (per row for a steep line): the squares of the
+// steps whose major coordinate lies within the square's reach of that column,
+// whose minor coordinates are monotonic, so the span runs from the first of
+// them to the last.
 void TImageCanvas::WideSegment(int x0, int y0, int x1, int y1, int width) {
     const std::int64_t w = FImage.width(), h = FImage.height();
-    const std::int64_t dx = std::int64_t(x1) - x0, dy = std::int64_t(y1) - y0;
+    std::int64_t dx = std::int64_t(x1) - x0, dy = std::int64_t(y1) - y0;
     const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     const std::int64_t n = std::max(adx, ady);
     if (n == 0 || w <= 0 || h <= 0)
         return;
-    const std::int64_t before = width / 2, after = width - 1 - before;
     const bool xMajor = adx >= ady;
+    // The squares do not depend on the direction: walk along growing major
+    // coordinate.
+    if ((xMajor ? dx : dy) < 0) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+        dx = -dx;
+        dy = -dy;
+    }
+    const std::int64_t before = width / 2, after = width - 1 - before;
     const std::int64_t ma0 = xMajor ? x0 : y0, mi0 = xMajor ? y0 : x0;
-    const std::int64_t maStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
     const std::int64_t miStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
-    const std::int64_t maLen = xMajor ? adx : ady, miLen = xMajor ? ady : adx;
+    const std::int64_t maLen = n, miLen = xMajor ? ady : adx;
     const std::int64_t maSize = xMajor ? w : h, miSize = xMajor ? h : w;
 
-    // Steps whose stamp can touch the image along the major axis.
-    const std::int64_t lo = -after, hi = maSize - 1 + before;
-    std::int64_t kLo, kHi;
-    if (maStep > 0) {
-        kLo = std::max<std::int64_t>(0, lo - ma0);
-        kHi = std::min(n, hi - ma0);
-    } else {
-        kLo = std::max<std::int64_t>(0, ma0 - hi);
-        kHi = std::min(n, ma0 - lo);
-    }
-    if (kLo > kHi)
+    // Step j's square covers major coordinates ma0 + j - before .. ma0 + j + after.
+    const std::int64_t cLo = std::max<std::int64_t>(0, ma0 - before);
+    const std::int64_t cHi = std::min(maSize - 1, ma0 + n + after);
+    if (cLo > cHi)
         return;
+    const std::int64_t jFirst = std::max<std::int64_t>(0, cLo - ma0 - after);
+    const std::int64_t jLast = std::min(n, cHi - ma0 + before);
+    // Minor coordinate of every step needed, from the exact error term.
+    FMinor.resize(static_cast<std::size_t>(jLast - jFirst + 1));
+    const std::int64_t den = 2 * maLen;
+    const Int128 num = Int128(2) * jFirst * miLen + maLen - 1;
+    std::int64_t q = static_cast<std::int64_t>(num / den);
+    std::int64_t r = static_cast<std::int64_t>(num % den);
+    const std::int64_t inc = 2 * miLen;
+    for (std::int64_t j = jFirst; j <= jLast; ++j) {
+        FMinor[static_cast<std::size_t>(j - jFirst)] = mi0 + miStep * q;
+        r += inc;
+        if (r >= den) {
+            r -= den;
+            ++q;
+        }
+    }
 
     Flush();
     const QRgb pen = PixelOfColor(FPenColor);
     uchar* bits = FImage.bits();
     const qsizetype bpl = FImage.bytesPerLine();
-    const std::int64_t den = 2 * maLen;
-    const Int128 num = Int128(2) * kLo * miLen + maLen - 1;
-    std::int64_t q = static_cast<std::int64_t>(num / den);
-    std::int64_t r = static_cast<std::int64_t>(num % den);
-    const std::int64_t inc = 2 * miLen;
-    std::int64_t ma = ma0 + maStep * kLo;
-    for (std::int64_t k = kLo; k <= kHi; ++k) {
-        const std::int64_t mi = mi0 + miStep * q;
-        if (mi + after >= 0 && mi - before < miSize) {
-            const std::int64_t cx = xMajor ? ma : mi, cy = xMajor ? mi : ma;
-            const std::int64_t l = std::max<std::int64_t>(0, cx - before);
-            const std::int64_t rr = std::min(w - 1, cx + after);
-            const std::int64_t t = std::max<std::int64_t>(0, cy - before);
-            const std::int64_t b = std::min(h - 1, cy + after);
-            for (std::int64_t y = t; y <= b; ++y) {
-                QRgb* row = reinterpret_cast<QRgb*>(bits + y * bpl);
-                for (std::int64_t x = l; x <= rr; ++x)
-                    row[x] = pen;
-            }
-        }
-        ma += maStep;
-        r += inc;
-        if (r >= den) {
-            r -= den;
-            ++q;
+    for (std::int64_t c = cLo; c <= cHi; ++c) {
+        const std::int64_t jLo = std::max(jFirst, c - ma0 - after);
+        const std::int64_t jHi = std::min(jLast, c - ma0 + before);
+        if (jLo > jHi)
+            continue;
+        const std::int64_t a = FMinor[static_cast<std::size_t>(jLo - jFirst)];
+        const std::int64_t b = FMinor[static_cast<std::size_t>(jHi - jFirst)];
+        const std::int64_t lo = std::max<std::int64_t>(0, std::min(a, b) - before);
+        const std::int64_t hi = std::min(miSize - 1, std::max(a, b) + after);
+        if (lo > hi)
+            continue;
+        if (xMajor) {
+            uchar* p = bits + lo * bpl + c * 4;
+            for (std::int64_t v = lo; v <= hi; ++v, p += bpl)
+                *reinterpret_cast<QRgb*>(p) = pen;
+        } else {
+            QRgb* row = reinterpret_cast<QRgb*>(bits + c * bpl);
+            std::fill(row + lo, row + hi + 1, pen);
         }
     }
 }

@@ -18,6 +18,7 @@
 #include <QFont>
 #include <QImage>
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -122,6 +123,7 @@ private:
     int FPenY = 0;
 
     mutable std::vector<TAxisRun> FPending;
+    std::vector<std::int64_t> FMinor; // scratch of WideSegment
 
     bool FFontsReady = false;
     QFont FRegularFont;

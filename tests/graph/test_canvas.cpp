@@ -342,3 +342,50 @@ TEST(Bitmap, SaveToAnUnwritablePlaceThrowsWithTheFileName) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent-dir/x.bmp"), std::string::npos);
     }
 }
+
+// A wide line is the union of width x width squares (left/top half the larger
+// for even widths) centred on the pixels of the 1-pixel line walked along
+// growing major coordinate, both ends included; checked against that model on
+// lines of every octant, also running off the bitmap.
+TEST(Canvas, WideLineIsTheUnionOfSquaresOnTheThinLine) {
+    const int W = 40, H = 30;
+    const int ends[][4] = {{3, 4, 35, 20},  {35, 20, 3, 4},  {5, 25, 30, 2},  {20, 2, 24, 28},
+                           {24, 28, 20, 2}, {-10, 5, 50, 9}, {10, -5, 12, 40}, {2, 2, 30, 29},
+                           {30, 29, 2, 2},  {7, 7, 8, 20},  {0, 0, 39, 1}};
+    for (int width : {2, 3, 4}) {
+        for (const auto& e : ends) {
+            TBitmap bmp;
+            WhiteBitmap(bmp, W, H);
+            bmp.Canvas().SetPenWidth(width);
+            bmp.Canvas().MoveTo(e[0], e[1]);
+            bmp.Canvas().LineTo(e[2], e[3]);
+
+            std::vector<std::string> model(H, std::string(W, '.'));
+            int x0 = e[0], y0 = e[1], x1 = e[2], y1 = e[3];
+            const bool xMajor = std::abs(x1 - x0) >= std::abs(y1 - y0);
+            if ((xMajor ? x1 - x0 : y1 - y0) < 0) {
+                std::swap(x0, x1);
+                std::swap(y0, y1);
+            }
+            const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+            const int maLen = n, miLen = xMajor ? std::abs(y1 - y0) : std::abs(x1 - x0);
+            const int miStep = (xMajor ? y1 - y0 : x1 - x0) < 0 ? -1 : 1;
+            const int before = width / 2, after = width - 1 - before;
+            for (int k = 0; k <= n; ++k) {
+                const int off = (2 * k * miLen + maLen - 1) / (2 * maLen);
+                const int cx = xMajor ? x0 + k : x0 + miStep * off;
+                const int cy = xMajor ? y0 + miStep * off : y0 + k;
+                for (int y = cy - before; y <= cy + after; ++y)
+                    for (int x = cx - before; x <= cx + after; ++x)
+                        if (x >= 0 && x < W && y >= 0 && y < H)
+                            model[y][x] = '#';
+            }
+            std::string expected;
+            for (const std::string& row : model)
+                expected += row + "\n";
+            EXPECT_EQ(Picture(bmp), expected)
+                << "width " << width << " from (" << e[0] << "," << e[1] << ") to (" << e[2]
+                << "," << e[3] << ")";
+        }
+    }
+}
