@@ -1,5 +1,6 @@
 #include "Task.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "NumberText.h"
@@ -47,11 +48,11 @@ bool TTask::CheckConstraint(int i, bool nonNegative, double x1, double x2) const
 bool TTask::CheckConstraints(bool nonNegative, double x1, double x2) const {
     if (nonNegative && (x1 < 0 || x2 < 0))
         return false;
-    bool all = true;
+    // The first failing row decides; the remaining rows cannot change the result.
     for (int i = 0; i < FM; ++i)
         if (!ConstraintHolds(A[i][0], A[i][1], B[i], S[i], x1, x2))
-            all = false;
-    return all;
+            return false;
+    return true;
 }
 
 bool TTask::IntersectLines(double a11, double a12, double b1, double a21, double a22, double b2,
@@ -200,56 +201,97 @@ void TTask::SolveTask(TRichTextSink& sink) {
         line[1] = A[i][1];
         line[2] = B[i];
     };
-    // Accepts (x1, x2) when its value beats the best so far; the first of equal
-    // candidates in the search order wins.
-    auto consider = [&](double x1, double x2, auto&& setLines) {
-        const Extended f = Extended(C[0]) * x1 + Extended(C[1]) * x2;
-        const bool better = FTaskType == ttMaximize ? f > best : f < best;
+
+    // Every candidate point is a pure function of the problem, and the search
+    // examines most of them several times (each pair as (i, j) and (j, i), each
+    // intercept once per row). So each distinct candidate is computed and tested
+    // once, and the examinations are then replayed in the search order: the
+    // comparisons, ties and roundings are exactly those of examining each anew.
+    struct TCandidate {
+        bool feasible = false;
+        double x1 = 0, x2 = 0;
+        Extended f = 0;
+    };
+    constexpr int kMaxRows = 10;
+    const int m = FM;
+    TCandidate pairStore[kMaxRows * kMaxRows];
+    TCandidate interceptStore[2 * kMaxRows];
+    std::vector<TCandidate> pairHeap, interceptHeap;
+    TCandidate* pairs = pairStore;
+    TCandidate* intercepts = interceptStore;
+    if (m > kMaxRows) {
+        pairHeap.resize(static_cast<size_t>(m) * m);
+        interceptHeap.resize(2 * static_cast<size_t>(m));
+        pairs = pairHeap.data();
+        intercepts = interceptHeap.data();
+    }
+    auto evaluate = [&](TCandidate& c, double x1, double x2) {
+        c.x1 = x1;
+        c.x2 = x2;
+        c.feasible = CheckConstraints(FX1X2Positive, x1, x2);
+        if (c.feasible)
+            c.f = Extended(C[0]) * x1 + Extended(C[1]) * x2;
+    };
+    // Accepts a candidate when its value beats the best so far; the first of
+    // equal candidates in the search order wins.
+    auto consider = [&](const TCandidate& c, auto&& setLines) {
+        if (!c.feasible)
+            return;
+        const bool better = FTaskType == ttMaximize ? c.f > best : c.f < best;
         if (!better)
             return;
-        const double stored = StoreDouble(f); // before any field changes
-        sx = x1;
-        sy = x2;
+        const double stored = StoreDouble(c.f); // before any field changes
+        sx = c.x1;
+        sy = c.x2;
         FTaskSolved = true;
         best = stored;
         setLines();
     };
 
     try {
-        for (int i = 0; i < FM; ++i) {
-            for (int j = 0; j < FM; ++j) {
+        for (int i = 0; i < m; ++i)
+            for (int j = i + 1; j < m; ++j) {
+                double x1 = 0, x2 = 0;
+                TCandidate& c = pairs[i * m + j];
+                // (j, i) gives the identical point: the determinant and both
+                // numerators only change sign.
+                if (IntersectLines(A[i][0], A[i][1], B[i], A[j][0], A[j][1], B[j], x1, x2))
+                    evaluate(c, x1, x2);
+            }
+        for (int j = 0; j < m; ++j) {
+            if (A[j][1] != 0)
+                evaluate(intercepts[2 * j], 0, StoreQuotient(B[j], NonZero(A[j][1])));
+            const double x1 = StoreQuotient(B[j], NonZero(A[j][0]));
+            if (A[j][0] != 0)
+                evaluate(intercepts[2 * j + 1], x1, 0);
+        }
+        TCandidate origin;
+        evaluate(origin, 0, 0);
+
+        for (int i = 0; i < m; ++i) {
+            for (int j = 0; j < m; ++j) {
                 if (j == i)
                     continue;
-                double x1 = 0, x2 = 0;
-                if (IntersectLines(A[i][0], A[i][1], B[i], A[j][0], A[j][1], B[j], x1, x2) &&
-                    CheckConstraints(FX1X2Positive, x1, x2))
-                    consider(x1, x2, [&] {
-                        getConstraintLine(line1, i);
-                        getConstraintLine(line2, j);
-                    });
+                consider(pairs[std::min(i, j) * m + std::max(i, j)], [&] {
+                    getConstraintLine(line1, i);
+                    getConstraintLine(line2, j);
+                });
             }
-            for (int j = 0; j < FM; ++j) {
-                if (A[j][1] != 0) {
-                    const double x2 = StoreQuotient(B[j], NonZero(A[j][1]));
-                    if (CheckConstraints(FX1X2Positive, 0, x2))
-                        consider(0, x2, [&] {
-                            getConstraintLine(line1, j);
-                            line2 = X2AxisLine;
-                        });
-                }
-                const double x1 = StoreQuotient(B[j], NonZero(A[j][0]));
-                if (A[j][0] != 0 && CheckConstraints(FX1X2Positive, x1, 0))
-                    consider(x1, 0, [&] {
-                        getConstraintLine(line1, j);
-                        line2 = X1AxisLine;
-                    });
+            for (int j = 0; j < m; ++j) {
+                consider(intercepts[2 * j], [&] {
+                    getConstraintLine(line1, j);
+                    line2 = X2AxisLine;
+                });
+                consider(intercepts[2 * j + 1], [&] {
+                    getConstraintLine(line1, j);
+                    line2 = X1AxisLine;
+                });
             }
         }
-        if (CheckConstraints(FX1X2Positive, 0, 0))
-            consider(0, 0, [&] {
-                line1 = X2AxisLine;
-                line2 = X1AxisLine;
-            });
+        consider(origin, [&] {
+            line1 = X2AxisLine;
+            line2 = X1AxisLine;
+        });
 
         FTaskInfinite = IsTaskInfinite(line1, line2, best);
         if (FTaskSolved)
