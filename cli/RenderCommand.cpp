@@ -158,7 +158,8 @@ int RunRender(int argc, char** argv) {
         }
     }
     if (files.size() != 1)
-        return UsageError(files.empty() ? "no problem file given" : "give exactly one problem file");
+        return UsageError(files.empty() ? "no problem file given"
+                                        : "give exactly one problem file");
     opt.problemFile = files[0];
     if (opt.outFile.empty())
         return UsageError("no picture file given (--out PICTURE.bmp or .png)");

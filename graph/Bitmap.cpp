@@ -15,8 +15,12 @@ struct TBitmap::TImpl {
 TBitmap::TBitmap() : F(std::make_unique<TImpl>()) {}
 TBitmap::~TBitmap() = default;
 
-int TBitmap::Width() const { return F->image.width(); }
-int TBitmap::Height() const { return F->image.height(); }
+int TBitmap::Width() const {
+    return F->image.width();
+}
+int TBitmap::Height() const {
+    return F->image.height();
+}
 
 void TBitmap::SetSize(int width, int height) {
     width = std::max(width, 0);
@@ -34,7 +38,9 @@ void TBitmap::SetSize(int width, int height) {
         F->image.fill(Qt::white);
 }
 
-TCanvas& TBitmap::Canvas() { return F->canvas; }
+TCanvas& TBitmap::Canvas() {
+    return F->canvas;
+}
 const QImage& TBitmap::Image() const {
     F->canvas.Flush();
     return F->image;

@@ -19,7 +19,9 @@ std::string ConstraintLetter(int i) {
     return std::to_string(i);
 }
 
-void Ring(TCanvas& canvas, int cx, int cy) { canvas.Ellipse(cx - 3, cy - 3, cx + 3, cy + 3); }
+void Ring(TCanvas& canvas, int cx, int cy) {
+    canvas.Ellipse(cx - 3, cy - 3, cx + 3, cy + 3);
+}
 
 // The crossings of a1*x1 + a2*x2 = b with the border of the view. The
 // coefficients may be beyond the double range (a level line far away);

@@ -34,7 +34,8 @@ void DrawDirectVector(TCanvas& canvas, const TTask& task, const TGraphView& view
     const Extended cs = std::cos(Extended(phi)), sn = std::sin(Extended(phi));
     const Extended hx = -20 * Extended(ux), hy = 20 * Extended(uy);
     int b1x = 0, b1y = 0, b2x = 0, b2y = 0;
-    if (!TryRoundToInt(tx + cs * hx - sn * hy, b1x) || !TryRoundToInt(ty + sn * hx + cs * hy, b1y) ||
+    if (!TryRoundToInt(tx + cs * hx - sn * hy, b1x) ||
+        !TryRoundToInt(ty + sn * hx + cs * hy, b1y) ||
         !TryRoundToInt(tx + cs * hx + sn * hy, b2x) || !TryRoundToInt(ty - sn * hx + cs * hy, b2y))
         return;
     canvas.MoveTo(ax, ay);

@@ -18,7 +18,9 @@ inline Extended Stored(Extended x) {
     return x;
 }
 
-inline bool FitsDouble(Extended x) { return std::fabs(x) <= Extended(DBL_MAX); }
+inline bool FitsDouble(Extended x) {
+    return std::fabs(x) <= Extended(DBL_MAX);
+}
 
 // A rounded pixel coordinate plus an origin offset, within +-kPixelLimit.
 inline bool ToPixel(Extended scaled, int origin, int& out) {

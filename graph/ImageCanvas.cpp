@@ -187,9 +187,8 @@ void TImageCanvas::PaintRun(const TAxisRun& run, int rowLo, int rowHi, uchar* bi
     }
     if (from > to)
         return;
-    QRgb* p = run.vertical
-                  ? reinterpret_cast<QRgb*>(bits + qsizetype(from) * bpl) + run.fixed
-                  : reinterpret_cast<QRgb*>(bits + qsizetype(run.fixed) * bpl) + from;
+    QRgb* p = run.vertical ? reinterpret_cast<QRgb*>(bits + qsizetype(from) * bpl) + run.fixed
+                           : reinterpret_cast<QRgb*>(bits + qsizetype(run.fixed) * bpl) + from;
     const qsizetype stride = run.vertical ? bpl / 4 : 1;
     if (!run.dotted) {
         for (int v = from; v <= to; ++v, p += stride)

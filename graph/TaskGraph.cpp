@@ -96,8 +96,8 @@ TGridLayout GetGridLayout(const TGraphView& view, int width, int height) {
         return g;
     }
     g.d = static_cast<double>(Extended(g.step) / s);
-    const Extended count = std::nearbyint(Extended(std::max(view.FWidthdiv2, view.FHeightdiv2)) /
-                                           g.step);
+    const Extended count =
+        std::nearbyint(Extended(std::max(view.FWidthdiv2, view.FHeightdiv2)) / g.step);
     const int bound = std::max(width, height) + kLabelReach;
     g.count = count > bound ? bound : count < 0 ? 0 : static_cast<int>(count);
     return g;

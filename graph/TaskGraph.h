@@ -20,15 +20,15 @@ namespace kv {
 
 // The view: origin, scale and the drawing options the window's controls hold.
 struct TGraphView {
-    int FWidthdiv2 = 0;   // origin column: half the bitmap's width
-    int FHeightdiv2 = 0;  // origin row: half the bitmap's height
-    double FGraphScale = 0; // base pixels per world unit, set by every pass
-    int ScalePosition = 25; // the scale slider, 1..50
-    bool DrawGrid = true;               // "Рисовать сетку"
-    bool DrawDirectVector = true;       // "Рисовать направляющий вектор"
-    bool DrawFunctionDomain = true;     // "Рисовать области определений ограничений"
+    int FWidthdiv2 = 0;           // origin column: half the bitmap's width
+    int FHeightdiv2 = 0;          // origin row: half the bitmap's height
+    double FGraphScale = 0;       // base pixels per world unit, set by every pass
+    int ScalePosition = 25;       // the scale slider, 1..50
+    bool DrawGrid = true;         // "Рисовать сетку"
+    bool DrawDirectVector = true; // "Рисовать направляющий вектор"
+    bool DrawFunctionDomain = true; // "Рисовать области определений ограничений"
     bool DrawDirectFunctionDomain = true; // "Рисовать направление области определений ограничений"
-    bool FDrawTaskGraph = false;        // a problem has been entered
+    bool FDrawTaskGraph = false;          // a problem has been entered
 
     // Effective scale: FGraphScale adjusted by the slider.
     double GetGraphScale() const;

@@ -38,11 +38,11 @@ kv::TTask TenConstraints() {
         double a1, a2;
         int sign;
         double b;
-    } rows[] = {{1, 1, kv::sgLessEqual, 10},     {1, 0, kv::sgLessEqual, 8},
-                {0, 1, kv::sgLessEqual, 8},      {2, 1, kv::sgLessEqual, 18},
-                {1, 2, kv::sgLessEqual, 18},     {1, -1, kv::sgLessEqual, 6},
-                {-1, 1, kv::sgLessEqual, 6},     {1, 1, kv::sgGreaterEqual, 2},
-                {3, 1, kv::sgGreaterEqual, 3},   {1, 3, kv::sgGreaterEqual, 3}};
+    } rows[] = {{1, 1, kv::sgLessEqual, 10},   {1, 0, kv::sgLessEqual, 8},
+                {0, 1, kv::sgLessEqual, 8},    {2, 1, kv::sgLessEqual, 18},
+                {1, 2, kv::sgLessEqual, 18},   {1, -1, kv::sgLessEqual, 6},
+                {-1, 1, kv::sgLessEqual, 6},   {1, 1, kv::sgGreaterEqual, 2},
+                {3, 1, kv::sgGreaterEqual, 3}, {1, 3, kv::sgGreaterEqual, 3}};
     for (const auto& r : rows) {
         t.A.push_back({r.a1, r.a2});
         t.B.push_back(r.b);

@@ -35,7 +35,8 @@ inline void PaintRecorded(TRecordingCanvas& rec, const TTask& task, TGraphView& 
 }
 
 // Whether `needle` occurs in `hay` as a contiguous run.
-inline bool ContainsRun(const std::vector<std::string>& hay, const std::vector<std::string>& needle) {
+inline bool ContainsRun(const std::vector<std::string>& hay,
+                        const std::vector<std::string>& needle) {
     if (needle.empty())
         return true;
     for (std::size_t i = 0; i + needle.size() <= hay.size(); ++i)

@@ -19,13 +19,27 @@ inline std::string Picture(const TBitmap& bmp) {
     for (int y = 0; y < bmp.Height(); ++y) {
         for (int x = 0; x < bmp.Width(); ++x) {
             switch (At(bmp, x, y)) {
-            case clWhite: s += '.'; break;
-            case clBlack: s += '#'; break;
-            case clBlue: s += 'b'; break;
-            case clRed: s += 'r'; break;
-            case clMoneyGreen: s += 'g'; break;
-            case clGreen: s += 'G'; break;
-            default: s += '?'; break;
+            case clWhite:
+                s += '.';
+                break;
+            case clBlack:
+                s += '#';
+                break;
+            case clBlue:
+                s += 'b';
+                break;
+            case clRed:
+                s += 'r';
+                break;
+            case clMoneyGreen:
+                s += 'g';
+                break;
+            case clGreen:
+                s += 'G';
+                break;
+            default:
+                s += '?';
+                break;
             }
         }
         s += '\n';

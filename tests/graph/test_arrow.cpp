@@ -1,6 +1,8 @@
 // The objective's direction arrow.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "GraphFixture.h"
 #include "PixelHelpers.h"
 
@@ -9,6 +11,8 @@ using namespace kv::test;
 
 struct ArrowCase {
     const char* name;
+    // Tests are listed by the case name, not by the bytes of the case.
+    friend void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.name; }
     double c1, c2;
     int width, height;
     std::vector<std::string> calls;
@@ -33,31 +37,43 @@ TEST_P(DirectVector, ShaftAndHead) {
 }
 
 const std::vector<std::string> kUp = {
-    "SetPenWidth(2)",  "SetPenColor($0000FF)", "SetFontColor($0000FF)", "MoveTo(342,297)",
-    "LineTo(342,0)",   "MoveTo(342,0)",        "LineTo(337,19)",        "MoveTo(342,0)",
-    "LineTo(347,19)",  "MoveTo(347,19)",       "LineTo(337,19)"};
+    "SetPenWidth(2)", "SetPenColor($0000FF)", "SetFontColor($0000FF)", "MoveTo(342,297)",
+    "LineTo(342,0)",  "MoveTo(342,0)",        "LineTo(337,19)",        "MoveTo(342,0)",
+    "LineTo(347,19)", "MoveTo(347,19)",       "LineTo(337,19)"};
 // (3, 4) / 5 * 297 = (178.2, 237.6): tip (520.2, 59.4).
 const std::vector<std::string> k34 = {
-    "SetPenWidth(2)",  "SetPenColor($0000FF)", "SetFontColor($0000FF)", "MoveTo(342,297)",
-    "LineTo(520,59)",  "MoveTo(520,59)",       "LineTo(504,72)",        "MoveTo(520,59)",
-    "LineTo(513,78)",  "MoveTo(513,78)",       "LineTo(504,72)"};
+    "SetPenWidth(2)", "SetPenColor($0000FF)", "SetFontColor($0000FF)", "MoveTo(342,297)",
+    "LineTo(520,59)", "MoveTo(520,59)",       "LineTo(504,72)",        "MoveTo(520,59)",
+    "LineTo(513,78)", "MoveTo(513,78)",       "LineTo(504,72)"};
 
 INSTANTIATE_TEST_SUITE_P(
     Graph, DirectVector,
     ::testing::Values(
         ArrowCase{"Up", 0, 1, 684, 595, kUp},
         ArrowCase{"UpLargeCoefficient", 0, 1e300, 684, 595, kUp},
-        ArrowCase{"Right", 1, 0, 684, 595,
+        ArrowCase{"Right",
+                  1,
+                  0,
+                  684,
+                  595,
                   {"SetPenWidth(2)", "SetPenColor($0000FF)", "SetFontColor($0000FF)",
                    "MoveTo(342,297)", "LineTo(639,297)", "MoveTo(639,297)", "LineTo(620,292)",
                    "MoveTo(639,297)", "LineTo(620,302)", "MoveTo(620,302)", "LineTo(620,292)"}},
-        ArrowCase{"Left", -1, 0, 684, 595,
+        ArrowCase{"Left",
+                  -1,
+                  0,
+                  684,
+                  595,
                   {"SetPenWidth(2)", "SetPenColor($0000FF)", "SetFontColor($0000FF)",
                    "MoveTo(342,297)", "LineTo(45,297)", "MoveTo(45,297)", "LineTo(64,302)",
                    "MoveTo(45,297)", "LineTo(64,292)", "MoveTo(64,292)", "LineTo(64,302)"}},
         ArrowCase{"ThreeFour", 3, 4, 684, 595, k34},
         ArrowCase{"ThirtyForty", 30, 40, 684, 595, k34},
-        ArrowCase{"SquareArea", 0, -1, 400, 400,
+        ArrowCase{"SquareArea",
+                  0,
+                  -1,
+                  400,
+                  400,
                   {"SetPenWidth(2)", "SetPenColor($0000FF)", "SetFontColor($0000FF)",
                    "MoveTo(200,200)", "LineTo(200,400)", "MoveTo(200,400)", "LineTo(205,381)",
                    "MoveTo(200,400)", "LineTo(195,381)", "MoveTo(195,381)", "LineTo(205,381)"}},

@@ -3,6 +3,8 @@
 // flood fill) and the BMP file.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -60,6 +62,8 @@ TEST(Canvas, BrushColourMakesAClearBrushSolid) {
 
 struct LineCase {
     const char* name;
+    // Tests are listed by the case name, not by the bytes of the case.
+    friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
     int x0, y0, x1, y1;
     std::vector<std::pair<int, int>> painted; // in order from the start
 };
@@ -95,9 +99,17 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ShallowSlope", 0, 0, 6, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}}},
         LineCase{"ZeroLength", 2, 2, 2, 2, {}},
         // Coordinates far outside: the visible part is the same row.
-        LineCase{"FarEnds", INT_MIN, 7, INT_MAX, 7,
+        LineCase{"FarEnds",
+                 INT_MIN,
+                 7,
+                 INT_MAX,
+                 7,
                  {{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}}},
-        LineCase{"FarDiagonal", -1000000000, -1000000000, 1000000000, 1000000000,
+        LineCase{"FarDiagonal",
+                 -1000000000,
+                 -1000000000,
+                 1000000000,
+                 1000000000,
                  {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -349,9 +361,9 @@ TEST(Bitmap, SaveToAnUnwritablePlaceThrowsWithTheFileName) {
 // lines of every octant, also running off the bitmap.
 TEST(Canvas, WideLineIsTheUnionOfSquaresOnTheThinLine) {
     const int W = 40, H = 30;
-    const int ends[][4] = {{3, 4, 35, 20},  {35, 20, 3, 4},  {5, 25, 30, 2},  {20, 2, 24, 28},
+    const int ends[][4] = {{3, 4, 35, 20},  {35, 20, 3, 4},  {5, 25, 30, 2},   {20, 2, 24, 28},
                            {24, 28, 20, 2}, {-10, 5, 50, 9}, {10, -5, 12, 40}, {2, 2, 30, 29},
-                           {30, 29, 2, 2},  {7, 7, 8, 20},  {0, 0, 39, 1}};
+                           {30, 29, 2, 2},  {7, 7, 8, 20},   {0, 0, 39, 1}};
     for (int width : {2, 3, 4}) {
         for (const auto& e : ends) {
             TBitmap bmp;
@@ -383,9 +395,8 @@ TEST(Canvas, WideLineIsTheUnionOfSquaresOnTheThinLine) {
             std::string expected;
             for (const std::string& row : model)
                 expected += row + "\n";
-            EXPECT_EQ(Picture(bmp), expected)
-                << "width " << width << " from (" << e[0] << "," << e[1] << ") to (" << e[2]
-                << "," << e[3] << ")";
+            EXPECT_EQ(Picture(bmp), expected) << "width " << width << " from (" << e[0] << ","
+                                              << e[1] << ") to (" << e[2] << "," << e[3] << ")";
         }
     }
 }

@@ -2,6 +2,8 @@
 // constraints take part, and the fills on real pixels.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "GraphFixture.h"
 #include "PixelHelpers.h"
 
@@ -10,6 +12,8 @@ using namespace kv::test;
 
 struct SideCase {
     const char* name;
+    // Tests are listed by the case name, not by the bytes of the case.
+    friend void PrintTo(const SideCase& c, std::ostream* os) { *os << c.name; }
     double a1, a2, b;
     int sign;
     TWorldPoint P1;
@@ -23,21 +27,20 @@ TEST_P(SideFactor, ProbeAQuarterUnitAlongTheNormal) {
     EXPECT_EQ(DomainSideFactor(c.a1, c.a2, c.b, c.sign, c.P1), c.side);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Domains, SideFactor,
-    ::testing::Values(
-        // x1 + x2 <= 4: allowed below, against (1, 1).
-        SideCase{"SumLessEqual", 1, 1, 4, LE, {9, -5}, -1},
-        SideCase{"SumGreaterEqual", 1, 1, 4, GE, {9, -5}, 1},
-        // -x1 + x2 <= 1: (1, a2/a1) = (1, -1) points below the line: allowed.
-        SideCase{"AntiDiagonalLessEqual", -1, 1, 1, LE, {3, 4}, 1},
-        // Horizontal x2 <= 3: the probe is 0.25 above, outside: side -1.
-        SideCase{"HorizontalLessEqual", 0, 1, 3, LE, {10, 3}, -1},
-        SideCase{"HorizontalGreaterEqual", 0, 1, 3, GE, {10, 3}, 1},
-        // Negative a1 turns the direction (1, a2/a1) round.
-        SideCase{"NegativeA1GreaterEqual", -2, 0, -4, GE, {2, 5}, -1},
-        SideCase{"VerticalLessEqual", 1, 0, 5, LE, {5, 8}, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Domains, SideFactor,
+                         ::testing::Values(
+                             // x1 + x2 <= 4: allowed below, against (1, 1).
+                             SideCase{"SumLessEqual", 1, 1, 4, LE, {9, -5}, -1},
+                             SideCase{"SumGreaterEqual", 1, 1, 4, GE, {9, -5}, 1},
+                             // -x1 + x2 <= 1: (1, a2/a1) = (1, -1) points below the line: allowed.
+                             SideCase{"AntiDiagonalLessEqual", -1, 1, 1, LE, {3, 4}, 1},
+                             // Horizontal x2 <= 3: the probe is 0.25 above, outside: side -1.
+                             SideCase{"HorizontalLessEqual", 0, 1, 3, LE, {10, 3}, -1},
+                             SideCase{"HorizontalGreaterEqual", 0, 1, 3, GE, {10, 3}, 1},
+                             // Negative a1 turns the direction (1, a2/a1) round.
+                             SideCase{"NegativeA1GreaterEqual", -2, 0, -4, GE, {2, 5}, -1},
+                             SideCase{"VerticalLessEqual", 1, 0, 5, LE, {5, 8}, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 
@@ -73,6 +76,8 @@ std::vector<TStroke> HatchOnScale1(const TTask& task, int width, int height) {
 
 struct StopCase {
     const char* name;
+    // Tests are listed by the case name, not by the bytes of the case.
+    friend void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
     Row row;
     int width, height;
     std::vector<TStroke> strokes;
@@ -98,23 +103,36 @@ INSTANTIATE_TEST_SUITE_P(
         // x2 <= 3 on 20 x 20: the border points are exchanged, the walk runs
         // left to right in steps of 7 and ends once the column passes 20;
         // strokes go down (side -1), 10 pixels.
-        StopCase{"HorizontalEndsPastTheWidth", {0, 1, LE, 3}, 20, 20,
+        StopCase{"HorizontalEndsPastTheWidth",
+                 {0, 1, LE, 3},
+                 20,
+                 20,
                  {{0, 7, 0, 17}, {7, 7, 7, 17}, {14, 7, 14, 17}, {21, 7, 21, 17}}},
         // A column equal to the width does not end the walk.
-        StopCase{"ColumnEqualToTheWidthGoesOn", {0, 1, LE, 3}, 21, 20,
-                 {{0, 7, 0, 17}, {7, 7, 7, 17}, {14, 7, 14, 17}, {21, 7, 21, 17},
-                  {28, 7, 28, 17}}},
+        StopCase{"ColumnEqualToTheWidthGoesOn",
+                 {0, 1, LE, 3},
+                 21,
+                 20,
+                 {{0, 7, 0, 17}, {7, 7, 7, 17}, {14, 7, 14, 17}, {21, 7, 21, 17}, {28, 7, 28, 17}}},
         // x1 <= 5: top to bottom, strokes to the left, ends past the height.
-        StopCase{"VerticalEndsPastTheHeight", {1, 0, LE, 5}, 20, 20,
+        StopCase{"VerticalEndsPastTheHeight",
+                 {1, 0, LE, 5},
+                 20,
+                 20,
                  {{15, 0, 5, 0}, {15, 7, 5, 7}, {15, 14, 5, 14}, {15, 21, 5, 21}}},
-        StopCase{"RowEqualToTheHeightGoesOn", {1, 0, LE, 5}, 20, 21,
-                 {{15, 0, 5, 0}, {15, 7, 5, 7}, {15, 14, 5, 14}, {15, 21, 5, 21},
-                  {15, 28, 5, 28}}},
+        StopCase{"RowEqualToTheHeightGoesOn",
+                 {1, 0, LE, 5},
+                 20,
+                 21,
+                 {{15, 0, 5, 0}, {15, 7, 5, 7}, {15, 14, 5, 14}, {15, 21, 5, 21}, {15, 28, 5, 28}}},
         // x1 >= 5: the strokes go right and the first one's end is already past
         // the width; the test comes after the stroke, so there is one.
         StopCase{"FallingEndsAfterOneStep", {1, 0, GE, 5}, 20, 20, {{15, 0, 25, 0}}},
         // x2 >= -3 from the left: strokes up; the walk ends on the width.
-        StopCase{"StrokesUpwards", {0, 1, GE, -3}, 14, 20,
+        StopCase{"StrokesUpwards",
+                 {0, 1, GE, -3},
+                 14,
+                 20,
                  {{0, 13, 0, 3}, {7, 13, 7, 3}, {14, 13, 14, 3}, {21, 13, 21, 3}}},
         // A rising line whose first stroke ends above the top edge.
         StopCase{"RisingEndsAfterOneStep", {-1, 1, GE, 14}, 20, 20, {{0, 6, -10, -4}}}),
@@ -179,6 +197,8 @@ TEST(Domains, PenIsSetEvenWithBothOptionsOff) {
 // Sample pixels of a whole pass at the design size.
 struct ShadeCase {
     const char* name;
+    // Tests are listed by the case name, not by the bytes of the case.
+    friend void PrintTo(const ShadeCase& c, std::ostream* os) { *os << c.name; }
     std::vector<Row> rows;
     double c1, c2;
     std::vector<std::pair<TWorldPoint, TColor>> probes;

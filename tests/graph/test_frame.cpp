@@ -2,6 +2,8 @@
 // and the canvas state that carries over from one pass to the next.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "GraphFixture.h"
 
 using namespace kv;
@@ -9,6 +11,8 @@ using namespace kv::test;
 
 struct ScaleCase {
     const char* name;
+    // Tests are listed by the case name, not by the bytes of the case.
+    friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
     std::vector<Row> rows; // empty: no problem entered
     int width, height, slider;
     double baseScale, graphScale;
@@ -45,10 +49,19 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"NoProblemSlider25", {}, 684, 595, 25, 50, 50, 1, 50, 7},
         ScaleCase{"NoProblemSlider1", {}, 684, 595, 1, 50, 2, 13, 26, 13},
         ScaleCase{"NoProblemSlider50", {}, 684, 595, 50, 50, 100, 1, 100, 3},
-        ScaleCase{"WorkedExample", {{1, 1, LE, 4}, {1, -1, GE, -2}}, 684, 595, 25, 37, 37, 1, 37, 9},
+        ScaleCase{
+            "WorkedExample", {{1, 1, LE, 4}, {1, -1, GE, -2}}, 684, 595, 25, 37, 37, 1, 37, 9},
         ScaleCase{"CapAtThousand", {{1, 1, LE, 0.1}}, 684, 595, 25, 57, 57, 1, 57, 6},
-        ScaleCase{"AllRightHandSidesZero", {{1, 1, LE, 0}, {2, -1, GE, 0}}, 684, 595, 25, 57, 57,
-                  1, 57, 6},
+        ScaleCase{"AllRightHandSidesZero",
+                  {{1, 1, LE, 0}, {2, -1, GE, 0}},
+                  684,
+                  595,
+                  25,
+                  57,
+                  57,
+                  1,
+                  57,
+                  6},
         ScaleCase{"OnlyVerticalLines", {{1, 0, LE, 5}}, 684, 595, 25, 34.2, 34.2, 1, 34.2, 10},
         // A step of more than twice the larger half-size: no lines, no labels.
         ScaleCase{"StepBeyondTheView", {{1, 0, LE, 0.4}}, 684, 595, 50, 427.5, 855, 1, 855, 0},
@@ -105,18 +118,18 @@ TEST(Frame, SettingsOfTheGridAndAxes) {
     TGraphView view = ViewFor(684, 595, false);
     PaintRecorded(rec, task, view);
     const auto settings = rec.Calls({"Set", "Rectangle"});
-    EXPECT_EQ(settings, (std::vector<std::string>{
-                            "SetPenColor($FFFFFF)", "SetBrushColor($FFFFFF)",
-                            "Rectangle(0,0,684,595)", "SetPenColor($FF0000)",
-                            "SetPenStyle(psDot)", "SetPenWidth(1)", "SetFontColor($000000)",
-                            "SetPenWidth(3)", "SetPenColor($000000)", "SetFontColor($000000)",
-                            "SetFontBold(1)", "SetFontBold(0)"}));
+    EXPECT_EQ(settings, (std::vector<std::string>{"SetPenColor($FFFFFF)", "SetBrushColor($FFFFFF)",
+                                                  "Rectangle(0,0,684,595)", "SetPenColor($FF0000)",
+                                                  "SetPenStyle(psDot)", "SetPenWidth(1)",
+                                                  "SetFontColor($000000)", "SetPenWidth(3)",
+                                                  "SetPenColor($000000)", "SetFontColor($000000)",
+                                                  "SetFontBold(1)", "SetFontBold(0)"}));
     // The axes with their arrowheads.
     EXPECT_TRUE(ContainsRun(rec.Log, {"MoveTo(342,595)", "LineTo(342,0)", "LineTo(337,10)",
                                       "LineTo(347,10)", "LineTo(342,0)", "TextOut(357,2,x2)"}));
     EXPECT_TRUE(ContainsRun(rec.Log, {"MoveTo(0,297)", "LineTo(684,297)", "LineTo(674,292)",
-                                      "LineTo(674,302)", "LineTo(684,297)",
-                                      "TextOut(664,272,x1)", "SetFontBold(0)"}));
+                                      "LineTo(674,302)", "LineTo(684,297)", "TextOut(664,272,x1)",
+                                      "SetFontBold(0)"}));
 }
 
 TEST(Frame, LabelsWithoutGridAndSlider1Multiples) {

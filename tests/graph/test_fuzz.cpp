@@ -15,15 +15,16 @@ using namespace kv::test;
 namespace {
 
 double Extreme(std::mt19937_64& rng) {
-    static const double values[] = {0,       1,        -1,      0.5,     4,      -2,
-                                    1e300,   -1e300,   1e-300,  -1e-300, 1e150,  -1e150,
-                                    1e-150,  DBL_MAX,  -DBL_MAX, DBL_MIN, 4.9e-324, 1e9,
-                                    -1e9,    1e-9,     123.456, 3,       -7,     1e20};
-    std::uniform_int_distribution<int> pick(0, 2);
+    static const double values[] = {0,      1,       -1,       0.5,     4,        -2,
+                                    1e300,  -1e300,  1e-300,   -1e-300, 1e150,    -1e150,
+                                    1e-150, DBL_MAX, -DBL_MAX, DBL_MIN, 4.9e-324, 1e9,
+                                    -1e9,   1e-9,    123.456,  3,       -7,       1e20};
+    std::uniform_int_distribution<int> pick(0, 3);
     switch (pick(rng)) {
     case 0:
         return values[std::uniform_int_distribution<std::size_t>(0, std::size(values) - 1)(rng)];
     case 1:
+    case 2:
         return static_cast<double>(std::uniform_int_distribution<int>(-10, 10)(rng));
     default: {
         const double mant = std::uniform_real_distribution<double>(-1, 1)(rng);
@@ -57,14 +58,13 @@ TTask RandomTask(std::mt19937_64& rng) {
 
 TEST(Fuzz, RandomAndExtremeProblemsSizesAndSliders) {
     std::mt19937_64 rng(20240515);
-    const std::pair<int, int> sizes[] = {{0, 0},  {1, 1},   {3, 3},  {4, 4},   {5, 7},
-                                         {64, 48}, {2000, 3}, {3, 900}, {160, 900}, {684, 595}};
-    int passes = 0;
-    for (int iter = 0; iter < 400; ++iter) {
+    const std::pair<int, int> sizes[] = {{0, 0},     {1, 1},    {3, 3},    {4, 4},
+                                         {5, 7},     {64, 48},  {2000, 3}, {3, 900},
+                                         {160, 900}, {900, 60}, {684, 595}};
+    int passes = 0, problemPasses = 0, fills = 0;
+    for (int iter = 0; iter < 1500; ++iter) {
         const TTask task = RandomTask(rng);
         const auto [w, h] = sizes[iter % std::size(sizes)];
-        if (w * h > 100000 && iter % 4 != 0)
-            continue; // the design size is slow under the sanitizers: every 4th
         TBitmap bmp;
         bmp.SetSize(w, h);
         TGraphView view = ViewFor(w, h, true, std::uniform_int_distribution<int>(1, 50)(rng));
@@ -72,13 +72,20 @@ TEST(Fuzz, RandomAndExtremeProblemsSizesAndSliders) {
         view.DrawDirectVector = rng() % 4 != 0;
         view.DrawFunctionDomain = rng() % 4 != 0;
         view.DrawDirectFunctionDomain = rng() % 4 != 0;
+        TRecordingCanvas rec(bmp.Canvas());
         ASSERT_NO_THROW({
             PaintGraph(bmp, task, view);
-            PaintGraph(bmp, task, view);
-        }) << "iteration " << iter;
+            PaintRecorded(rec, task, view);
+        }) << "iteration "
+           << iter;
         passes += 2;
+        problemPasses += !rec.Calls({"SetFontColor($0000FF)", "SetPenColor($008000)"}).empty();
+        fills += static_cast<int>(rec.Calls({"FloodFill"}).size());
     }
-    EXPECT_GT(passes, 300);
+    // The problem's own drawing was reached often, fills included.
+    EXPECT_GT(problemPasses, 300);
+    EXPECT_GT(fills, 100);
+    EXPECT_EQ(passes, 3000);
 }
 
 TEST(Fuzz, MalformedTasksAndViewsDrawTheFrameOnly) {
@@ -86,9 +93,9 @@ TEST(Fuzz, MalformedTasksAndViewsDrawTheFrameOnly) {
     shortRows.FM = 5; // more rows claimed than held
     TTask noObjective = MakeTask({{1, 1, LE, 4}}, 1, 1);
     noObjective.C.clear();
-    TTask nan = MakeTask({{std::nan(""), 1, LE, 4}, {1, std::numeric_limits<double>::infinity(),
-                                                     GE, 1}},
-                         std::nan(""), 1);
+    TTask nan =
+        MakeTask({{std::nan(""), 1, LE, 4}, {1, std::numeric_limits<double>::infinity(), GE, 1}},
+                 std::nan(""), 1);
     nan.FTaskSolved = true;
     nan.sx = std::nan("");
     for (TTask* t : {&shortRows, &noObjective, &nan}) {

@@ -3,6 +3,8 @@
 // before committing).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QDir>
 #include <QImage>
 
@@ -17,6 +19,8 @@ namespace {
 
 struct GoldenCase {
     const char* name;
+    // Tests are listed by the case name, not by the bytes of the case.
+    friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
     TTask (*task)();
     int slider;
     bool grid, vector, shading, hatching;
@@ -69,8 +73,7 @@ TEST_P(Golden, WholePassMatchesTheStoredPicture) {
 INSTANTIATE_TEST_SUITE_P(
     Graph, Golden,
     ::testing::Values(GoldenCase{"worked_example", &WorkedExample, 25, true, true, true, true, 2},
-                      GoldenCase{"unbounded_three", &UnboundedThree, 30, true, true, true, true,
-                                 2},
+                      GoldenCase{"unbounded_three", &UnboundedThree, 30, true, true, true, true, 2},
                       GoldenCase{"worked_example_plain", &WorkedExample, 20, false, false, true,
                                  false, 1}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -2,6 +2,8 @@
 // and the optimum marker: the worked examples at the design size.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "GraphFixture.h"
 #include "PixelHelpers.h"
 
@@ -27,14 +29,25 @@ TEST(ConstraintLines, WorkedExampleSegmentsRingsAndLabels) {
     ASSERT_EQ(task.sx, 4);
     ASSERT_EQ(task.sy, 0);
     const auto log = RecordPass(task, ViewFor(684, 595));
-    EXPECT_TRUE(ContainsRun(log, {"SetPenWidth(2)", "MoveTo(684,491)", "LineTo(193,0)",
-                                  "SetFontColor($0000FF)", "SetFontBold(1)",
-                                  "SetBrushStyle(bsClear)", "Ellipse(339,146,345,152)",
-                                  "TextOut(322,149,A1)", "Ellipse(487,294,493,300)",
-                                  "TextOut(487,277,A2)", "SetPenWidth(2)", "MoveTo(0,565)",
-                                  "LineTo(565,0)", "SetFontColor($0000FF)", "SetFontBold(1)",
-                                  "SetBrushStyle(bsClear)", "Ellipse(339,220,345,226)",
-                                  "TextOut(322,223,B1)", "Ellipse(265,294,271,300)",
+    EXPECT_TRUE(ContainsRun(log, {"SetPenWidth(2)",
+                                  "MoveTo(684,491)",
+                                  "LineTo(193,0)",
+                                  "SetFontColor($0000FF)",
+                                  "SetFontBold(1)",
+                                  "SetBrushStyle(bsClear)",
+                                  "Ellipse(339,146,345,152)",
+                                  "TextOut(322,149,A1)",
+                                  "Ellipse(487,294,493,300)",
+                                  "TextOut(487,277,A2)",
+                                  "SetPenWidth(2)",
+                                  "MoveTo(0,565)",
+                                  "LineTo(565,0)",
+                                  "SetFontColor($0000FF)",
+                                  "SetFontBold(1)",
+                                  "SetBrushStyle(bsClear)",
+                                  "Ellipse(339,220,345,226)",
+                                  "TextOut(322,223,B1)",
+                                  "Ellipse(265,294,271,300)",
                                   "TextOut(265,277,B2)"}));
 }
 
@@ -67,6 +80,8 @@ TEST(ConstraintLines, WorkedExampleBorderPoints) {
 
 struct BorderCase {
     const char* name;
+    // Tests are listed by the case name, not by the bytes of the case.
+    friend void PrintTo(const BorderCase& c, std::ostream* os) { *os << c.name; }
     double a1, a2, b;
     int n;
     TWorldPoint P1, P2;
@@ -91,20 +106,19 @@ TEST_P(BorderPoints, SidesInOrderBoundsIncludedDuplicatesSkipped) {
 
 INSTANTIATE_TEST_SUITE_P(
     ConstraintLines, BorderPoints,
-    ::testing::Values(
-        BorderCase{"HorizontalRightThenLeft", 0, 1, 3, 2, {10, 3}, {-10, 3}},
-        BorderCase{"VerticalTopThenBottom", 1, 0, 4, 2, {4, 5}, {4, -5}},
-        BorderCase{"Diagonal", 1, -1, 0, 2, {5, 5}, {-5, -5}},
-        // Through the top-right corner and out through the bottom: the corner
-        // is accepted once, on the right side; the second point is the bottom.
-        BorderCase{"ThroughCornerIntoTheView", 1, -1, 5, 2, {10, 5}, {0, -5}},
-        BorderCase{"ThroughTopLeftCorner", 1, 1, -5, 2, {-10, 5}, {0, -5}},
-        // Touching one corner only.
-        BorderCase{"TouchesACorner", 1, 1, 15, 1, {10, 5}, {}},
-        BorderCase{"MissesTheView", 1, 1, 100, 0, {}, {}},
-        BorderCase{"HorizontalOnTheTopEdge", 0, 1, 5, 2, {10, 5}, {-10, 5}},
-        BorderCase{"HugeCoefficients", 1e300, -1e300, 0, 2, {5, 5}, {-5, -5}},
-        BorderCase{"TinyNormalMissesTheView", 1e-300, 1e-300, 1, 0, {}, {}}),
+    ::testing::Values(BorderCase{"HorizontalRightThenLeft", 0, 1, 3, 2, {10, 3}, {-10, 3}},
+                      BorderCase{"VerticalTopThenBottom", 1, 0, 4, 2, {4, 5}, {4, -5}},
+                      BorderCase{"Diagonal", 1, -1, 0, 2, {5, 5}, {-5, -5}},
+                      // Through the top-right corner and out through the bottom: the corner
+                      // is accepted once, on the right side; the second point is the bottom.
+                      BorderCase{"ThroughCornerIntoTheView", 1, -1, 5, 2, {10, 5}, {0, -5}},
+                      BorderCase{"ThroughTopLeftCorner", 1, 1, -5, 2, {-10, 5}, {0, -5}},
+                      // Touching one corner only.
+                      BorderCase{"TouchesACorner", 1, 1, 15, 1, {10, 5}, {}},
+                      BorderCase{"MissesTheView", 1, 1, 100, 0, {}, {}},
+                      BorderCase{"HorizontalOnTheTopEdge", 0, 1, 5, 2, {10, 5}, {-10, 5}},
+                      BorderCase{"HugeCoefficients", 1e300, -1e300, 0, 2, {5, 5}, {-5, -5}},
+                      BorderCase{"TinyNormalMissesTheView", 1e-300, 1e-300, 1, 0, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConstraintLines, VerticalHorizontalAndZeroRows) {
@@ -178,8 +192,8 @@ TEST(ConstraintLines, SteepLevelLineIsClippedToTheView) {
     task.sx = 1;
     task.sy = 1;
     const auto log = RecordPass(task, ViewFor(684, 595));
-    EXPECT_TRUE(ContainsRun(log, {"SetPenWidth(2)", "SetPenColor($0000FF)", "MoveTo(379,0)",
-                                  "LineTo(379,594)"}));
+    EXPECT_TRUE(ContainsRun(
+        log, {"SetPenWidth(2)", "SetPenColor($0000FF)", "MoveTo(379,0)", "LineTo(379,594)"}));
 }
 
 TEST(ConstraintLines, FarOptimumIsLeftOut) {
