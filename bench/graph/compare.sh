@@ -14,6 +14,11 @@ if [ ! -x "$bench" ]; then
     exit 2
 fi
 
+if ! /usr/bin/python3 -c 'import matplotlib' 2>/dev/null; then
+    echo "compare.sh: matplotlib for /usr/bin/python3 is missing (Debian: python3-matplotlib)" >&2
+    exit 2
+fi
+
 json=$("$bench" --benchmark_filter='BM_FullPass/684/595' --benchmark_format=json \
     --benchmark_min_time=1 2>/dev/null)
 ours=$(printf '%s' "$json" | /usr/bin/python3 -c \
