@@ -182,6 +182,9 @@ struct OutcomeCase {
     const char* lastLine;
 };
 
+// Lists the case by its name in test output.
+void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
+
 class SolveOutcome : public testing::TestWithParam<OutcomeCase> {};
 
 // Every outcome exits with 0; plain output is the report's lines, --json names
@@ -318,6 +321,9 @@ struct UsageCase {
     const char* says; // in stdout for status 0, in stderr otherwise
 };
 
+// Lists the case by its name in test output.
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
 class Usage : public testing::TestWithParam<UsageCase> {};
 
 TEST_P(Usage, ExitStatusAndText) {
@@ -363,6 +369,9 @@ struct ExampleCase {
     const char* outcome;
     double x1, x2, value; // when solved
 };
+
+// Lists the case by its name in test output.
+void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.file; }
 
 class Examples : public testing::TestWithParam<ExampleCase> {};
 

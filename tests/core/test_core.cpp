@@ -13,6 +13,9 @@ struct NumberCase {
     const char* text;
 };
 
+// Lists the case by its name in test output.
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+
 class NumberTextTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberTextTest, CommaSeparator) {

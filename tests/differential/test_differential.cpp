@@ -182,6 +182,9 @@ struct Family {
     double zeroObjective; // chance of c1 = c2 = 0
 };
 
+// Lists the case by its name in test output.
+void PrintTo(const Family& c, std::ostream* os) { *os << c.name; }
+
 class Differential : public testing::TestWithParam<Family> {};
 
 TEST_P(Differential, AgreesWithGlpk) {

@@ -72,6 +72,9 @@ struct Good {
     std::vector<int> s;
 };
 
+// Lists the case by its name in test output.
+void PrintTo(const Good& c, std::ostream* os) { *os << c.name; }
+
 class GoodFile : public testing::TestWithParam<Good> {};
 
 TEST_P(GoodFile, IsTakenOver) {
@@ -173,6 +176,9 @@ struct Bad {
     // file name followed by a colon, for GLPK's FILE:LINE: messages).
     std::vector<std::string> says;
 };
+
+// Lists the case by its name in test output.
+void PrintTo(const Bad& c, std::ostream* os) { *os << c.name; }
 
 class BadFile : public testing::TestWithParam<Bad> {};
 
