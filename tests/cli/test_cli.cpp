@@ -20,33 +20,13 @@
 #include "LpFile.h"
 #include "NumberText.h"
 #include "TaskBuilder.h"
+#include "TempDir.h"
 
 using namespace kv;
 
 namespace {
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kv-cli-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        FPath = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(FPath, ec);
-    }
-    std::string Write(const std::string& name, const std::string& text) const {
-        const std::string path = (FPath / name).string();
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
-    std::string Path(const std::string& name) const { return (FPath / name).string(); }
-
-private:
-    std::filesystem::path FPath;
-};
+using test::TempDir;
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -70,7 +50,7 @@ struct TRun {
 // Runs kvartalis-cli with the given arguments (and environment assignments put
 // in front, e.g. "LC_ALL=C").
 TRun RunCli(const std::vector<std::string>& args, const std::string& env = "") {
-    static const TempDir io;
+    static const TempDir io("kv-cli");
     std::string cmd = env + " " + ShellQuote(KV_CLI_PATH);
     for (const std::string& a : args)
         cmd += " " + ShellQuote(a);
@@ -183,7 +163,9 @@ struct OutcomeCase {
 };
 
 // Lists the case by its name in test output.
-void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OutcomeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SolveOutcome : public testing::TestWithParam<OutcomeCase> {};
 
@@ -191,7 +173,7 @@ class SolveOutcome : public testing::TestWithParam<OutcomeCase> {};
 // the outcome and carries the same report.
 TEST_P(SolveOutcome, PlainAndJson) {
     const OutcomeCase& c = GetParam();
-    TempDir dir;
+    TempDir dir("kv-cli");
     const std::string file = dir.Write("p.lp", c.text);
 
     TTask task;
@@ -235,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The numbers in --json read back as exactly the doubles the solve produced.
 TEST(Cli, JsonNumbersRoundTrip) {
-    TempDir dir;
+    TempDir dir("kv-cli");
     struct {
         const char* text;
     } cases[] = {
@@ -272,7 +254,7 @@ TEST(Cli, JsonNumbersRoundTrip) {
 }
 
 TEST(Cli, DecimalSeparatorFollowsTheLocale) {
-    TempDir dir;
+    TempDir dir("kv-cli");
     const std::string file =
         dir.Write("d.lp", "max\n obj: 2.5 x1\nst\n c: x1 + 0.5 x2 <= 1.5\nend\n");
     const TRun c = RunCli({"solve", file}, "LC_ALL=C");
@@ -289,7 +271,7 @@ TEST(Cli, DecimalSeparatorFollowsTheLocale) {
 }
 
 TEST(Cli, BadFileAndOverflowExitWithOne) {
-    TempDir dir;
+    TempDir dir("kv-cli");
     const std::string syntax = dir.Write("s.lp", "max\n obj: x1\nst\n c: x1 + <= 4\nend\n");
     TRun r = RunCli({"solve", syntax});
     EXPECT_EQ(r.Status, 1);
@@ -322,7 +304,9 @@ struct UsageCase {
 };
 
 // Lists the case by its name in test output.
-void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Usage : public testing::TestWithParam<UsageCase> {};
 
@@ -350,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 TEST(Cli, DoubleDashAllowsAFileNamedLikeAnOption) {
-    TempDir dir;
+    TempDir dir("kv-cli");
     dir.Write("--json", "max\n obj: x1\nst\n c: x1 + x2 <= 2\nend\n");
     const std::string cmd = "cd " + ShellQuote(dir.Path("")) + " &&";
     const TRun r = RunCli({"solve", "--json", "--", "--json"}, cmd);
@@ -371,7 +355,9 @@ struct ExampleCase {
 };
 
 // Lists the case by its name in test output.
-void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const ExampleCase& c, std::ostream* os) {
+    *os << c.file;
+}
 
 class Examples : public testing::TestWithParam<ExampleCase> {};
 

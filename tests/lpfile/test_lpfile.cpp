@@ -13,6 +13,7 @@
 
 #include "CommaLocale.h"
 #include "LpFile.h"
+#include "TempDir.h"
 
 using namespace kv;
 
@@ -21,29 +22,7 @@ namespace {
 constexpr int EQ = sgEqual, GE = sgGreaterEqual, LE = sgLessEqual;
 
 // A private folder for the files one test writes.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kv-lpfile-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        FPath = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(FPath, ec);
-    }
-    std::string Write(const std::string& name, const std::string& text) const {
-        const std::string path = (FPath / name).string();
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
-    const std::filesystem::path& Path() const { return FPath; }
-
-private:
-    std::filesystem::path FPath;
-};
+using test::TempDir;
 
 // A task with results of an earlier solve, to show a read leaves them alone.
 TTask SolvedTask() {
@@ -73,13 +52,15 @@ struct Good {
 };
 
 // Lists the case by its name in test output.
-void PrintTo(const Good& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Good& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GoodFile : public testing::TestWithParam<Good> {};
 
 TEST_P(GoodFile, IsTakenOver) {
     const Good& g = GetParam();
-    TempDir dir;
+    TempDir dir("kv-lpfile");
     const std::string path = dir.Write("p.lp", g.text);
     TTask t = SolvedTask();
     std::string error;
@@ -178,13 +159,15 @@ struct Bad {
 };
 
 // Lists the case by its name in test output.
-void PrintTo(const Bad& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Bad& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BadFile : public testing::TestWithParam<Bad> {};
 
 TEST_P(BadFile, IsRefusedWithAMessage) {
     const Bad& bad = GetParam();
-    TempDir dir;
+    TempDir dir("kv-lpfile");
     const std::string path = dir.Write("bad.lp", bad.text);
     TTask t = SolvedTask();
     const TTask before = t;
@@ -255,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Bad>& info) { return info.param.name; });
 
 TEST(LpFile, FilesThatCannotBeReadAreRefused) {
-    TempDir dir;
+    TempDir dir("kv-lpfile");
     TTask t;
     std::string error;
 
@@ -284,7 +267,7 @@ TEST(LpFile, FilesThatCannotBeReadAreRefused) {
 }
 
 TEST(LpFile, GlpkOutputDoesNotReachTheTerminal) {
-    TempDir dir;
+    TempDir dir("kv-lpfile");
     const std::string good = dir.Write("g.lp", "max\n obj: x1\nst\n c: x1 <= 1\nend\n");
     const std::string bad = dir.Write("b.lp", "max\n obj: x1\nst\n c: x1 <=\nend\n");
     TTask t;
@@ -301,7 +284,7 @@ TEST(LpFile, NumbersReadTheSameUnderACommaLocale) {
     const auto& comma = test::CommaLocale();
     if (!comma)
         GTEST_SKIP() << "no locale with a decimal comma can be had";
-    TempDir dir;
+    TempDir dir("kv-lpfile");
     const std::string path =
         dir.Write("d.lp", "max\n obj: 2.5 x1 + 1e-1 x2\nst\n c: x1 + 0.5 x2 <= 1.5\nend\n");
     const test::TLocaleLeakGuard guard;
@@ -375,7 +358,7 @@ TEST(LpFile, FuzzedFilesNeverCrash) {
                                              std::string(300, 'y'),
                                              std::string(1, '\0')};
 
-    TempDir dir;
+    TempDir dir("kv-lpfile");
     const std::string path = (dir.Path() / "f.lp").string();
     std::mt19937 rng(20240611);
     int accepted = 0, refused = 0;
