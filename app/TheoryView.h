@@ -1,16 +1,18 @@
 // The theory view: the embedded article written to "theory.mht" in the
 // temporary folder and shown from that file. It is our own small layer over a
 // rich-text browser, not a web engine: it reads a web archive (multipart/related,
-// RFC 2557) with GMime, registers the pictures with the document under the
-// addresses the page uses and shows the page. Scripts, styles sheets beyond what
-// QTextDocument understands, and links out of the archive are not supported.
+// RFC 2557) with GMime, in a module loaded on first use (WebArchive.h),
+// registers the pictures with the document under the addresses the page uses
+// and shows the page. Scripts, styles sheets beyond what QTextDocument
+// understands, and links out of the archive are not supported.
 #pragma once
+
+#include "WebArchive.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTextBrowser>
-#include <QUrl>
-#include <vector>
 
 namespace kv {
 
@@ -26,25 +28,15 @@ QString AddBackslash(const QString& path);
 // with a readable message on failure.
 QString WriteTheoryFile(const QString& folder);
 
-// One picture (or other non-page part) of a web archive, decoded.
-struct TArchiveResource {
-    QUrl Location;       // absolute Content-Location, resolved against the page; may be empty
-    QString ContentId;   // without angle brackets; may be empty
-    QByteArray MimeType; // e.g. "image/jpeg"
-    QByteArray Data;
-};
-
-// A web archive taken apart: the page as text (decoded with its declared
-// charset) and the other parts.
-struct TWebArchive {
-    QString Html;
-    QUrl PageLocation;
-    std::vector<TArchiveResource> Resources;
-};
-
 // Parses a web archive. Throws std::runtime_error when the bytes are not a
-// multipart archive with an HTML page.
+// multipart archive with an HTML page, or when the module that parses it
+// (WebArchive.h) cannot be loaded; the module is loaded on the first call.
 TWebArchive ReadWebArchive(const QByteArray& bytes);
+
+// Loads the web archive module from the first of dirs that holds it and
+// returns its entry point; on failure returns null with a readable reason in
+// *error. ReadWebArchive calls it once, with the program's own folders.
+TReadWebArchiveFn* LoadWebArchiveModule(const QStringList& dirs, QString* error);
 
 // Shows a web archive (multipart/related) read from a file.
 class TTheoryView : public QTextBrowser {

@@ -1,7 +1,30 @@
 # Theory view and About dialog sources of kv_app, with the two Qt resources
 # they need: the web archive ":/THEORY" and the About picture.
-target_sources(kv_app PRIVATE TheoryView.cpp TheoryView.h AboutFormUnit.cpp AboutFormUnit.h)
-target_link_libraries(kv_app PUBLIC PkgConfig::GMIME)
+target_sources(kv_app PRIVATE TheoryView.cpp TheoryView.h WebArchive.h
+  AboutFormUnit.cpp AboutFormUnit.h)
+
+# The web archive reader, the only user of GMime, is a module the theory view
+# loads on first use: linked into the program, GMime and the GLib libraries
+# behind it would be loaded on every start. It is built beside the program
+# (add_executable(kvartalis) in this directory) and installed under the
+# library folder; the program looks in both places relative to itself, and in
+# this build folder for tests whose executables live elsewhere.
+add_library(kvartalis-webarchive MODULE WebArchiveModule.cpp WebArchive.h)
+set_target_properties(kvartalis-webarchive PROPERTIES
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+  CXX_VISIBILITY_PRESET hidden
+  VISIBILITY_INLINES_HIDDEN ON)
+target_link_libraries(kvartalis-webarchive PRIVATE Qt6::Core PkgConfig::GMIME)
+add_dependencies(kv_app kvartalis-webarchive)
+
+include(GNUInstallDirs)
+set(KV_WEBARCHIVE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/kvartalis)
+file(RELATIVE_PATH kv_webarchive_reldir ${CMAKE_INSTALL_FULL_BINDIR}
+  ${CMAKE_INSTALL_FULL_LIBDIR}/kvartalis)
+target_compile_definitions(kv_app PRIVATE
+  KVARTALIS_WEBARCHIVE_FILE="$<TARGET_FILE_NAME:kvartalis-webarchive>"
+  KVARTALIS_WEBARCHIVE_INSTALL_RELDIR="${kv_webarchive_reldir}"
+  KVARTALIS_WEBARCHIVE_BUILD_DIR="$<TARGET_FILE_DIR:kvartalis-webarchive>")
 
 # The archive is made in resources/theory; rcc runs here so that the generated
 # source belongs to kv_app's directory. kv_app is an object library, so the

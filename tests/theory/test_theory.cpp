@@ -307,6 +307,56 @@ private slots:
         }
     }
 
+    // ---- The web archive module ----
+
+    // Folders given by name: "empty" (no module), "not a library" (a file of
+    // the module's name that is no library), "module" (the build's module).
+    void loadWebArchiveModule_data() {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("no folders") << QStringList{} << false;
+        QTest::newRow("folder without the module") << QStringList{"empty"} << false;
+        QTest::newRow("a file that is not a library") << QStringList{"not a library"} << false;
+        QTest::newRow("found after a folder without it") << QStringList{"empty", "module"} << true;
+    }
+    void loadWebArchiveModule() {
+        QFETCH(QStringList, folders);
+        QFETCH(bool, loads);
+        QTemporaryDir empty;
+        QTemporaryDir bad;
+        {
+            QFile junk(QDir(bad.path()).filePath(KV_WEBARCHIVE_FILE));
+            QVERIFY(junk.open(QIODevice::WriteOnly));
+            junk.write("not a shared library\n");
+        }
+        const QMap<QString, QString> paths{
+            {"empty", empty.path()}, {"not a library", bad.path()}, {"module", KV_WEBARCHIVE_DIR}};
+        QStringList dirs;
+        for (const QString& f : folders)
+            dirs << paths[f];
+
+        QString error;
+        TReadWebArchiveFn* read = LoadWebArchiveModule(dirs, &error);
+        if (!loads) {
+            QVERIFY(!read);
+            // The reason names the module, and the folder where it was looked
+            // for or the file that failed to load.
+            QVERIFY2(error.contains(KV_WEBARCHIVE_FILE), qPrintable(error));
+            for (const QString& d : dirs)
+                QVERIFY2(error.contains(d), qPrintable(error));
+            return;
+        }
+        QVERIFY2(read, qPrintable(error));
+        const QByteArray bytes = Resource();
+        TWebArchive archive;
+        QVERIFY2(read(&bytes, &archive, &error), qPrintable(error));
+        QCOMPARE(archive.Resources.size(), size_t(6));
+        // Refusals come back as text, not as an exception across the boundary.
+        const QByteArray notOne("hello\r\n");
+        QVERIFY(!read(&notOne, &archive, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
     // ---- The folder: GetTempDir and AddBackslash ----
 
     void addBackslash_data() {
