@@ -40,7 +40,8 @@ QStringList WebArchiveModuleDirs() {
     QStringList dirs;
     if (QCoreApplication::instance()) {
         const QString appDir = QCoreApplication::applicationDirPath();
-        dirs << appDir << appDir + QStringLiteral("/" KVARTALIS_WEBARCHIVE_INSTALL_RELDIR);
+        dirs << appDir
+             << QDir::cleanPath(appDir + QStringLiteral("/" KVARTALIS_WEBARCHIVE_INSTALL_RELDIR));
     }
     dirs << QStringLiteral(KVARTALIS_WEBARCHIVE_BUILD_DIR);
     return dirs;
