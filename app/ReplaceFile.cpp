@@ -5,7 +5,9 @@
 #include <cstring>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -45,11 +47,14 @@ QFileDevice::Permissions NewFilePermissions() {
 
 void WriteReplacing(const QString& fileName, const std::function<void(const QString&)>& write) {
     const QFileInfo target(fileName);
-    if (target.isDir())
+    // A link at the target name is replaced by the new file, never followed:
+    // nothing of the file it points to is read or written.
+    const bool link = target.isSymLink();
+    if (!link && target.isDir())
         Fail(fileName, QStringLiteral("It is a folder."));
     // A rename would replace a file the user may not write; refuse it the way
     // opening that file for writing would.
-    if (target.exists() && !target.isWritable())
+    if (!link && target.exists() && !target.isWritable())
         Fail(fileName, QString::fromLocal8Bit(std::strerror(EACCES)));
 
     QTemporaryFile temp(target.absolutePath() + QLatin1Char('/') + target.fileName() +
@@ -62,7 +67,16 @@ void WriteReplacing(const QString& fileName, const std::function<void(const QStr
     // failure below leaves no stray file; after the rename there is nothing
     // left under the temporary name to remove.
     write(tempName);
-    QFile::setPermissions(tempName, target.exists() ? target.permissions() : NewFilePermissions());
+    // On disk before the rename, so the target is never a file that is shorter
+    // than what was written.
+    if (const int fd = ::open(QFile::encodeName(tempName).constData(), O_RDONLY); fd >= 0) {
+        const bool synced = ::fsync(fd) == 0;
+        ::close(fd);
+        if (!synced)
+            Fail(fileName, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    QFile::setPermissions(tempName, !link && target.exists() ? target.permissions()
+                                                             : NewFilePermissions());
     if (std::rename(QFile::encodeName(tempName).constData(),
                     QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
         Fail(fileName, QString::fromLocal8Bit(std::strerror(errno)));

@@ -9,6 +9,8 @@
 #include <QLibrary>
 #include <QTemporaryFile>
 #include <QTextDocument>
+
+#include "ReplaceFile.h"
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -99,17 +101,11 @@ QString WriteTheoryFile(const QString& folder) {
     // A new file of our own in the same folder, renamed over the target: a link
     // planted at the target name is replaced, never followed, and a reader of
     // the target never sees a half-written file.
-    QTemporaryFile temp(folder + QStringLiteral("theory.mht.XXXXXX"));
-    if (!temp.open())
-        throw FileError(target, temp.errorString());
-    if (temp.write(bytes) != bytes.size() || !temp.flush() || ::fsync(temp.handle()) != 0)
-        throw FileError(target, temp.errorString());
-    temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther);
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(),
-                    QFile::encodeName(target).constData()) != 0)
-        throw FileError(target, QString::fromLocal8Bit(std::strerror(errno)));
-    temp.setAutoRemove(false);
+    WriteReplacing(target, [&](const QString& tempName) {
+        QFile out(tempName);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
+            throw FileError(target, out.errorString());
+    });
     return target;
 }
 
