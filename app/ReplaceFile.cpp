@@ -75,8 +75,8 @@ void WriteReplacing(const QString& fileName, const std::function<void(const QStr
         if (!synced)
             Fail(fileName, QString::fromLocal8Bit(std::strerror(errno)));
     }
-    QFile::setPermissions(tempName, !link && target.exists() ? target.permissions()
-                                                             : NewFilePermissions());
+    QFile::setPermissions(tempName,
+                          !link && target.exists() ? target.permissions() : NewFilePermissions());
     if (std::rename(QFile::encodeName(tempName).constData(),
                     QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
         Fail(fileName, QString::fromLocal8Bit(std::strerror(errno)));
