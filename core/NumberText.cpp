@@ -9,6 +9,8 @@
 
 namespace kv {
 
+using Extended = long double;
+
 namespace {
 std::string& SeparatorStorage() {
     static std::string sep = ".";
@@ -96,14 +98,26 @@ void RoundHalfUp15(double x, TDigits& d) {
     }
     bool exact = a < std::numeric_limits<double>::min();
     if (!exact) {
-        auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+        const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
         ParseScientific(buf, res.ptr, d);
         if (d.N > 15) {
-            if (d.N == 16 && d.D[15] == '5') {
-                exact = true;
+            // The shortest text S (16 or 17 digits) lies within half an ulp of
+            // x. With P its first 15 digits, x rounds (half up) to P + 1 when it
+            // reaches the halfway point H = P.5 of the 15-digit grid, else to P;
+            // that also holds when x and S lie on either side of a grid point.
+            // H in long double is off by a few units of 2^-64, far below an
+            // ulp of x, so only an x within that of H takes the exact route.
+            long long p = 0;
+            for (int i = 0; i < 15; ++i)
+                p = p * 10 + (d.D[i] - '0');
+            const Extended h = Extended(p * 10 + 5) * std::pow(Extended(10), d.Exp10 - 15);
+            const Extended gap = Extended(a) - h;
+            if (std::fabs(gap) > std::ldexp(Extended(a), -58)) {
+                d.N = 16;
+                d.D[15] = gap >= 0 ? '5' : '0';
+                RoundHalfUpAt15(d);
             } else {
-                res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
-                ParseScientific(buf, res.ptr, d);
+                exact = true;
             }
         }
     }
