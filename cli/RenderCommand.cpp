@@ -70,14 +70,6 @@ int UsageError(const std::string& what) {
     return 2;
 }
 
-// Text needs a QGuiApplication; without a display the offscreen platform
-// serves.
-void EnsureHeadlessPlatform() {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-        !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-}
-
 } // namespace
 
 const char* RenderUsage() {
@@ -182,7 +174,7 @@ int RunRender(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
     }
 
-    EnsureHeadlessPlatform();
+    UseOffscreenPlatformWithoutDisplay();
     int qtArgc = 1;
     char qtName[] = "kvartalis-cli";
     char* qtArgv[] = {qtName, nullptr};

@@ -1,5 +1,7 @@
 #include "Fonts.h"
 
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -45,6 +47,12 @@ QFont CanvasDefaultFont() {
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setKerning(false);
     return font;
+}
+
+void UseOffscreenPlatformWithoutDisplay() {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
 } // namespace kv

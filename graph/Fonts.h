@@ -18,4 +18,10 @@ void RegisterProgramFonts();
 // antialiasing, so every text pixel has exactly the font colour.
 QFont CanvasDefaultFont();
 
+// Drawing text needs a QGuiApplication. For the tools that draw without a
+// window (command line, figure generator, tests, benchmarks): chooses the
+// offscreen platform when no display is set and no platform is named. Call it
+// before the application object is created.
+void UseOffscreenPlatformWithoutDisplay();
+
 } // namespace kv

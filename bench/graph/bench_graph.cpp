@@ -114,9 +114,7 @@ BENCHMARK(BM_FullPass)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-        !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    kv::UseOffscreenPlatformWithoutDisplay();
     QGuiApplication app(argc, argv);
     kv::RegisterProgramFonts();
     benchmark::Initialize(&argc, argv);
