@@ -2,7 +2,19 @@
 // 0 done, 1 bad problem file or output file, 2 wrong usage.
 #pragma once
 
+#include <string>
+
+#include "RichText.h"
+#include "Task.h"
+
 namespace kv::cli {
+
+enum class TSolveStatus { Solved, BadFile, Overflow };
+
+// Reads the problem file into task and solves it into sink. A file that cannot
+// be used, or an overflow during the solve, is reported on stderr; after an
+// overflow the task holds what the solve left (both flags False).
+TSolveStatus ReadAndSolve(const std::string& fileName, TTask& task, TPlainTextSink& sink);
 
 // argv[0] is the subcommand name.
 int RunSolve(int argc, char** argv);

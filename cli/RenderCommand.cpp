@@ -160,19 +160,11 @@ int RunRender(int argc, char** argv) {
         return UsageError("the picture file must end in .bmp or .png, got '" + opt.outFile + "'");
 
     TTask task;
-    std::string error;
-    if (!ReadLpFile(opt.problemFile, task, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
     TPlainTextSink sink;
-    try {
-        task.SolveTask(sink);
-    } catch (const EMathError& e) {
-        // The window shows this in its error box and still paints what the
-        // solve left behind; so does the picture.
-        std::fprintf(stderr, "%s\n", e.what());
-    }
+    // After an overflow the window shows the error and still paints what the
+    // solve left behind; so does the picture.
+    if (ReadAndSolve(opt.problemFile, task, sink) == TSolveStatus::BadFile)
+        return 1;
 
     UseOffscreenPlatformWithoutDisplay();
     int qtArgc = 1;

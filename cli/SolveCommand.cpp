@@ -99,6 +99,21 @@ const char* SolveUsage() {
            "  stderr and exits with 1.\n";
 }
 
+TSolveStatus ReadAndSolve(const std::string& fileName, TTask& task, TPlainTextSink& sink) {
+    std::string error;
+    if (!ReadLpFile(fileName, task, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return TSolveStatus::BadFile;
+    }
+    try {
+        task.SolveTask(sink);
+    } catch (const EMathError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return TSolveStatus::Overflow;
+    }
+    return TSolveStatus::Solved;
+}
+
 int RunSolve(int argc, char** argv) {
     bool json = false;
     bool optionsDone = false;
@@ -128,19 +143,9 @@ int RunSolve(int argc, char** argv) {
     }
 
     TTask task;
-    std::string error;
-    if (!ReadLpFile(files[0], task, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-
     TPlainTextSink sink;
-    try {
-        task.SolveTask(sink);
-    } catch (const EMathError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+    if (ReadAndSolve(files[0], task, sink) != TSolveStatus::Solved)
         return 1;
-    }
 
     if (json) {
         PrintJson(task, sink);
