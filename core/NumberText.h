@@ -15,6 +15,8 @@ void SetDecimalSeparator(std::string sep);
 // the value rounded to 15 significant digits (half up), trailing zeros dropped,
 // fixed notation for decimal exponents -3..15 of 0.d1d2..., else d1.d2...E<exp>.
 std::string FloatToStr(double x, const std::string& sep);
-inline std::string FloatToStr(double x) { return FloatToStr(x, DecimalSeparator()); }
+inline std::string FloatToStr(double x) {
+    return FloatToStr(x, DecimalSeparator());
+}
 
 } // namespace kv

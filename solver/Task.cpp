@@ -37,7 +37,9 @@ bool ConstraintHolds(double a1, double a2, double b, int sign, double x1, double
     return Holds(p1 + p2, b, tol, sign);
 }
 
-double NonZero(double x) { return x == 0 ? 1.0 : x; }
+double NonZero(double x) {
+    return x == 0 ? 1.0 : x;
+}
 
 bool TTask::CheckConstraint(int i, bool nonNegative, double x1, double x2) const {
     if (nonNegative && (x1 < 0 || x2 < 0))
@@ -82,8 +84,7 @@ bool TTask::IsRecessionDirection(double d1, double d2) const {
 
 bool TTask::IsTaskInfinite(const TVector& line1, const TVector& line2, double bestValue) const {
     (void)bestValue; // the exact test needs no sample values
-    const bool accepted =
-        line1[0] != 0 || line1[1] != 0 || line2[0] != 0 || line2[1] != 0;
+    const bool accepted = line1[0] != 0 || line1[1] != 0 || line2[0] != 0 || line2[1] != 0;
     if (!accepted)
         return false;
 
@@ -131,7 +132,9 @@ std::string CoefToStr(double x) {
     return FloatToStr(x);
 }
 
-std::string SignedCoefToStr(double x) { return x >= 0 ? "+" + CoefToStr(x) : CoefToStr(x); }
+std::string SignedCoefToStr(double x) {
+    return x >= 0 ? "+" + CoefToStr(x) : CoefToStr(x);
+}
 
 namespace {
 
@@ -184,8 +187,7 @@ void TTask::WriteStatement(TRichTextSink& sink) const {
     sink.AddLine("");
     sink.AddLine("");
     WriteLeftSide(sink, C[0], C[1]);
-    AddRichText(sink, FTaskType == ttMaximize ? "->Max" : "->Min", clBlack, 12,
-                TFontStyles::None);
+    AddRichText(sink, FTaskType == ttMaximize ? "->Max" : "->Min", clBlack, 12, TFontStyles::None);
 }
 
 void TTask::SolveTask(TRichTextSink& sink) {
@@ -338,8 +340,7 @@ void TTask::SolveTask(TRichTextSink& sink) {
         AddRichText(sink, "f(x1, x2) = ", clBlack, 12, TFontStyles::None);
         AddRichText(sink, FloatToStr(best), clNavy, 12, TFontStyles::None);
     } else {
-        AddRichText(sink,
-                    "Задача не имеет допустимого решения! Т.к. ее ограничения несовместны.",
+        AddRichText(sink, "Задача не имеет допустимого решения! Т.к. ее ограничения несовместны.",
                     clMaroon, 12, TFontStyles::Bold);
     }
 }

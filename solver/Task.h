@@ -24,14 +24,14 @@ inline const TVector X1AxisLine{0, 1, 0};
 
 class TTask {
 public:
-    int FM = 0;              // number of constraints, 1..10 once a problem is entered
-    int FTaskType = 0;       // ttMaximize or ttMinimize
-    TMatrix A;               // row i: a1 at index 0, a2 at index 1
-    TVector B;               // right-hand sides
-    TVector C;               // c1 at index 0, c2 at index 1
-    std::vector<int> S;      // sign code of each row
+    int FM = 0;         // number of constraints, 1..10 once a problem is entered
+    int FTaskType = 0;  // ttMaximize or ttMinimize
+    TMatrix A;          // row i: a1 at index 0, a2 at index 1
+    TVector B;          // right-hand sides
+    TVector C;          // c1 at index 0, c2 at index 1
+    std::vector<int> S; // sign code of each row
     bool FX1X2Positive = true;
-    double sx = 0;           // optimum (or best vertex) of the last solve
+    double sx = 0; // optimum (or best vertex) of the last solve
     double sy = 0;
     bool FTaskSolved = false;
     bool FTaskInfinite = false;
@@ -49,8 +49,8 @@ public:
     // Cramer's rule for two lines a*x1 + b*x2 = c. False (outputs untouched) when
     // the determinant is zero. Raises EOverflow when a stored value leaves the
     // double range.
-    static bool IntersectLines(double a11, double a12, double b1, double a21, double a22,
-                               double b2, double& x1, double& x2);
+    static bool IntersectLines(double a11, double a12, double b1, double a21, double a22, double b2,
+                               double& x1, double& x2);
 
     // Solves the problem by examining every candidate vertex, writes the
     // statement and the outcome into the sink and sets sx, sy, FTaskSolved and

@@ -14,7 +14,9 @@ struct NumberCase {
 };
 
 // Lists the case by its name in test output.
-void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NumberTextTest : public ::testing::TestWithParam<NumberCase> {};
 
@@ -35,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"fifteenNines", 1e15 - 1, "999999999999999"},
                       NumberCase{"tenToFifteen", 1e15, "1E15"},
                       NumberCase{"sixteenDigits", 1234567890123456.0, "1,23456789012346E15"},
-                      NumberCase{"minusTenToTwenty", -1e20, "-1E20"},
-                      NumberCase{"zero", 0.0, "0"}, NumberCase{"negativeZero", -0.0, "0"},
+                      NumberCase{"minusTenToTwenty", -1e20, "-1E20"}, NumberCase{"zero", 0.0, "0"},
+                      NumberCase{"negativeZero", -0.0, "0"},
                       // A 16th digit of exactly 5 rounds the magnitude up, not to even.
                       NumberCase{"halfUp", 1234567890123455.0, "1,23456789012346E15"},
                       NumberCase{"carryIntoNewDigit", 9999999999999999.0, "1E16"},

@@ -183,7 +183,9 @@ struct Family {
 };
 
 // Lists the case by its name in test output.
-void PrintTo(const Family& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Family& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Differential : public testing::TestWithParam<Family> {};
 

@@ -39,6 +39,8 @@ public:
     ~TLocaleLeakGuard() {
         __lsan_enable();
     }
+#else
+    TLocaleLeakGuard() = default;
 #endif
     TLocaleLeakGuard(const TLocaleLeakGuard&) = delete;
     TLocaleLeakGuard& operator=(const TLocaleLeakGuard&) = delete;
