@@ -176,4 +176,84 @@ std::string FloatToStr(double x, const std::string& sep) {
     return out;
 }
 
+namespace {
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+} // namespace
+
+std::optional<double> TextToFloat(std::string_view text) {
+    std::string s(text);
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    const std::size_t mantissa = i;
+    // The decimal power of the first significant digit tells an overflow from
+    // an underflow when the value is out of the double range.
+    long intDigitsFromFirst = 0;
+    long fracLeadingZeros = 0;
+    bool significant = false;
+    bool seenPoint = false;
+    int digits = 0;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (IsAsciiDigit(c)) {
+            ++digits;
+            if (!seenPoint && (significant || c != '0')) {
+                significant = true;
+                ++intDigitsFromFirst;
+            } else if (seenPoint && !significant) {
+                if (c == '0')
+                    ++fracLeadingZeros;
+                else
+                    significant = true;
+            }
+        } else if ((c == ',' || c == '.') && !seenPoint) {
+            seenPoint = true;
+            s[i] = '.';
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    const long firstDigitPower =
+        intDigitsFromFirst > 0 ? intDigitsFromFirst - 1 : -(fracLeadingZeros + 1);
+    long exponent = 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool expNegative = false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            expNegative = s[i++] == '-';
+        const std::size_t expStart = i;
+        for (; i < s.size() && IsAsciiDigit(s[i]); ++i) {
+            // Saturates far beyond any double exponent.
+            if (exponent < 100000)
+                exponent = exponent * 10 + (s[i] - '0');
+        }
+        if (i == expStart)
+            return std::nullopt;
+        if (expNegative)
+            exponent = -exponent;
+    }
+    if (i != s.size())
+        return std::nullopt;
+
+    // from_chars takes no plus sign.
+    const char* first = s.data() + mantissa;
+    if (negative)
+        --first;
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(first, s.data() + s.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        if (firstDigitPower + exponent > 0)
+            return std::nullopt;
+        return negative ? -0.0 : 0.0; // below the smallest double: rounds to zero
+    }
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 } // namespace kv

@@ -2,7 +2,9 @@
 // 15 significant digits and the user's decimal separator.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kv {
 
@@ -18,5 +20,13 @@ std::string FloatToStr(double x, const std::string& sep);
 inline std::string FloatToStr(double x) {
     return FloatToStr(x, DecimalSeparator());
 }
+
+// The number a typed text stands for: the inverse of the number text, lenient
+// about the separator. [sign] digits [sep digits] [e [sign] digits] with at
+// least one mantissa digit, where sep is a point or a comma whatever the
+// locale. ASCII only (other scripts' digits are not digits); no spaces, no
+// infinities, NaNs or hexadecimal. A value beyond the double range is not a
+// number; one below the smallest double is a zero of the typed sign.
+std::optional<double> TextToFloat(std::string_view text);
 
 } // namespace kv

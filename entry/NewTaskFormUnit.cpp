@@ -1,12 +1,11 @@
 #include "NewTaskFormUnit.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <exception>
+#include <optional>
 #include <string>
-#include <system_error>
 
+#include "NumberText.h"
 #include "StringGrid.h"
 #include "ui_NewTaskForm.h"
 
@@ -23,10 +22,6 @@ int SignBoxHeight(const QComboBox& design) {
     throw EConvertError("'" + typed.toStdString() + "' is not a valid floating point value");
 }
 
-bool IsAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 } // namespace
 
 QString DotToComma(const QString& text) {
@@ -36,88 +31,11 @@ QString DotToComma(const QString& text) {
 }
 
 double CellToFloat(const QString& text) {
-    const QString trimmed = DotToComma(text).trimmed();
-    // Only ASCII can make a number; anything else (other scripts' digits
-    // included) fails the scan below.
-    std::string s;
-    s.reserve(static_cast<std::size_t>(trimmed.size()));
-    for (QChar ch : trimmed) {
-        if (ch.unicode() > 0x7F)
-            ThrowNotANumber(text);
-        s.push_back(static_cast<char>(ch.unicode()));
-    }
-
-    // [sign] digits [, digits] [e [sign] digits], at least one mantissa digit.
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        negative = s[i++] == '-';
-    const std::size_t mantissa = i;
-    // The decimal power of the first significant digit tells an overflow from
-    // an underflow when the value is out of the double range.
-    long intDigitsFromFirst = 0;
-    long fracLeadingZeros = 0;
-    bool significant = false;
-    bool seenPoint = false;
-    int digits = 0;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (IsAsciiDigit(c)) {
-            ++digits;
-            if (!seenPoint && (significant || c != '0')) {
-                significant = true;
-                ++intDigitsFromFirst;
-            } else if (seenPoint && !significant) {
-                if (c == '0')
-                    ++fracLeadingZeros;
-                else
-                    significant = true;
-            }
-        } else if (c == ',' && !seenPoint) {
-            seenPoint = true;
-            s[i] = '.';
-        } else {
-            break;
-        }
-    }
-    if (digits == 0)
+    // The trimming is Qt's (Unicode spaces too); the rest is the number text's parser.
+    const std::optional<double> value = TextToFloat(text.trimmed().toStdString());
+    if (!value)
         ThrowNotANumber(text);
-    const long firstDigitPower =
-        intDigitsFromFirst > 0 ? intDigitsFromFirst - 1 : -(fracLeadingZeros + 1);
-    long exponent = 0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        bool expNegative = false;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            expNegative = s[i++] == '-';
-        const std::size_t expStart = i;
-        for (; i < s.size() && IsAsciiDigit(s[i]); ++i) {
-            // Saturates far beyond any double exponent.
-            if (exponent < 100000)
-                exponent = exponent * 10 + (s[i] - '0');
-        }
-        if (i == expStart)
-            ThrowNotANumber(text);
-        if (expNegative)
-            exponent = -exponent;
-    }
-    if (i != s.size())
-        ThrowNotANumber(text);
-
-    // from_chars takes no plus sign.
-    const char* first = s.data() + mantissa;
-    if (negative)
-        --first;
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(first, s.data() + s.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        if (firstDigitPower + exponent > 0)
-            ThrowNotANumber(text);
-        return negative ? -0.0 : 0.0; // below the smallest double: rounds to zero
-    }
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
-        ThrowNotANumber(text);
-    return value;
+    return *value;
 }
 
 void FillZero(TStringGrid& grid) {

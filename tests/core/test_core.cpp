@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <optional>
+#include <string>
 
 #include "Arith.h"
 #include "NumberText.h"
@@ -79,4 +81,56 @@ TEST(TryRoundToInt, HalvesToEvenAndRange) {
     v = 7;
     EXPECT_FALSE(TryRoundToInt(3e9L, v));
     EXPECT_EQ(v, 7);
+}
+
+struct ParseCase {
+    const char* name;
+    const char* typed;
+    std::optional<double> value;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TextToFloatTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(TextToFloatTest, Table) {
+    const std::optional<double> got = TextToFloat(GetParam().typed);
+    ASSERT_EQ(got.has_value(), GetParam().value.has_value()) << GetParam().typed;
+    if (got) {
+        EXPECT_EQ(*got, *GetParam().value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextToFloatTest,
+    ::testing::Values(
+        ParseCase{"point", "1.5", 1.5}, ParseCase{"comma", "1,5", 1.5},
+        ParseCase{"exponent", "1e3", 1000}, ParseCase{"negative", "-2", -2},
+        ParseCase{"plusSign", "+1.25", 1.25}, ParseCase{"leadingComma", ",5", 0.5},
+        ParseCase{"trailingComma", "2,", 2}, ParseCase{"signedExponent", "-1,5E-2", -0.015},
+        ParseCase{"underflowToZero", "1e-999", 0.0},
+        ParseCase{"shortestDigitsOfPointOne", "0.1", 0.1},
+        ParseCase{"letters", "abc", std::nullopt}, ParseCase{"empty", "", std::nullopt},
+        ParseCase{"twoCommas", "1,2,3", std::nullopt},
+        ParseCase{"twoPoints", "1.2.3", std::nullopt},
+        ParseCase{"pointAndComma", "1.2,3", std::nullopt},
+        ParseCase{"infinity", "inf", std::nullopt}, ParseCase{"nan", "nan", std::nullopt},
+        ParseCase{"overflow", "1e999", std::nullopt},
+        ParseCase{"negativeOverflow", "-1e999", std::nullopt},
+        ParseCase{"hexadecimal", "0x10", std::nullopt},
+        ParseCase{"exponentWithoutDigits", "1e", std::nullopt},
+        ParseCase{"signAlone", "+", std::nullopt}, ParseCase{"innerSpace", "1 000", std::nullopt},
+        ParseCase{"outerSpaces", " 3 ", std::nullopt},
+        ParseCase{"arabicIndicDigit", "\u0661", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the number text writes, the parser reads back to the same double.
+TEST(TextToFloat, ReadsTheNumberTextBack) {
+    for (double x : {3.0, -0.5, 0.1, 1.0 / 3.0, 1e15, 1.5e-7, -1e20, 123456.789}) {
+        const std::optional<double> back = TextToFloat(FloatToStr(x, ","));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(*back, std::stod(FloatToStr(x, "."))) << x;
+    }
 }
