@@ -22,13 +22,11 @@
 #include "Fonts.h"
 #include "MhtmlWriter.h"
 #include "Task.h"
-#include "TaskBuilder.h"
 #include "TaskGraph.h"
+#include "TaskTable.h"
 
 namespace kv {
 namespace {
-
-using test::MakeTask;
 
 struct TFigure {
     const char* Name;
@@ -74,7 +72,8 @@ constexpr int FigureScalePosition = 45;
 
 QByteArray DrawFigure(const TFigure& f) {
     TTask task = f.Task;
-    test::Solve(task);
+    TPlainTextSink report; // the figures need the solve's results, not its words
+    task.SolveTask(report);
     if (f.HideLevelLine) {
         // The level line needs FTaskSolved. Marked as unbounded instead, the
         // region is still shaded as the feasible set (not side by side as for a

@@ -1,31 +1,14 @@
-// Builds a TTask from a compact table of rows, for tests.
+// Test helpers around a TTask: building one from a table, solving it into a
+// plain sink, naming its outcome.
 #pragma once
 
-#include <initializer_list>
-
 #include "Task.h"
+#include "TaskTable.h"
 
 namespace kv::test {
 
-struct Row {
-    double a1, a2;
-    int sign;
-    double b;
-};
-
-inline TTask MakeTask(std::initializer_list<Row> rows, double c1, double c2,
-                      int taskType = ttMaximize) {
-    TTask t;
-    for (const Row& r : rows) {
-        t.A.push_back({r.a1, r.a2});
-        t.B.push_back(r.b);
-        t.S.push_back(r.sign);
-    }
-    t.FM = static_cast<int>(rows.size());
-    t.C = {c1, c2};
-    t.FTaskType = taskType;
-    return t;
-}
+using Row = TTaskRow;
+using kv::MakeTask;
 
 // Solves into a plain sink and returns it.
 inline TPlainTextSink Solve(TTask& t) {

@@ -1,0 +1,31 @@
+// A TTask from a compact table of rows: the problems drawn for the theory
+// article and the test fixtures are written this way.
+#pragma once
+
+#include <initializer_list>
+
+#include "Task.h"
+
+namespace kv {
+
+struct TTaskRow {
+    double a1, a2;
+    int sign;
+    double b;
+};
+
+inline TTask MakeTask(std::initializer_list<TTaskRow> rows, double c1, double c2,
+                      int taskType = ttMaximize) {
+    TTask t;
+    for (const TTaskRow& r : rows) {
+        t.A.push_back({r.a1, r.a2});
+        t.B.push_back(r.b);
+        t.S.push_back(r.sign);
+    }
+    t.FM = static_cast<int>(rows.size());
+    t.C = {c1, c2};
+    t.FTaskType = taskType;
+    return t;
+}
+
+} // namespace kv
