@@ -397,8 +397,8 @@ TEST_P(RenderFailure, KeepsTheOldPicture) {
     const std::string problem = dir.Write(
         "p.lp", "maximize\n obj: 3 x1 + 2 x2\nsubject to\n A: x1 + x2 <= 4\n B: x1 <= 3\nend\n");
     const std::string picture = dir.Write(c.picture, "an older picture");
-    // dash counts the limit in blocks of 512 bytes: 8 KiB, less than either picture.
-    const TRun r = RunCli({"render", problem, "--out", picture}, "ulimit -f 16;");
+    // 4 blocks: 2 KiB in dash, 4 KiB in bash; either picture is larger.
+    const TRun r = RunCli({"render", problem, "--out", picture}, "ulimit -f 4;");
     EXPECT_EQ(r.Status, 1) << r.Err;
     EXPECT_NE(r.Err.find("Cannot create file \"" + picture + "\". File too large"),
               std::string::npos)

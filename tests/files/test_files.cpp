@@ -198,8 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "could not be written"},
                     FailureCase{"PastTheFileSizeLimit", OldFile,
                                 Writes(std::string(4 * kSizeLimit, 'x')), "File too large"},
-                    FailureCase{"PastTheLimitInTheLastFlush", OldFile,
-                                // Buffered in the device, so only the flush at the end fails.
+                    FailureCase{"ShortWriteAtTheLimit", OldFile,
+                                // The second write gets one byte in, then fails.
                                 [](QIODevice& file) {
                                     const std::string part(kSizeLimit - 1, 'x');
                                     return file.write(part.data(), qint64(part.size())) ==
