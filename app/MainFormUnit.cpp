@@ -221,7 +221,7 @@ void TMainForm::acSaveBmpExecute() {
         return;
     SaveDialog->selectFile(fileName);
     WriteReplacing(fileName,
-                   [this](const QString& tempName) { FPaintBuffer.SaveToFile(tempName); });
+                   [this](QIODevice& file) { return FPaintBuffer.Image().save(&file, "BMP"); });
 }
 
 void TMainForm::BuyPanelClick() {

@@ -7,15 +7,17 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QLibrary>
-#include <QTemporaryFile>
 #include <QTextDocument>
 
-#include "ReplaceFile.h"
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "ReplaceFile.h"
 
 extern char** environ;
 
@@ -30,23 +32,25 @@ bool IsBlank(const QString& s) {
     return true;
 }
 
-std::runtime_error FileError(const QString& path, const QString& reason) {
-    return std::runtime_error(
-        QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason).toStdString());
-}
-
-// Where the web archive module is looked for: beside the program (the build
-// tree), where an installation puts it relative to the program, and the build
-// tree's folder for it (tests, whose executables live elsewhere in the tree).
-QStringList WebArchiveModuleDirs() {
-    QStringList dirs;
-    if (QCoreApplication::instance()) {
-        const QString appDir = QCoreApplication::applicationDirPath();
-        dirs << appDir
-             << QDir::cleanPath(appDir + QStringLiteral("/" KVARTALIS_WEBARCHIVE_INSTALL_RELDIR));
+// A folder of this user's that nobody else may write: a real folder (lstat, a
+// link is not followed), owned by the effective user, without group or other
+// write permission. Otherwise false with the reason in *why.
+bool IsPrivateDir(const QString& path, QString* why) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        const int error = errno;
+        *why = QString::fromLocal8Bit(std::strerror(error));
+        return false;
     }
-    dirs << QStringLiteral(KVARTALIS_WEBARCHIVE_BUILD_DIR);
-    return dirs;
+    if (!S_ISDIR(st.st_mode))
+        *why = QStringLiteral("It is not a folder.");
+    else if (st.st_uid != ::geteuid())
+        *why = QStringLiteral("It belongs to another user.");
+    else if (st.st_mode & (S_IWGRP | S_IWOTH))
+        *why = QStringLiteral("Other users may write to it.");
+    else
+        return true;
+    return false;
 }
 
 } // namespace
@@ -70,9 +74,34 @@ QString GetTempDir() {
     const QString tmpdir = qEnvironmentVariable("TMPDIR");
     if (!IsBlank(tmpdir))
         return tmpdir;
-    // QDir::tempPath() passes a blank TMPDIR through.
-    const QString system = QDir::tempPath();
-    return IsBlank(system) ? QStringLiteral("/tmp") : system;
+    // Nothing named: not the shared system folder under a fixed name, where
+    // the first user's file would shut every other user out, but a folder of
+    // the user's own.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QString why;
+    if (QDir::isAbsolutePath(runtime) && IsPrivateDir(runtime, &why) &&
+        ::access(QFile::encodeName(runtime).constData(), W_OK | X_OK) == 0)
+        return runtime;
+    return OwnTempDir(QString::fromLocal8Bit(P_tmpdir));
+}
+
+QString OwnTempDir(const QString& base) {
+    const QString dir = AddBackslash(base) +
+                        QStringLiteral("kvartalis-%1").arg(static_cast<qulonglong>(::geteuid()));
+    const QByteArray path = QFile::encodeName(dir);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        const int error = errno;
+        throw std::runtime_error(QStringLiteral("Cannot create folder \"%1\". %2")
+                                     .arg(dir, QString::fromLocal8Bit(std::strerror(error)))
+                                     .toStdString());
+    }
+    QString why;
+    if (!IsPrivateDir(dir, &why))
+        throw std::runtime_error(
+            QStringLiteral("The folder \"%1\" cannot be used for the theory file. %2")
+                .arg(dir, why)
+                .toStdString());
+    return dir;
 }
 
 QString AddBackslash(const QString& path) {
@@ -97,16 +126,41 @@ QString WriteTheoryFile(const QString& folder) {
         throw std::runtime_error(
             "The theory article (resource THEORY) is missing from the program.");
     const QByteArray bytes = resource.readAll();
+    const auto write = [&](QIODevice& out) { return out.write(bytes) == bytes.size(); };
 
     // A new file of our own in the same folder, renamed over the target: a link
     // planted at the target name is replaced, never followed, and a reader of
     // the target never sees a half-written file.
-    WriteReplacing(target, [&](const QString& tempName) {
-        QFile out(tempName);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
-            throw FileError(target, out.errorString());
-    });
-    return target;
+    QString shown = WriteReplacing(target, write, TOnRefusal::KeepNewFile);
+    bool unique = false;
+    if (shown != target) {
+        // Another user's "theory.mht" (in a shared folder with the sticky bit,
+        // or one this user may not write) holds the name. The page comes from
+        // a name of this user's own instead, replaced on every click like the
+        // usual one, so that refused clicks do not fill the folder with files.
+        QFile::remove(shown);
+        const QString own =
+            folder + QStringLiteral("theory-%1.mht").arg(static_cast<qulonglong>(::geteuid()));
+        shown = WriteReplacing(own, write, TOnRefusal::KeepNewFile);
+        unique = shown != own;
+    }
+    // Refused as well: the page is shown from the new unique file, and the one
+    // an earlier click left behind goes.
+    static QString previousUnique;
+    if (!previousUnique.isEmpty() && previousUnique != shown)
+        QFile::remove(previousUnique);
+    previousUnique = unique ? shown : QString();
+    return shown;
+}
+
+QStringList WebArchiveModuleDirs() {
+    QStringList dirs;
+    if (QCoreApplication::instance()) {
+        const QString appDir = QCoreApplication::applicationDirPath();
+        dirs << appDir
+             << QDir::cleanPath(appDir + QStringLiteral("/" KVARTALIS_WEBARCHIVE_INSTALL_RELDIR));
+    }
+    return dirs;
 }
 
 TReadWebArchiveFn* LoadWebArchiveModule(const QStringList& dirs, QString* error) {

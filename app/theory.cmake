@@ -7,8 +7,9 @@ target_sources(kv_app PRIVATE TheoryView.cpp TheoryView.h WebArchive.h
 # loads on first use: linked into the program, GMime and the GLib libraries
 # behind it would be loaded on every start. It is built beside the program
 # (add_executable(kvartalis) in this directory) and installed under the
-# library folder; the program looks in both places relative to itself, and in
-# this build folder for tests whose executables live elsewhere.
+# library folder; the program looks in both places relative to itself and
+# nowhere else, so an installed program never loads what stands at a path of
+# the machine it was built on.
 add_library(kvartalis-webarchive MODULE WebArchiveModule.cpp WebArchive.h)
 set_target_properties(kvartalis-webarchive PROPERTIES
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
@@ -23,8 +24,17 @@ file(RELATIVE_PATH kv_webarchive_reldir ${CMAKE_INSTALL_FULL_BINDIR}
   ${CMAKE_INSTALL_FULL_LIBDIR}/kvartalis)
 target_compile_definitions(kv_app PRIVATE
   KVARTALIS_WEBARCHIVE_FILE="$<TARGET_FILE_NAME:kvartalis-webarchive>"
-  KVARTALIS_WEBARCHIVE_INSTALL_RELDIR="${kv_webarchive_reldir}"
-  KVARTALIS_WEBARCHIVE_BUILD_DIR="$<TARGET_FILE_DIR:kvartalis-webarchive>")
+  KVARTALIS_WEBARCHIVE_INSTALL_RELDIR="${kv_webarchive_reldir}")
+
+# Executables built in other folders (the tests that show the theory page) get
+# a copy of the module beside them, where the program looks for it.
+function(kv_webarchive_beside target)
+  add_dependencies(${target} kvartalis-webarchive)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:kvartalis-webarchive>
+            $<TARGET_FILE_DIR:${target}>
+    VERBATIM)
+endfunction()
 
 # The archive is made in resources/theory; rcc runs here so that the generated
 # source belongs to kv_app's directory. kv_app is an object library, so the

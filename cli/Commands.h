@@ -20,6 +20,14 @@ TSolveStatus ReadAndSolve(const std::string& fileName, TTask& task, TPlainTextSi
 int RunSolve(int argc, char** argv);
 int RunRender(int argc, char** argv);
 
+// The text with every byte that is not part of valid UTF-8, and every control
+// character, written as an escape (\xEF, \x1B, \u009B), so that what a file
+// or an argument holds prints as readable text and never as terminal controls
+// or broken characters.
+std::string Printable(const std::string& text);
+// Prints Printable(message) and a line end on stderr.
+void Complain(const std::string& message);
+
 // Plain-words usage of each subcommand, for --help.
 const char* SolveUsage();
 const char* RenderUsage();

@@ -15,6 +15,7 @@
 #include "Commands.h"
 #include "Fonts.h"
 #include "LpFile.h"
+#include "ReplaceFile.h"
 #include "Task.h"
 #include "TaskGraph.h"
 
@@ -66,7 +67,8 @@ std::string LowerExtension(const std::string& file) {
 }
 
 int UsageError(const std::string& what) {
-    std::fprintf(stderr, "kvartalis-cli render: %s\n%s", what.c_str(), kShortUsage);
+    Complain("kvartalis-cli render: " + what);
+    std::fputs(kShortUsage, stderr);
     return 2;
 }
 
@@ -176,8 +178,8 @@ int RunRender(int argc, char** argv) {
     TBitmap bitmap;
     bitmap.SetSize(opt.width, opt.height);
     if (bitmap.Width() != opt.width || bitmap.Height() != opt.height) {
-        std::fprintf(stderr, "kvartalis-cli render: no memory for a %dx%d picture\n", opt.width,
-                     opt.height);
+        Complain("kvartalis-cli render: no memory for a " + std::to_string(opt.width) + "x" +
+                 std::to_string(opt.height) + " picture");
         return 1;
     }
     TGraphView view;
@@ -191,16 +193,14 @@ int RunRender(int argc, char** argv) {
     for (int i = 0; i < opt.passes; ++i)
         PaintGraph(bitmap, task, view);
 
-    const QString out = QString::fromLocal8Bit(opt.outFile.c_str());
-    if (ext == "bmp") {
-        try {
-            bitmap.SaveToFile(out);
-        } catch (const std::runtime_error& e) {
-            std::fprintf(stderr, "%s\n", e.what());
-            return 1;
-        }
-    } else if (!bitmap.Image().save(out, "PNG")) {
-        std::fprintf(stderr, "Cannot create file \"%s\"\n", opt.outFile.c_str());
+    // Through a new file and a rename: a write that fails (a full disk, a file
+    // size limit) leaves the old picture as it was and no broken file.
+    const char* format = ext == "bmp" ? "BMP" : "PNG";
+    try {
+        WriteReplacing(QString::fromLocal8Bit(opt.outFile.c_str()),
+                       [&](QIODevice& file) { return bitmap.Image().save(&file, format); });
+    } catch (const std::runtime_error& e) {
+        Complain(e.what());
         return 1;
     }
     return 0;

@@ -51,6 +51,10 @@ std::string JsonString(const std::string& s) {
 // 17 significant digits, so the value reads back as the same double. to_chars
 // ignores the locale, which JSON needs whatever the user's decimal separator.
 std::string JsonNumber(double x) {
+    // A negative zero is zero: "-0" reads as a number some readers take for
+    // something else than 0.
+    if (x == 0)
+        x = 0;
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 17);
     return std::string(buf, res.ptr);
@@ -102,13 +106,13 @@ const char* SolveUsage() {
 TSolveStatus ReadAndSolve(const std::string& fileName, TTask& task, TPlainTextSink& sink) {
     std::string error;
     if (!ReadLpFile(fileName, task, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+        Complain(error);
         return TSolveStatus::BadFile;
     }
     try {
         task.SolveTask(sink);
     } catch (const EMathError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        Complain(e.what());
         return TSolveStatus::Overflow;
     }
     return TSolveStatus::Solved;
@@ -128,8 +132,8 @@ int RunSolve(int argc, char** argv) {
         } else if (!optionsDone && arg == "--json") {
             json = true;
         } else if (!optionsDone && arg.size() > 1 && arg[0] == '-') {
-            std::fprintf(stderr, "kvartalis-cli solve: unknown option '%s'\n%s", arg.c_str(),
-                         kShortUsage);
+            Complain("kvartalis-cli solve: unknown option '" + arg + "'");
+            std::fputs(kShortUsage, stderr);
             return 2;
         } else {
             files.push_back(arg);

@@ -1,5 +1,7 @@
 // kvartalis-cli: solves and draws problem files from the command line.
+#include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -28,18 +30,25 @@ void PrintHelp(FILE* out) {
                  "%s\n%s\n"
                  "Exit status: 0 when done (whatever the outcome: solved, infinitely many\n"
                  "solutions, no feasible solution, no objective), 1 when the problem file\n"
-                 "cannot be used, the numbers overflow or the picture cannot be written\n"
-                 "(the reason goes to stderr), 2 for wrong usage.\n",
+                 "cannot be used, the numbers overflow, or the picture or the standard\n"
+                 "output cannot be written (the reason goes to stderr), 2 for wrong usage.\n",
                  kv::cli::SolveUsage(), kv::cli::RenderUsage());
 }
 
-} // namespace
+// The command's own status, or 1 when what it wrote to stdout did not all
+// arrive (a full disk, an output error): a report cut short is no success.
+int CheckedOutput(int status) {
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (flushed && !std::ferror(stdout))
+        return status;
+    kv::cli::Complain(std::string("kvartalis-cli: cannot write the output") +
+                      (error ? std::string(": ") + std::strerror(error) : std::string()));
+    return status != 0 ? status : 1;
+}
 
-int main(int argc, char** argv) {
-    std::setlocale(LC_ALL, "");
-    // Report numbers use the user's decimal separator, as in the program's window.
-    if (const lconv* lc = std::localeconv(); lc && lc->decimal_point && *lc->decimal_point)
-        kv::SetDecimalSeparator(lc->decimal_point);
+int Run(int argc, char** argv) {
     if (argc < 2) {
         PrintHelp(stderr);
         return 2;
@@ -53,6 +62,19 @@ int main(int argc, char** argv) {
         return kv::cli::RunSolve(argc - 1, argv + 1);
     if (cmd == "render")
         return kv::cli::RunRender(argc - 1, argv + 1);
-    std::fprintf(stderr, "kvartalis-cli: unknown command '%s' (try --help)\n", cmd.c_str());
+    kv::cli::Complain("kvartalis-cli: unknown command '" + cmd + "' (try --help)");
     return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Past a file size limit a write fails with EFBIG instead of ending the
+    // process, so that the failure is reported and the old file kept.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::setlocale(LC_ALL, "");
+    // Report numbers use the user's decimal separator, as in the program's window.
+    if (const lconv* lc = std::localeconv(); lc && lc->decimal_point && *lc->decimal_point)
+        kv::SetDecimalSeparator(lc->decimal_point);
+    return CheckedOutput(Run(argc, argv));
 }

@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 #include <clocale>
 #include <cmath>
@@ -47,14 +48,19 @@ struct TRun {
     std::string Out, Err;
 };
 
-// Runs kvartalis-cli with the given arguments (and environment assignments put
-// in front, e.g. "LC_ALL=C").
-TRun RunCli(const std::vector<std::string>& args, const std::string& env = "") {
+// Runs kvartalis-cli with the given arguments (and environment assignments or
+// shell commands put in front, e.g. "LC_ALL=C" or "ulimit -f 8;"), its
+// standard output going to stdoutPath when one is given.
+TRun RunCli(const std::vector<std::string>& args, const std::string& env = "",
+            const std::string& stdoutPath = "") {
     static const TempDir io("kv-cli");
     std::string cmd = env + " " + ShellQuote(KV_CLI_PATH);
     for (const std::string& a : args)
         cmd += " " + ShellQuote(a);
-    cmd += " >" + ShellQuote(io.Path("out")) + " 2>" + ShellQuote(io.Path("err"));
+    cmd += " >" + ShellQuote(stdoutPath.empty() ? io.Path("out") : stdoutPath) + " 2>" +
+           ShellQuote(io.Path("err"));
+    if (!stdoutPath.empty())
+        std::ofstream(io.Path("out"), std::ios::trunc);
     TRun r;
     const int raw = std::system(cmd.c_str());
     r.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -295,6 +301,127 @@ TEST(Cli, BadFileAndOverflowExitWithOne) {
         EXPECT_EQ(r.Err, "Floating point overflow\n");
     }
 }
+
+// A negative zero (here the objective -x1 - x2 at the origin) is written 0.
+TEST(Cli, JsonWritesNoNegativeZero) {
+    TempDir dir("kv-cli");
+    const std::string file = dir.Write("z.lp", "max\n obj: -x1 - x2\nst\n c: x1 + x2 <= 4\nend\n");
+    TTask task;
+    std::string error;
+    ASSERT_TRUE(ReadLpFile(file, task, error)) << error;
+    test::Solve(task);
+    ASSERT_TRUE(task.FTaskSolved);
+    ASSERT_TRUE(std::signbit(task.FBestValue)) << "the case no longer makes a negative zero";
+    const TRun r = RunCli({"solve", "--json", file});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    TJson json;
+    ASSERT_TRUE(ParseJson(r.Out, json)) << r.Out;
+    EXPECT_EQ(json.Numbers["x1"], "0");
+    EXPECT_EQ(json.Numbers["x2"], "0");
+    EXPECT_EQ(json.Numbers["value"], "0");
+}
+
+// Bytes of a problem file or a file name that are no text reach stderr as
+// escapes: the message is valid UTF-8 without control characters, and Russian
+// text passes as it is.
+struct MessageCase {
+    const char* name;
+    const char* fileName; // in the test's folder
+    const char* content;  // nullptr: no such file
+    const char* says;     // in stderr, after the folder
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Messages : public testing::TestWithParam<MessageCase> {};
+
+TEST_P(Messages, EscapeWhatIsNotText) {
+    const MessageCase& c = GetParam();
+    TempDir dir("kv-cli");
+    const std::string file = c.content ? dir.Write(c.fileName, c.content) : dir.Path(c.fileName);
+    const TRun r = RunCli({"solve", file}, "LC_ALL=C.UTF-8");
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_NE(r.Err.find(dir.Path("") + c.says), std::string::npos) << r.Err;
+    for (const char ch : r.Err)
+        EXPECT_TRUE(static_cast<unsigned char>(ch) >= 0x20 || ch == '\n')
+            << "control character " << int(ch) << " in " << r.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, Messages,
+    testing::Values(
+        MessageCase{"ByteOrderMark", "bom.lp",
+                    "\xEF\xBB\xBFmaximize\n obj: x1\nsubject to\n c: x1 <= 1\nend\n",
+                    "bom.lp:1: character '\\xEF' not recognized\n"},
+        MessageCase{"JunkByte", "junk.lp", "max\n obj: x1\nst\n c: x1 + \xFF <= 1\nend\n",
+                    "junk.lp:4: character '\\xFF' not recognized\n"},
+        MessageCase{"ControlsInTheFileName", "a\x1B[2J\xC2\x9B\xFF\t.lp", nullptr,
+                    "a\\x1B[2J\\u009B\\xFF\\x09.lp: cannot open the file"},
+        MessageCase{"RussianFileName", "задача.lp", nullptr, "задача.lp: cannot open the file"}),
+    [](const testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
+
+// Standard output that cannot take the report (a full disk) is a failure:
+// exit 1 and a message on stderr.
+TEST(Cli, FailedStandardOutputExitsWithOne) {
+    TempDir dir("kv-cli");
+    const std::string file = dir.Write("p.lp", "max\n obj: x1\nst\n c: x1 + x2 <= 2\nend\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"solve", file},
+          std::vector<std::string>{"solve", "--json", file}, std::vector<std::string>{"--help"}}) {
+        const TRun r = RunCli(args, "LC_ALL=C", "/dev/full");
+        EXPECT_EQ(r.Status, 1) << args[0] << " " << args.back();
+        EXPECT_NE(r.Err.find("cannot write the output: No space left on device"), std::string::npos)
+            << r.Err;
+    }
+}
+
+// A picture cut short by a file size limit: exit 1 with the reason, the old
+// picture whole and no other file left. kvartalis-cli ignores SIGXFSZ, so the
+// limit shows as a failed write rather than ending the process.
+struct RenderFailureCase {
+    const char* name;
+    const char* picture;
+};
+
+void PrintTo(const RenderFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RenderFailure : public testing::TestWithParam<RenderFailureCase> {};
+
+TEST_P(RenderFailure, KeepsTheOldPicture) {
+    const RenderFailureCase& c = GetParam();
+    TempDir dir("kv-cli");
+    const std::string problem = dir.Write(
+        "p.lp", "maximize\n obj: 3 x1 + 2 x2\nsubject to\n A: x1 + x2 <= 4\n B: x1 <= 3\nend\n");
+    const std::string picture = dir.Write(c.picture, "an older picture");
+    // 4 blocks: 2 KiB in dash, 4 KiB in bash; either picture is larger.
+    const TRun r = RunCli({"render", problem, "--out", picture}, "ulimit -f 4;");
+    EXPECT_EQ(r.Status, 1) << r.Err;
+    EXPECT_NE(r.Err.find("Cannot create file \"" + picture + "\". File too large"),
+              std::string::npos)
+        << r.Err;
+    EXPECT_EQ(ReadAll(picture), "an older picture");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{c.picture, "p.lp"}));
+
+    // Without the limit the same command replaces the old picture.
+    const TRun ok = RunCli({"render", problem, "--out", picture});
+    EXPECT_EQ(ok.Status, 0) << ok.Err;
+    EXPECT_NE(ReadAll(picture), "an older picture");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, RenderFailure,
+                         testing::Values(RenderFailureCase{"Png", "graph.png"},
+                                         RenderFailureCase{"Bmp", "graph.bmp"}),
+                         [](const testing::TestParamInfo<RenderFailureCase>& info) {
+                             return info.param.name;
+                         });
 
 struct UsageCase {
     const char* name;

@@ -18,7 +18,10 @@
 #include <cstring>
 #include <memory>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "OtherUser.h"
 #include "TheoryView.h"
 
 extern char** environ;
@@ -111,6 +114,8 @@ public:
                 FSaved << QByteArray(*e);
         FTmpdir = qgetenv("TMPDIR");
         FHadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
+        FRuntime = qgetenv("XDG_RUNTIME_DIR");
+        FHadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
         for (const QByteArray& s : FSaved)
             unsetenv(s.left(4).constData());
     }
@@ -122,6 +127,10 @@ public:
             qputenv("TMPDIR", FTmpdir);
         else
             qunsetenv("TMPDIR");
+        if (FHadRuntime)
+            qputenv("XDG_RUNTIME_DIR", FRuntime);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
     }
     void Clear() {
         for (const char* n : {"temp", "TEMP", "Temp", "TeMp", "tEMP"})
@@ -132,6 +141,34 @@ private:
     QList<QByteArray> FSaved;
     QByteArray FTmpdir;
     bool FHadTmpdir = false;
+    QByteArray FRuntime;
+    bool FHadRuntime = false;
+};
+
+// The folder of the user's own in the system's temporary folder.
+QString OwnFolderInSystemTemp() {
+    return QStringLiteral(P_tmpdir "/kvartalis-%1").arg(qulonglong(::geteuid()));
+}
+
+QStringList Entries(const QString& dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// A folder that every user may write, with the sticky bit, as the system's
+// temporary folder is; removed with what is in it.
+struct TSharedFolder {
+    TSharedFolder() { ::chmod(QFile::encodeName(Dir.path()).constData(), 01777); }
+    QString Folder() const { return AddBackslash(Dir.path()); }
+    // Plants a file of that name owned by test::kForeignUid.
+    bool Plant(const QString& name) const {
+        const QByteArray path = QFile::encodeName(Folder() + name);
+        QFile f(Folder() + name);
+        return f.open(QIODevice::WriteOnly) && f.write("theirs") == 6 &&
+               ::chown(path.constData(), test::kForeignUid, test::kForeignUid) == 0 &&
+               ::chmod(path.constData(), 0644) == 0;
+    }
+    // In the system's temporary folder, which every user may pass through.
+    QTemporaryDir Dir{QStringLiteral(P_tmpdir "/kv-shared-XXXXXX")};
 };
 
 } // namespace
@@ -329,8 +366,9 @@ private slots:
             QVERIFY(junk.open(QIODevice::WriteOnly));
             junk.write("not a shared library\n");
         }
-        const QMap<QString, QString> paths{
-            {"empty", empty.path()}, {"not a library", bad.path()}, {"module", KV_WEBARCHIVE_DIR}};
+        const QMap<QString, QString> paths{{"empty", empty.path()},
+                                           {"not a library", bad.path()},
+                                           {"module", QCoreApplication::applicationDirPath()}};
         QStringList dirs;
         for (const QString& f : folders)
             dirs << paths[f];
@@ -355,6 +393,18 @@ private slots:
         const QByteArray notOne("hello\r\n");
         QVERIFY(!read(&notOne, &archive, &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // The module is looked for only relative to the executable: beside it and
+    // in the library folder of the installation; never at a path of the
+    // machine the program was built on.
+    void webArchiveModuleOnlyBesideTheProgram() {
+        const QString appDir = QCoreApplication::applicationDirPath();
+        const QStringList dirs = WebArchiveModuleDirs();
+        QCOMPARE(dirs.size(), 2);
+        QCOMPARE(dirs[0], appDir);
+        QVERIFY2(dirs[1].startsWith(QDir::cleanPath(appDir + "/..") + "/"), qPrintable(dirs[1]));
+        QVERIFY2(dirs[1].endsWith("/kvartalis"), qPrintable(dirs[1]));
     }
 
     // ---- The folder: GetTempDir and AddBackslash ----
@@ -395,33 +445,56 @@ private slots:
         QTest::addColumn<QByteArray>("name"); // empty: "temp" unset
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QByteArray>("tmpdir"); // empty: TMPDIR unset
-        QTest::addColumn<QString>("expected");  // empty: QDir::tempPath()
+        QTest::addColumn<QString>("expected");  // "own": the user's own folder
+        // XDG_RUNTIME_DIR: "" unset, "private" a folder of the user's only,
+        // "open" one that others may write, "missing" a path with nothing at it.
+        QTest::addColumn<QString>("runtime");
         const QByteArray longValue = "/var/" + QByteArray(400, 'q');
         QTest::newRow("lower case")
-            << QByteArray("temp") << QByteArray("/srv/t") << QByteArray() << "/srv/t";
+            << QByteArray("temp") << QByteArray("/srv/t") << QByteArray() << "/srv/t"
+            << "private";
         QTest::newRow("upper case")
-            << QByteArray("TEMP") << QByteArray("/srv/u") << QByteArray() << "/srv/u";
+            << QByteArray("TEMP") << QByteArray("/srv/u") << QByteArray() << "/srv/u"
+            << "";
         QTest::newRow("mixed case")
-            << QByteArray("TeMp") << QByteArray("/srv/m") << QByteArray() << "/srv/m";
+            << QByteArray("TeMp") << QByteArray("/srv/m") << QByteArray() << "/srv/m"
+            << "";
         QTest::newRow("value kept as set")
-            << QByteArray("temp") << QByteArray(" /srv/b/ ") << QByteArray() << " /srv/b/ ";
-        QTest::newRow("longer than 255")
-            << QByteArray("temp") << longValue << QByteArray() << QString::fromLatin1(longValue);
+            << QByteArray("temp") << QByteArray(" /srv/b/ ") << QByteArray() << " /srv/b/ "
+            << "";
+        QTest::newRow("longer than 255") << QByteArray("temp") << longValue << QByteArray()
+                                         << QString::fromLatin1(longValue) << "";
         QTest::newRow("unset, TMPDIR")
-            << QByteArray() << QByteArray() << QByteArray("/srv/d") << "/srv/d";
+            << QByteArray() << QByteArray() << QByteArray("/srv/d") << "/srv/d"
+            << "private";
         QTest::newRow("empty, TMPDIR")
-            << QByteArray("temp") << QByteArray() << QByteArray("/srv/e") << "/srv/e";
+            << QByteArray("temp") << QByteArray() << QByteArray("/srv/e") << "/srv/e"
+            << "";
         QTest::newRow("blank, TMPDIR")
-            << QByteArray("TEMP") << QByteArray(" \t ") << QByteArray("/srv/f") << "/srv/f";
-        QTest::newRow("unset, no TMPDIR") << QByteArray() << QByteArray() << QByteArray() << "";
+            << QByteArray("TEMP") << QByteArray(" \t ") << QByteArray("/srv/f") << "/srv/f"
+            << "";
+        QTest::newRow("nothing named, private runtime folder")
+            << QByteArray() << QByteArray() << QByteArray() << "runtime"
+            << "private";
+        QTest::newRow("nothing named, runtime folder open to others")
+            << QByteArray() << QByteArray() << QByteArray() << "own"
+            << "open";
+        QTest::newRow("nothing named, runtime folder missing")
+            << QByteArray() << QByteArray() << QByteArray() << "own"
+            << "missing";
+        QTest::newRow("nothing named, no runtime folder")
+            << QByteArray() << QByteArray() << QByteArray() << "own"
+            << "";
         QTest::newRow("blank, blank TMPDIR")
-            << QByteArray("temp") << QByteArray("  ") << QByteArray(" ") << "/tmp";
+            << QByteArray("temp") << QByteArray("  ") << QByteArray(" ") << "own"
+            << "";
     }
     void getTempDir() {
         QFETCH(QByteArray, name);
         QFETCH(QByteArray, value);
         QFETCH(QByteArray, tmpdir);
         QFETCH(QString, expected);
+        QFETCH(QString, runtime);
         TTempEnv env;
         if (!name.isEmpty())
             setenv(name.constData(), value.constData(), 1);
@@ -429,13 +502,74 @@ private slots:
             qunsetenv("TMPDIR");
         else
             qputenv("TMPDIR", tmpdir);
-        const QString got = GetTempDir();
-        if (expected.isEmpty()) {
-            QVERIFY(!got.trimmed().isEmpty());
-            QCOMPARE(got, QDir::tempPath());
-        } else {
-            QCOMPARE(got, expected);
+        QTemporaryDir runtimeDir;
+        if (runtime == "open")
+            QFile::setPermissions(runtimeDir.path(), QFileDevice::Permissions(0x7777));
+        if (runtime.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR",
+                    QFile::encodeName(runtime == "missing" ? runtimeDir.filePath("gone")
+                                                           : runtimeDir.path()));
+        if (expected == "runtime")
+            expected = runtimeDir.path();
+        else if (expected == "own")
+            expected = OwnFolderInSystemTemp();
+        QCOMPARE(GetTempDir(), expected);
+    }
+
+    // The folder of the user's own: made private when missing, taken when it
+    // is a real folder of this user's that nobody else may write, refused
+    // otherwise (a link is not followed).
+    void ownTempDir_data() {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("missing: made") << "missing" << true;
+        QTest::newRow("private folder") << "private" << true;
+        QTest::newRow("open to others") << "open" << false;
+        QTest::newRow("link to a private folder") << "link" << false;
+        QTest::newRow("a plain file") << "file" << false;
+        QTest::newRow("another user's folder") << "foreign" << false;
+    }
+    void ownTempDir() {
+        QFETCH(QString, scene);
+        QFETCH(bool, usable);
+        if (scene == "foreign" && !test::CanActForOtherUsers())
+            QSKIP("planting another user's folder needs root");
+        QTemporaryDir base;
+        QTemporaryDir elsewhere;
+        const QString own =
+            base.filePath(QStringLiteral("kvartalis-%1").arg(qulonglong(::geteuid())));
+        const QByteArray path = QFile::encodeName(own);
+        if (scene == "private" || scene == "open" || scene == "foreign")
+            QVERIFY(::mkdir(path.constData(), 0700) == 0);
+        if (scene == "open")
+            QVERIFY(::chmod(path.constData(), 0777) == 0);
+        if (scene == "foreign")
+            QVERIFY(::chown(path.constData(), test::kForeignUid, test::kForeignUid) == 0);
+        if (scene == "link")
+            QVERIFY(QFile::link(elsewhere.path(), own));
+        if (scene == "file")
+            QVERIFY(QFile(own).open(QIODevice::WriteOnly));
+
+        const mode_t oldMask = ::umask(022);
+        QString got, error;
+        try {
+            got = OwnTempDir(base.path());
+        } catch (const std::runtime_error& e) {
+            error = QString::fromUtf8(e.what());
         }
+        ::umask(oldMask);
+        if (!usable) {
+            QVERIFY2(error.contains(own), qPrintable(error));
+            return;
+        }
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(got, own);
+        struct stat st {};
+        QCOMPARE(::lstat(path.constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(st.st_mode & 0777, mode_t(0700));
     }
 
     // ---- The file written ----
@@ -507,6 +641,63 @@ private slots:
             QVERIFY2(QString::fromUtf8(e.what()).contains(folder + "theory.mht"), e.what());
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+
+    // A shared folder with the sticky bit where another user's files hold the
+    // names: the page still comes, from a file of this user's own, and
+    // repeated clicks leave one such file, not one per click.
+    void anotherUsersFileInASharedFolder_data() {
+        QTest::addColumn<QStringList>("planted");
+        QTest::addColumn<QString>("shown"); // "own": theory-<uid>.mht; "unique": a new name
+        QTest::newRow("theory.mht taken") << QStringList{"theory.mht"} << "own";
+        QTest::newRow("the user's own name taken too")
+            << QStringList{"theory.mht", QStringLiteral("theory-%1.mht").arg(test::kOtherUid)}
+            << "unique";
+    }
+    void anotherUsersFileInASharedFolder() {
+        QFETCH(QStringList, planted);
+        QFETCH(QString, shown);
+        if (!test::CanActForOtherUsers())
+            QSKIP("planting another user's file needs root");
+        TSharedFolder shared;
+        for (const QString& name : planted)
+            QVERIFY(shared.Plant(name));
+        const QString folder = shared.Folder();
+        const QString record = folder + "shown";
+
+        const int status = test::RunAsOtherUser([&] {
+            QStringList paths;
+            for (int click = 0; click < 3; ++click) {
+                try {
+                    paths << WriteTheoryFile(folder);
+                } catch (const std::exception&) {
+                    return false;
+                }
+                if (ReadAll(paths.last()) != Resource())
+                    return false;
+            }
+            QFile f(record);
+            return f.open(QIODevice::WriteOnly) && f.write(paths.join('\n').toUtf8()) > 0;
+        });
+        if (status == 2)
+            QSKIP("cannot change to another user");
+        QCOMPARE(status, 0);
+        const QStringList paths = QString::fromUtf8(ReadAll(record)).split('\n');
+        QCOMPARE(paths.size(), 3);
+        const QString own = folder + QStringLiteral("theory-%1.mht").arg(test::kOtherUid);
+        if (shown == "own")
+            QCOMPARE(paths, (QStringList{own, own, own}));
+        for (const QString& p : paths) {
+            QVERIFY2(p.startsWith(folder), qPrintable(p));
+            QVERIFY2(!planted.contains(p.mid(folder.size())), qPrintable(p));
+        }
+        for (const QString& name : planted)
+            QCOMPARE(ReadAll(folder + name), QByteArray("theirs"));
+        // What the planted files and the record leave: the one file shown last.
+        QStringList expected = planted;
+        expected << "shown" << paths.last().mid(folder.size());
+        expected.sort();
+        QCOMPARE(Entries(shared.Dir.path()), expected);
     }
 
     // ---- The view ----

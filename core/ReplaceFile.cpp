@@ -1,0 +1,202 @@
+#include "ReplaceFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QRandomGenerator>
+
+namespace kv {
+
+namespace {
+
+[[noreturn]] void Fail(const QString& fileName, const QString& reason) {
+    throw std::runtime_error(
+        QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, reason).toStdString());
+}
+
+QString ErrnoText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The new file from its creation until it is renamed, kept or removed: every
+// way out before that (a failure, an exception from the writer) closes the
+// descriptor and removes the file.
+class TNewFile {
+public:
+    TNewFile() = default;
+    TNewFile(const TNewFile&) = delete;
+    TNewFile& operator=(const TNewFile&) = delete;
+    ~TNewFile() {
+        if (Fd >= 0)
+            ::close(Fd);
+        if (!Name.isEmpty())
+            ::unlink(QFile::encodeName(Name).constData());
+    }
+
+    // Creates stem + "." + six random letters and digits, exclusively: an
+    // existing file or link of that name is never opened. Returns false with
+    // errno set when no such file can be created.
+    bool Create(const QString& stem) {
+        static const char kLetters[] =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QString name = stem + QLatin1Char('.');
+            for (int i = 0; i < 6; ++i)
+                name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
+            Fd = ::open(QFile::encodeName(name).constData(),
+                        O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
+            if (Fd >= 0) {
+                Name = name;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        errno = EEXIST;
+        return false;
+    }
+    // The file stays, under its name; returns that name.
+    QString Release() {
+        QString name = Name;
+        Name.clear();
+        return name;
+    }
+
+    int Fd = -1;
+    QString Name;
+};
+
+// The new file as the writer sees it: each write goes straight to the
+// descriptor, and the errno of a failed one is kept for the message (a short
+// write followed by a failure would otherwise leave no reason behind).
+class TDescriptorDevice : public QIODevice {
+public:
+    explicit TDescriptorDevice(int fd) : FFd(fd) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    // The errno of the first failed write, 0 while none failed.
+    int Error = 0;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        qint64 done = 0;
+        while (done < size) {
+            const ssize_t n = ::write(FFd, data + done, static_cast<size_t>(size - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                const int error = n < 0 ? errno : EIO;
+                if (Error == 0)
+                    Error = error;
+                setErrorString(ErrnoText(error));
+                return done > 0 ? done : -1;
+            }
+            done += n;
+        }
+        return done;
+    }
+
+private:
+    int FFd;
+};
+
+} // namespace
+
+QString WriteReplacing(const QString& fileName, const TFileWriter& write, TOnRefusal onRefusal) {
+    const QString target = QFileInfo(fileName).absoluteFilePath();
+    const QByteArray targetPath = QFile::encodeName(target);
+    struct stat old {};
+    const bool exists = ::lstat(targetPath.constData(), &old) == 0;
+    // A link at the target name is replaced by the new file, never followed:
+    // nothing of the file it points to is read or written.
+    const bool link = exists && S_ISLNK(old.st_mode);
+    if (exists && S_ISDIR(old.st_mode))
+        Fail(fileName, QStringLiteral("It is a folder."));
+    if (exists && !link && !S_ISREG(old.st_mode))
+        Fail(fileName, QStringLiteral("It is not a plain file."));
+    // A rename would replace a file the user may not write; refuse it the way
+    // opening that file for writing would.
+    bool refused = false;
+    if (exists && !link && ::faccessat(AT_FDCWD, targetPath.constData(), W_OK, AT_EACCESS) != 0) {
+        const int error = errno;
+        if (onRefusal == TOnRefusal::Throw)
+            Fail(fileName, ErrnoText(error));
+        refused = true;
+    }
+    const mode_t mode = exists && !link ? (old.st_mode & 0777) : NewFileMode();
+
+    TNewFile temp;
+    if (!temp.Create(target)) {
+        const int error = errno;
+        Fail(fileName, ErrnoText(error));
+    }
+    {
+        TDescriptorDevice file(temp.Fd);
+        const bool written = write(file);
+        if (file.Error != 0)
+            Fail(fileName, ErrnoText(file.Error));
+        if (!written)
+            Fail(fileName, QStringLiteral("The content could not be written."));
+    }
+    if (::fchmod(temp.Fd, mode) != 0) {
+        const int error = errno;
+        Fail(fileName, ErrnoText(error));
+    }
+    // On disk before the rename, so the target never names a file that is
+    // shorter than what was written.
+    if (::fsync(temp.Fd) != 0) {
+        const int error = errno;
+        Fail(fileName, ErrnoText(error));
+    }
+    // Whoever may write the folder can still swap the name for something else
+    // before the rename; what would be renamed must be the file written.
+    struct stat written {};
+    if (::fstat(temp.Fd, &written) != 0) {
+        const int error = errno;
+        Fail(fileName, ErrnoText(error));
+    }
+    const int fd = temp.Fd;
+    temp.Fd = -1;
+    if (::close(fd) != 0) {
+        const int error = errno;
+        Fail(fileName, ErrnoText(error));
+    }
+    struct stat named {};
+    if (::lstat(QFile::encodeName(temp.Name).constData(), &named) != 0 ||
+        named.st_dev != written.st_dev || named.st_ino != written.st_ino) {
+        // Not ours any more: left where it is.
+        const QString name = temp.Release();
+        Fail(fileName,
+             QStringLiteral("The new file \"%1\" was replaced while it was written.").arg(name));
+    }
+    if (refused)
+        return temp.Release();
+    if (std::rename(QFile::encodeName(temp.Name).constData(), targetPath.constData()) != 0) {
+        const int error = errno;
+        // Another user's file in a folder with the sticky bit.
+        if ((error == EPERM || error == EACCES) && onRefusal == TOnRefusal::KeepNewFile)
+            return temp.Release();
+        Fail(fileName, ErrnoText(error));
+    }
+    temp.Release();
+    return fileName;
+}
+
+} // namespace kv

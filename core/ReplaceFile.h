@@ -1,0 +1,43 @@
+// Writing a file so that a failure loses nothing: the content goes to a new
+// file beside the target, which is then renamed over it. Until the rename the
+// old file is untouched; after it the new one is complete and on disk.
+//
+// The new file is created exclusively (never through an existing name or a
+// link) and everything after that, the writing, the permissions and the sync,
+// goes through the descriptor it was created with: nobody who can write the
+// folder can swap the name for a link to a file of theirs in between.
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+class QIODevice;
+
+namespace kv {
+
+// Writes the content into the device, which is the new file open for writing.
+// Returns false when it could not write everything (as QImage::save does); an
+// exception it throws passes through WriteReplacing unchanged.
+using TFileWriter = std::function<bool(QIODevice&)>;
+
+// What to do when the target exists and this user may not replace it (a file
+// the user may not write, or another user's file in a folder with the sticky
+// bit).
+enum class TOnRefusal {
+    Throw,       // report it as any other failure
+    KeepNewFile, // leave the complete new file under its own unique name
+};
+
+// Writes the content under a fresh name in the target's folder and renames it
+// to fileName; returns fileName, or with TOnRefusal::KeepNewFile and a target
+// that may not be replaced, the name of the new file. The new file takes the
+// old file's permissions, or the usual ones for a new file. Throws
+// std::runtime_error with a readable message ("Cannot create file ...") when
+// the folder or the target cannot be written, the writer returns false, or a
+// write, the sync or the rename fails; the new file is removed on every failure
+// and the old target stays as it was.
+QString WriteReplacing(const QString& fileName, const TFileWriter& write,
+                       TOnRefusal onRefusal = TOnRefusal::Throw);
+
+} // namespace kv
