@@ -38,8 +38,7 @@ void PrintHelp(FILE* out) {
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     // Report numbers use the user's decimal separator, as in the program's window.
-    if (const lconv* lc = std::localeconv(); lc && lc->decimal_point && *lc->decimal_point)
-        kv::SetDecimalSeparator(lc->decimal_point);
+    kv::SetDecimalSeparatorFromLocale();
     if (argc < 2) {
         PrintHelp(stderr);
         return 2;
