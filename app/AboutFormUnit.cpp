@@ -1,7 +1,6 @@
 #include "AboutFormUnit.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 #include "Links.h"
 #include "Settings.h"
@@ -19,13 +18,13 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent), F(std::make_unique<Ui
     F->ProgramHomepageLabel->setText(QString::fromUtf8(settings::HomeUrl));
     F->Label4->setText(QString::fromUtf8(settings::OptimizationUrl));
     // Labels take the size of their text, so only the text is clickable.
-    for (QLabel* link : {F->ProgramHomepageLabel, F->Label4}) {
+    for (QLabel* link : {F->ProgramHomepageLabel, F->Label4})
         link->adjustSize();
-        link->installEventFilter(this);
-    }
     F->AuthorEmailLabel->resize(F->AuthorEmailLabel->width(),
                                 F->AuthorEmailLabel->heightForWidth(F->AuthorEmailLabel->width()));
-    F->AuthorEmailLabel->installEventFilter(this);
+    OnLinkClick(F->AuthorEmailLabel, [this] { AuthorEmailLabelClick(); });
+    OnLinkClick(F->ProgramHomepageLabel, [this] { ProgramHomepageLabelClick(); });
+    OnLinkClick(F->Label4, [this] { Label4Click(); });
 
     connect(F->OKButton, &QPushButton::clicked, this, &QDialog::accept);
     F->OKButton->setFocus();
@@ -43,19 +42,6 @@ void TAboutForm::ProgramHomepageLabelClick() {
 
 void TAboutForm::Label4Click() {
     OpenLink(F->Label4->text());
-}
-
-bool TAboutForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == F->AuthorEmailLabel)
-            AuthorEmailLabelClick();
-        else if (watched == F->ProgramHomepageLabel)
-            ProgramHomepageLabelClick();
-        else if (watched == F->Label4)
-            Label4Click();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TAboutForm::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,9 @@
 #include "KvApplication.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
+
+#include "NumberText.h"
 
 namespace kv {
 
@@ -11,7 +14,18 @@ TErrorBoxHandler& ErrorBox() {
 }
 } // namespace
 
-TKvApplication::TKvApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TKvApplication::TKvApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("kvartalis"));
+    setApplicationVersion(QStringLiteral(KVARTALIS_VERSION));
+    setDesktopFileName(QStringLiteral("kvartalis"));
+    // QApplication has set the C library's locale from the environment.
+    SetDecimalSeparatorFromLocale();
+    // The program speaks Russian whatever the locale, so Qt's texts (file
+    // dialog, standard buttons, edit menus) do too.
+    FQtTranslated = FQtTranslator.load(QStringLiteral("qtbase_ru"),
+                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                    installTranslator(&FQtTranslator);
+}
 
 bool TKvApplication::notify(QObject* receiver, QEvent* event) {
     try {
@@ -33,8 +47,8 @@ void ShowErrorMessage(const QString& text) {
         ErrorBox()(text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, ProgramTitle, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 

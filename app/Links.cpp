@@ -1,11 +1,39 @@
 #include "Links.h"
 
 #include <QDesktopServices>
+#include <QMouseEvent>
 #include <QUrl>
+#include <QWidget>
 
 namespace kv {
 
 namespace {
+
+// Watches one widget's mouse releases; a child of the widget.
+class TLinkClickFilter : public QObject {
+public:
+    TLinkClickFilter(QWidget* widget, std::function<void()> onClick)
+        : QObject(widget), FWidget(widget), FOnClick(std::move(onClick)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != FWidget || event->type() != QEvent::MouseButtonRelease)
+            return false;
+        // The release comes to the widget that had the press, wherever the
+        // pointer is by then.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton ||
+            !FWidget->rect().contains(mouse->position().toPoint()))
+            return false;
+        FOnClick();
+        return true;
+    }
+
+private:
+    QWidget* FWidget;
+    std::function<void()> FOnClick;
+};
+
 TOpenLinkHandler& Handler() {
     static TOpenLinkHandler handler;
     return handler;
@@ -18,6 +46,10 @@ void OpenLink(const QString& target) {
         return;
     }
     QDesktopServices::openUrl(QUrl(target, QUrl::TolerantMode));
+}
+
+void OnLinkClick(QWidget* widget, std::function<void()> onClick) {
+    widget->installEventFilter(new TLinkClickFilter(widget, std::move(onClick)));
 }
 
 TOpenLinkHandler SetOpenLinkHandler(TOpenLinkHandler handler) {

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace kv {
 
 using TOpenLinkHandler = std::function<void(const QString& target)>;
@@ -13,6 +15,11 @@ using TOpenLinkHandler = std::function<void(const QString& target)>;
 // Hands the target to the desktop (default browser or mail program). The
 // result is not looked at.
 void OpenLink(const QString& target);
+
+// Makes the widget a link: onClick runs when the left mouse button, pressed on
+// the widget, is released over it. A press dragged off the widget and released
+// elsewhere does nothing, as with any button.
+void OnLinkClick(QWidget* widget, std::function<void()> onClick);
 
 // Replaces the handler (an empty one restores the desktop's); returns the old one.
 TOpenLinkHandler SetOpenLinkHandler(TOpenLinkHandler handler);

@@ -1,8 +1,12 @@
 #include "MainFormUnit.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
-#include <QMouseEvent>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 
 #include "AboutFormUnit.h"
 #include "KvApplication.h"
@@ -33,7 +37,27 @@ QString DefaultSaveDialogStep(QFileDialog& dialog) {
     return files.isEmpty() ? QString() : files.first();
 }
 
+// One axis of FitWindowToScreen: the start and length of the window on an
+// available extent.
+void FitExtent(int& start, int& length, int availStart, int availLength) {
+    if (length >= availLength) {
+        start = availStart;
+        length = availLength;
+        return;
+    }
+    start = std::clamp(start, availStart, availStart + availLength - length);
+}
+
 } // namespace
+
+QRect FitWindowToScreen(const QRect& designed, const QRect& available) {
+    if (available.isEmpty())
+        return designed;
+    int x = designed.x(), y = designed.y(), w = designed.width(), h = designed.height();
+    FitExtent(x, w, available.x(), available.width());
+    FitExtent(y, h, available.y(), available.height());
+    return {x, y, w, h};
+}
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::MainForm>()) {
     ui->setupUi(this);
@@ -67,7 +91,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     buy.setColor(QPalette::WindowText, Qt::blue);
     buy.setColor(QPalette::Window, buy.color(QPalette::Button));
     ui->BuyPanel->setPalette(buy);
-    ui->BuyPanel->installEventFilter(this);
+    OnLinkClick(ui->BuyPanel, [this] { RunHandler([this] { BuyPanelClick(); }); });
 
     ui->PaintBox->OnPaint = [this](QPainter& painter) { PaintBoxPaint(painter); };
     ui->PaintBox->OnResize = [this] { FormResize(); };
@@ -91,9 +115,36 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
 
     FSaveDialogStep = DefaultSaveDialogStep;
 
-    // The designed client area (984 x 675) lies below the menu bar.
+    // The designed client area (984 x 675) lies below the menu bar. The
+    // position is the frame's; PlaceOnScreen keeps it where it fits.
     move(380, 255);
     resize(984, 675 + ui->MainMenu->sizeHint().height());
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    // The native window exists by now, and has not been mapped yet.
+    if (!FPlaced) {
+        FPlaced = true;
+        PlaceOnScreen();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TMainForm::PlaceOnScreen() {
+    QScreen* screen = QGuiApplication::screenAt(pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // Margins the platform reports for the frame; none on X11 until a window
+    // manager has framed the window.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect designed(pos(), size().grownBy(frame));
+    const QRect fitted = FitWindowToScreen(designed, screen->availableGeometry());
+    if (fitted.size() != designed.size())
+        resize(fitted.size().shrunkBy(frame));
+    if (fitted.topLeft() != designed.topLeft())
+        move(fitted.topLeft());
 }
 
 TMainForm::~TMainForm() = default;
@@ -108,16 +159,6 @@ void TMainForm::SetDesignFonts() {
     buy.setPixelSize(16);
     buy.setBold(true);
     ui->BuyPanel->setFont(buy);
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->BuyPanel && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-        ui->BuyPanel->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-        RunHandler([this] { BuyPanelClick(); });
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 // Qt reports a new size to the graph area itself once the layout has placed it
@@ -193,9 +234,7 @@ void TMainForm::acNewTaskExecute() {
     FTask.A = newTaskForm->NMatrix();
     FTask.B = newTaskForm->Vectorb();
     FTask.C = newTaskForm->Vectorc();
-    FTask.SolveTask(*FReport);
-    FView.FDrawTaskGraph = true;
-    Repaint();
+    SolveAndRepaint();
 }
 
 void TMainForm::TaskTypeComboBoxChange() {
@@ -203,7 +242,20 @@ void TMainForm::TaskTypeComboBoxChange() {
     if (index == FTask.FTaskType)
         return;
     FTask.FTaskType = index;
-    FTask.SolveTask(*FReport);
+    SolveAndRepaint();
+}
+
+void TMainForm::SolveAndRepaint() {
+    // The report states the new problem before the search can raise, so the
+    // graph shows that problem too before the error goes on to the message.
+    try {
+        FTask.SolveTask(*FReport);
+    } catch (...) {
+        FView.FDrawTaskGraph = true;
+        Repaint();
+        throw;
+    }
+    FView.FDrawTaskGraph = true;
     Repaint();
 }
 

@@ -18,6 +18,7 @@
 
 class QFileDialog;
 class QPainter;
+class QRect;
 
 namespace Ui {
 class MainForm;
@@ -26,6 +27,13 @@ class MainForm;
 namespace kv {
 
 class TTheoryView;
+
+// Where a window goes on a screen, as frame rectangles in screen coordinates:
+// the designed rectangle where it lies within the screen's available area;
+// otherwise moved the least distance that brings it inside, and made smaller
+// only in a dimension that does not fit, where it takes the whole available
+// extent. An empty available area leaves the designed rectangle.
+QRect FitWindowToScreen(const QRect& designed, const QRect& available);
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -61,9 +69,15 @@ public slots:
     void tbScaleChange() { Repaint(); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Keeps the window on its screen (FitWindowToScreen), once, when it is
+    // first shown: the frame's size is known from then on.
+    void PlaceOnScreen();
+    // Solves the problem on hand and paints the graph of it, also when the
+    // solve raises (an overflow) after the report has stated the problem.
+    void SolveAndRepaint();
     void FormResize();
     void FitPaintBuffer();
     void PaintBoxPaint(QPainter& painter);
@@ -82,6 +96,7 @@ private:
     std::unique_ptr<QFileDialog> SaveDialog;
     TSaveDialogStep FSaveDialogStep;
     TTheoryView* FTheoryView = nullptr;
+    bool FPlaced = false;
 };
 
 } // namespace kv

@@ -3,11 +3,9 @@
 #include "MainFormUnit.h"
 
 int main(int argc, char** argv) {
+    // The application object also takes the user's decimal separator and loads
+    // Qt's Russian texts.
     kv::TKvApplication app(argc, argv);
-    kv::TKvApplication::setApplicationName(QStringLiteral("kvartalis"));
-    kv::TKvApplication::setApplicationDisplayName(QStringLiteral("Кварталис"));
-    kv::TKvApplication::setApplicationVersion(QStringLiteral(KVARTALIS_VERSION));
-    kv::TKvApplication::setDesktopFileName(QStringLiteral("kvartalis"));
     // The window was laid out for Tahoma; the faces come from the wine fonts.
     kv::RegisterProgramFonts();
     kv::TMainForm form;

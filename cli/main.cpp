@@ -74,7 +74,6 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     std::setlocale(LC_ALL, "");
     // Report numbers use the user's decimal separator, as in the program's window.
-    if (const lconv* lc = std::localeconv(); lc && lc->decimal_point && *lc->decimal_point)
-        kv::SetDecimalSeparator(lc->decimal_point);
+    kv::SetDecimalSeparatorFromLocale();
     return CheckedOutput(Run(argc, argv));
 }

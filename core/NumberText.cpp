@@ -1,6 +1,7 @@
 #include "NumberText.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +24,10 @@ const std::string& DecimalSeparator() {
 }
 void SetDecimalSeparator(std::string sep) {
     SeparatorStorage() = std::move(sep);
+}
+void SetDecimalSeparatorFromLocale() {
+    if (const lconv* lc = std::localeconv(); lc && lc->decimal_point && *lc->decimal_point)
+        SetDecimalSeparator(lc->decimal_point);
 }
 
 namespace {

@@ -12,6 +12,9 @@ namespace kv {
 // once at start; it is "." until then.
 const std::string& DecimalSeparator();
 void SetDecimalSeparator(std::string sep);
+// Sets it from the C library's current numeric locale (LC_NUMERIC), which the
+// caller has taken from the environment; a locale without one leaves it as is.
+void SetDecimalSeparatorFromLocale();
 
 // Number text of x with the given separator: 0 (also -0) gives "0"; otherwise
 // the value rounded to 15 significant digits (half up), trailing zeros dropped,

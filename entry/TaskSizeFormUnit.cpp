@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QStyle>
 
+#include "ConvertError.h"
+#include "SpinEdit.h"
 #include "ui_TaskSizeForm.h"
 
 // Resources of a static library are linked in only when asked for by name.
@@ -34,11 +36,12 @@ void TTaskSizeForm::FormShow() {
 }
 
 void TTaskSizeForm::OkBitBtnClick() {
-    bool converted = false;
     // The text as typed, not the spin box's value: the value is the last
     // valid one and would hide what is wrong with the text.
-    const int m = FForm->seM->cleanText().toInt(&converted, 10);
-    if (!converted) {
+    int m = 0;
+    try {
+        m = StrToInt(FForm->seM->text());
+    } catch (const EConvertError&) {
         QMessageBox::critical(this, QStringLiteral("Ошибка"),
                               QStringLiteral("Неправильный формат числа!"));
         return;

@@ -3,6 +3,7 @@
 // as BMP, the report pane's runs, the purchase link and the default error
 // handler.
 #include <csignal>
+#include <optional>
 #include <stdexcept>
 
 #include <sys/resource.h>
@@ -11,11 +12,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -25,12 +29,14 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "CommaLocale.h"
 #include "Fonts.h"
 #include "KvApplication.h"
 #include "Links.h"
 #include "MainFormUnit.h"
 #include "ModalDriver.h"
 #include "NewTaskFormUnit.h"
+#include "NumberText.h"
 #include "PaintBox.h"
 #include "RichEditSink.h"
 #include "Settings.h"
@@ -202,6 +208,20 @@ TLines SinkLines(const kv::TPlainTextSink& sink) {
 }
 
 constexpr QRgb kNavy = 0x000080, kBlack = 0x000000, kRed = 0xFF0000, kMaroon = 0x800000;
+
+// What the designed window becomes on each test screen (tests/app/*.json):
+// the frame's top-left and the client area below the menu bar. The offscreen
+// platform gives every window a frame of 2 px on each side.
+struct TPlacement {
+    QSize Screen;
+    QPoint Pos;
+    QSize Client;
+};
+constexpr int kFrame = 2;
+
+// Overflows in the search: the second row's intercepts are 1e600.
+const TProblemText kOverflowing{
+    {{"1", "1", kv::sgLessEqual, "4"}, {"1e-300", "1e-300", kv::sgLessEqual, "1e300"}}, "1", "1"};
 
 } // namespace
 
@@ -582,6 +602,148 @@ private slots:
         Errors.clear();
     }
 
+    // A solve that overflows raises after the report has stated the new
+    // problem: by the time the error is shown the graph shows that problem
+    // too, the same picture a later repaint gives, not the previous one.
+    void overflowRepaintsGraph_data() {
+        QTest::addColumn<bool>("afterSolved");
+        QTest::newRow("first problem") << false;
+        QTest::newRow("after a solved problem") << true;
+    }
+    void overflowRepaintsGraph() {
+        QFETCH(bool, afterSolved);
+        if (afterSolved)
+            Enter(kWorkedExample);
+        const QImage before = Form->PaintBuffer().Image().copy();
+        QImage shownAtError;
+        kv::SetErrorBoxHandler([&](const QString& text) {
+            Errors << text;
+            shownAtError = Form->PaintBuffer().Image().copy();
+        });
+        TModalDriver driver;
+        EnterProblem(driver, kOverflowing);
+        Action("acNewTask")->trigger();
+        kv::SetErrorBoxHandler([this](const QString& text) { Errors << text; });
+        QVERIFY(driver.Done());
+        QCOMPARE(Errors.size(), 1);
+        Errors.clear();
+        QVERIFY(PaneText(*Form).startsWith("Уравнения ограничений: "));
+        QCOMPARE(Form->Task().FM, 2);
+        QVERIFY(Form->View().FDrawTaskGraph);
+        QVERIFY(shownAtError != before);
+        Child<kv::TPaintBox>("PaintBox")->repaint();
+        QCOMPARE(shownAtError, Form->PaintBuffer().Image());
+    }
+
+    // The report's numbers take the decimal separator of the user's locale:
+    // this test runs in a comma locale when one can be had (main below), and
+    // the application object picks the separator up at start.
+    void reportUsesLocaleSeparator() {
+        if (!kv::test::CommaLocale())
+            QSKIP("no locale with a decimal comma can be had here");
+        QCOMPARE(QString::fromStdString(kv::DecimalSeparator()), QString(","));
+        Enter({{{"2", "0", kv::sgLessEqual, "9"}, {"0", "1", kv::sgLessEqual, "1"}}, "1", "1"});
+        const QString pane = PaneText(*Form);
+        QVERIFY2(pane.contains("\nx1=4,5\nx2=1\n"), qPrintable(pane));
+        QVERIFY2(pane.endsWith("f(x1, x2) = 5,5"), qPrintable(pane));
+    }
+
+    // Qt's own texts are Russian, as the rest of the program: the buttons of
+    // a standard button box and the save dialog.
+    void qtTextsInRussian() {
+        const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!QFile::exists(dir + "/qtbase_ru.qm"))
+            QSKIP("Qt's Russian translations are not installed (qt6-translations-l10n)");
+        QVERIFY(static_cast<kv::TKvApplication*>(qApp)->QtTranslated());
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QString("Отмена"));
+
+        QString title, lookIn;
+        Form->SetSaveDialogStep([&](QFileDialog& d) {
+            title = d.windowTitle();
+            if (auto* label = d.findChild<QLabel*>("lookInLabel"))
+                lookIn = label->text();
+            return QString();
+        });
+        Action("acSaveBmp")->trigger();
+        QCOMPARE(title, QString("Сохранить как"));
+        QVERIFY2(!lookIn.isEmpty() && lookIn != "Look in:", qPrintable(lookIn));
+    }
+
+    // Qt on X11 appends the application display name, when one is set, to
+    // the title of every window that does not already end with it ("О
+    // программе — Кварталис"). The application sets none, so every window
+    // reads exactly as it names itself; applicationDisplayName() then falls
+    // back to the application name.
+    void noDisplayNameAppended() {
+        QCOMPARE(QCoreApplication::applicationName(), QString("kvartalis"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QString("kvartalis"));
+        QCOMPARE(Form->windowTitle(), QString("Кварталис"));
+    }
+
+    // Press on the purchase panel, release away from it: nothing opens.
+    void buyPanelReleaseAwayOpensNothing() {
+        auto* panel = Child<QLabel>("BuyPanel");
+        const QPoint inside(5, panel->height() / 2);
+        QTest::mousePress(panel, Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, inside + QPoint(panel->width(), 0));
+        QVERIFY(Links.isEmpty());
+    }
+
+    // The window keeps its designed place and size where they fit the
+    // screen's available area, moves inside it where they do not, and
+    // shrinks only where it cannot fit. The test runs once per test screen.
+    void windowFitsScreen() {
+        const QRect available = Form->screen()->availableGeometry();
+        const int menu = Form->menuBar()->height();
+        const TPlacement placements[] = {
+            {{1920, 1200}, {380, 255}, {984, 675}},
+            {{1280, 1024}, {1280 - 984 - 2 * kFrame, 255}, {984, 675}},
+            {{800, 600}, {0, 0}, {800 - 2 * kFrame, 600 - 2 * kFrame - menu}},
+        };
+        const TPlacement* expected = nullptr;
+        for (const TPlacement& p : placements)
+            if (p.Screen == available.size())
+                expected = &p;
+        if (!expected)
+            QSKIP("no expectation for this screen");
+        QTRY_VERIFY(available.contains(Form->frameGeometry()));
+        QCOMPARE(Form->pos(), expected->Pos);
+        QCOMPARE(Form->centralWidget()->size(), expected->Client);
+    }
+
+    void fitWindowToScreen_data() {
+        QTest::addColumn<QRect>("designed");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("placed");
+        const QRect window(380, 255, 988, 735);
+        QTest::newRow("fits as designed") << window << QRect(0, 0, 1920, 1200) << window;
+        QTest::newRow("just fits") << window << QRect(0, 0, 1368, 990) << window;
+        QTest::newRow("past the right edge: moved left")
+            << window << QRect(0, 0, 1280, 1024) << QRect(292, 255, 988, 735);
+        QTest::newRow("past the bottom: moved up")
+            << QRect(380, 600, 988, 735) << QRect(0, 0, 1920, 1200) << QRect(380, 465, 988, 735);
+        QTest::newRow("off the top left: moved in")
+            << QRect(-50, -20, 988, 735) << QRect(0, 0, 1280, 1024) << QRect(0, 0, 988, 735);
+        QTest::newRow("below a top panel")
+            << QRect(380, 10, 988, 735) << QRect(0, 32, 1920, 1168) << QRect(380, 32, 988, 735);
+        QTest::newRow("second screen to the right")
+            << window << QRect(1920, 0, 1280, 1024) << QRect(1920, 255, 988, 735);
+        QTest::newRow("too wide: full width, height kept")
+            << window << QRect(0, 0, 800, 1200) << QRect(0, 255, 800, 735);
+        QTest::newRow("too tall: full height, width kept")
+            << window << QRect(0, 0, 1920, 700) << QRect(380, 0, 988, 700);
+        QTest::newRow("too small both ways")
+            << window << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
+        QTest::newRow("no screen") << window << QRect() << window;
+    }
+    void fitWindowToScreen() {
+        QFETCH(QRect, designed);
+        QFETCH(QRect, available);
+        QFETCH(QRect, placed);
+        QCOMPARE(kv::FitWindowToScreen(designed, available), placed);
+    }
+
     void saveBmpWritesBuffer_data() {
         QTest::addColumn<bool>("withProblem");
         QTest::addColumn<bool>("existing");
@@ -777,7 +939,18 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    kv::TKvApplication app(argc, argv);
+    // Run as a user of a comma locale (ru_RU where it can be had) would: the
+    // application object takes the locale from the environment.
+    if (const auto& comma = kv::test::CommaLocale()) {
+        if (!comma->LocPath.empty())
+            qputenv("LOCPATH", QByteArray::fromStdString(comma->LocPath));
+        qputenv("LC_ALL", QByteArray::fromStdString(comma->Name));
+    }
+    std::optional<kv::TKvApplication> app;
+    {
+        const kv::test::TLocaleLeakGuard guard;
+        app.emplace(argc, argv);
+    }
     kv::RegisterProgramFonts();
     TestMainForm test;
     return QTest::qExec(&test, argc, argv);

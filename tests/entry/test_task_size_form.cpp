@@ -20,8 +20,7 @@ QSpinBox* SpinEdit(TTaskSizeForm& form) {
     return form.findChild<QSpinBox*>("seM");
 }
 
-// The spin edit's own text field: setting it directly stands for typing, also
-// for texts the spin box would not let a keyboard produce.
+// The spin edit's own text field.
 QLineEdit* SpinText(TTaskSizeForm& form) {
     return SpinEdit(form)->findChild<QLineEdit*>();
 }
@@ -31,45 +30,87 @@ QLineEdit* SpinText(TTaskSizeForm& form) {
 class TestTaskSizeForm : public QObject {
     Q_OBJECT
 private slots:
-    void okValidates_data();
-    void okValidates();
+    void typedTextDecides_data();
+    void typedTextDecides();
+    void arrowsStepWithinLimits_data();
+    void arrowsStepWithinLimits();
     void keysAtOnce_data();
     void keysAtOnce();
     void clearedTextIsReportedNotReplaced();
     void designState();
 };
 
-void TestTaskSizeForm::okValidates_data() {
+// Each text is typed key by key into the field, then confirmed with Enter
+// in the field or with a click on OK (which takes the focus from the field).
+// The field must hold every text exactly as typed, before and after the
+// message: the spin box's own validator neither refuses keys nor rewrites it.
+void TestTaskSizeForm::typedTextDecides_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message"); // empty: accepted
     QTest::addColumn<int>("m");
+    QTest::addColumn<bool>("byEnter");
 
-    QTest::newRow("lowest") << "1" << QString() << 1;
-    QTest::newRow("highest") << "10" << QString() << 10;
-    QTest::newRow("plus sign") << "+5" << QString() << 5;
-    QTest::newRow("just above") << "11" << RangeMessage << 0;
-    QTest::newRow("zero, the spin minimum") << "0" << RangeMessage << 0;
-    QTest::newRow("spin maximum") << "1000" << RangeMessage << 0;
-    QTest::newRow("negative") << "-3" << RangeMessage << 0;
-    QTest::newRow("empty") << "" << FormatMessage << 0;
-    QTest::newRow("lone plus") << "+" << FormatMessage << 0;
-    QTest::newRow("comma fraction") << "2,5" << FormatMessage << 0;
-    QTest::newRow("point fraction") << "2.5" << FormatMessage << 0;
-    QTest::newRow("beyond Integer") << "99999999999" << FormatMessage << 0;
-    QTest::newRow("letters") << "abc" << FormatMessage << 0;
-    QTest::newRow("hex") << "0x5" << FormatMessage << 0;
+    struct TCase {
+        const char* Name;
+        QString Text;
+        QString Message;
+        int M;
+    };
+    const TCase cases[] = {
+        {"lowest", "1", {}, 1},
+        {"highest", "10", {}, 10},
+        {"plus sign", "+5", {}, 5},
+        {"leading zero", "07", {}, 7},
+        {"just above", "11", RangeMessage, 0},
+        {"zero, the spin minimum", "0", RangeMessage, 0},
+        {"spin maximum", "1000", RangeMessage, 0},
+        {"past the spin maximum", "5000", RangeMessage, 0},
+        {"negative", "-3", RangeMessage, 0},
+        {"largest Integer", "2147483647", RangeMessage, 0},
+        {"smallest Integer", "-2147483648", RangeMessage, 0},
+        {"empty", "", FormatMessage, 0},
+        {"lone plus", "+", FormatMessage, 0},
+        {"lone minus", "-", FormatMessage, 0},
+        {"comma one-zero", "1,0", FormatMessage, 0},
+        {"comma fraction", "2,5", FormatMessage, 0},
+        {"point fraction", "2.5", FormatMessage, 0},
+        {"beyond Integer", "99999999999", FormatMessage, 0},
+        {"just beyond Integer", "2147483648", FormatMessage, 0},
+        {"just below Integer", "-2147483649", FormatMessage, 0},
+        {"two signs", "+-5", FormatMessage, 0},
+        {"blank inside", "1 0", FormatMessage, 0},
+        {"leading blank", " 5", FormatMessage, 0},
+        {"letters", "abc", FormatMessage, 0},
+        {"hex", "0x5", FormatMessage, 0},
+    };
+    for (const TCase& c : cases)
+        for (bool byEnter : {true, false})
+            QTest::addRow("%s, %s", c.Name, byEnter ? "Enter" : "OK click")
+                << c.Text << c.Message << c.M << byEnter;
 }
 
-void TestTaskSizeForm::okValidates() {
+void TestTaskSizeForm::typedTextDecides() {
     QFETCH(QString, text);
     QFETCH(QString, message);
     QFETCH(int, m);
+    QFETCH(bool, byEnter);
 
     TTaskSizeForm form;
     form.show();
-    SpinText(form)->setText(text);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QSpinBox* spin = SpinEdit(form);
+    spin->setFocus();
+    SpinText(form)->selectAll();
+    QTest::keyClick(spin, Qt::Key_Backspace);
+    QTest::keyClicks(spin, text);
+    QCOMPARE(SpinText(form)->text(), text);
+
     TModalWatcher watcher;
-    form.OkBitBtnClick();
+    if (byEnter)
+        QTest::keyClick(spin, Qt::Key_Return);
+    else
+        QTest::mouseClick(form.findChild<QPushButton*>("OkBitBtn"), Qt::LeftButton);
 
     if (message.isEmpty()) {
         QCOMPARE(watcher.Count, 0);
@@ -83,8 +124,47 @@ void TestTaskSizeForm::okValidates() {
         QVERIFY(form.isVisible());
         QCOMPARE(form.result(), int(QDialog::Rejected));
         QCOMPARE(SpinText(form)->text(), text);
+        // Still as typed once the focus moves on.
+        form.findChild<QPushButton*>("CancelBitBtn")->setFocus();
+        QCOMPARE(SpinText(form)->text(), text);
     }
     QCOMPARE(form.M(), m);
+}
+
+// The arrow keys step by one within 0..1000: from the number typed, brought
+// within the limits, or from the last number when the text is none.
+void TestTaskSizeForm::arrowsStepWithinLimits_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("up from 2") << "2" << int(Qt::Key_Up) << "3";
+    QTest::newRow("down from 2") << "2" << int(Qt::Key_Down) << "1";
+    QTest::newRow("down at 0 stays") << "0" << int(Qt::Key_Down) << "0";
+    QTest::newRow("up at 1000 stays") << "1000" << int(Qt::Key_Up) << "1000";
+    QTest::newRow("up from a plus sign") << "+5" << int(Qt::Key_Up) << "6";
+    QTest::newRow("down from past the maximum") << "5000" << int(Qt::Key_Down) << "999";
+    QTest::newRow("up from below the minimum") << "-3" << int(Qt::Key_Up) << "1";
+    QTest::newRow("up from a fraction: from the last number") << "7,5" << int(Qt::Key_Up) << "8";
+    QTest::newRow("page up by ten") << "2" << int(Qt::Key_PageUp) << "12";
+}
+
+void TestTaskSizeForm::arrowsStepWithinLimits() {
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, shown);
+
+    TTaskSizeForm form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QSpinBox* spin = SpinEdit(form);
+    spin->setFocus();
+    SpinText(form)->selectAll();
+    QTest::keyClick(spin, Qt::Key_Backspace);
+    QTest::keyClicks(spin, typed);
+    QTest::keyClick(spin, Qt::Key(key));
+    QCOMPARE(SpinText(form)->text(), shown);
+    QCOMPARE(spin->value(), shown.toInt());
 }
 
 void TestTaskSizeForm::keysAtOnce_data() {

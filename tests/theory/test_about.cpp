@@ -130,6 +130,37 @@ private slots:
         QVERIFY(form.isVisible());
     }
 
+    // A press on a link that is released away from it opens nothing, as
+    // with a button; pressed and released over it, the link opens.
+    void releaseDecides_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("away"); // from the press, in label sizes
+        QTest::addColumn<bool>("opens");
+        const char* names[] = {"AuthorEmailLabel", "ProgramHomepageLabel", "Label4"};
+        for (const char* name : names) {
+            QTest::addRow("%s, released to the right", name) << name << QPoint(1, 0) << false;
+            QTest::addRow("%s, released below", name) << name << QPoint(0, 1) << false;
+            QTest::addRow("%s, released above", name) << name << QPoint(0, -1) << false;
+            QTest::addRow("%s, released over it", name) << name << QPoint(0, 0) << true;
+        }
+    }
+    void releaseDecides() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, away);
+        QFETCH(bool, opens);
+        TLinkRecorder links;
+        TAboutForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QLabel* label = LinkLabel(form, name);
+        const QPoint press(2, label->height() / 2);
+        const QPoint release =
+            press + QPoint(away.x() * label->width(), away.y() * label->height());
+        QTest::mousePress(label, Qt::LeftButton, {}, press);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, release);
+        QCOMPARE(links.Targets.size(), opens ? 1 : 0);
+    }
+
     void plainLabelsOpenNothing() {
         TLinkRecorder links;
         TAboutForm form;
