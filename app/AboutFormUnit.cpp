@@ -8,47 +8,47 @@
 
 namespace kv {
 
-TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent), F(std::make_unique<Ui::AboutForm>()) {
-    F->setupUi(this);
+TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent), FForm(std::make_unique<Ui::AboutForm>()) {
+    FForm->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(310, 331);
 
-    F->AuthorEmailLabel->setText(QString::fromUtf8(settings::AuthorMail));
-    F->ProgramHomepageLabel->setText(QString::fromUtf8(settings::HomeUrl));
-    F->Label4->setText(QString::fromUtf8(settings::OptimizationUrl));
+    FForm->AuthorEmailLabel->setText(QString::fromUtf8(settings::AuthorMail));
+    FForm->ProgramHomepageLabel->setText(QString::fromUtf8(settings::HomeUrl));
+    FForm->Label4->setText(QString::fromUtf8(settings::OptimizationUrl));
     // Labels take the size of their text, so only the text is clickable.
-    for (QLabel* link : {F->ProgramHomepageLabel, F->Label4})
+    for (QLabel* link : {FForm->ProgramHomepageLabel, FForm->Label4})
         link->adjustSize();
-    F->AuthorEmailLabel->resize(F->AuthorEmailLabel->width(),
-                                F->AuthorEmailLabel->heightForWidth(F->AuthorEmailLabel->width()));
-    OnLinkClick(F->AuthorEmailLabel, [this] { AuthorEmailLabelClick(); });
-    OnLinkClick(F->ProgramHomepageLabel, [this] { ProgramHomepageLabelClick(); });
-    OnLinkClick(F->Label4, [this] { Label4Click(); });
+    FForm->AuthorEmailLabel->resize(FForm->AuthorEmailLabel->width(),
+                                FForm->AuthorEmailLabel->heightForWidth(FForm->AuthorEmailLabel->width()));
+    OnLinkClick(FForm->AuthorEmailLabel, [this] { AuthorEmailLabelClick(); });
+    OnLinkClick(FForm->ProgramHomepageLabel, [this] { ProgramHomepageLabelClick(); });
+    OnLinkClick(FForm->Label4, [this] { Label4Click(); });
 
-    connect(F->OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    F->OKButton->setFocus();
+    connect(FForm->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    FForm->OKButton->setFocus();
 }
 
 TAboutForm::~TAboutForm() = default;
 
 void TAboutForm::AuthorEmailLabelClick() {
-    OpenLink(QStringLiteral("mailto: ") + F->AuthorEmailLabel->text());
+    OpenLink(QStringLiteral("mailto: ") + FForm->AuthorEmailLabel->text());
 }
 
 void TAboutForm::ProgramHomepageLabelClick() {
-    OpenLink(F->ProgramHomepageLabel->text());
+    OpenLink(FForm->ProgramHomepageLabel->text());
 }
 
 void TAboutForm::Label4Click() {
-    OpenLink(F->Label4->text());
+    OpenLink(FForm->Label4->text());
 }
 
 void TAboutForm::keyPressEvent(QKeyEvent* event) {
     // OK is the cancel button as well: Esc presses it, so the dialog closes
     // the same way (accepted) whichever key is used.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        F->OKButton->click();
+        FForm->OKButton->click();
         return;
     }
     QDialog::keyPressEvent(event);

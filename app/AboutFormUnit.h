@@ -29,7 +29,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::AboutForm> F;
+    std::unique_ptr<Ui::AboutForm> FForm;
 };
 
 } // namespace kv

@@ -59,23 +59,23 @@ QRect FitWindowToScreen(const QRect& designed, const QRect& available) {
     return {x, y, w, h};
 }
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::MainForm>()) {
-    ui->setupUi(this);
-    FReport = std::make_unique<TRichEditSink>(*ui->TaskRichEdit);
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), FForm(std::make_unique<Ui::MainForm>()) {
+    FForm->setupUi(this);
+    FReport = std::make_unique<TRichEditSink>(*FForm->TaskRichEdit);
     SetDesignFonts();
 
-    ImageList = {QIcon(QStringLiteral(":/mainform/newtask.png")),
+    FImageList = {QIcon(QStringLiteral(":/mainform/newtask.png")),
                  QIcon(QStringLiteral(":/mainform/save.png")),
                  QIcon(QStringLiteral(":/mainform/chartquestion.png")),
                  QIcon(QStringLiteral(":/mainform/bookquestion.png"))};
-    ui->acNewTask->setIcon(ImageList[0]);
-    ui->acSaveBmp->setIcon(ImageList[1]);
-    ui->ToolButton1->setDefaultAction(ui->acNewTask);
-    ui->ToolButton2->setDefaultAction(ui->acSaveBmp);
-    ui->TaskSpeedButton->setIcon(ImageList[2]);
-    ui->TheorySpeedButton->setIcon(ImageList[3]);
-    ui->TaskSpeedButton->setIconSize(QSize(16, 16));
-    ui->TheorySpeedButton->setIconSize(QSize(16, 16));
+    FForm->acNewTask->setIcon(FImageList[0]);
+    FForm->acSaveBmp->setIcon(FImageList[1]);
+    FForm->ToolButton1->setDefaultAction(FForm->acNewTask);
+    FForm->ToolButton2->setDefaultAction(FForm->acSaveBmp);
+    FForm->TaskSpeedButton->setIcon(FImageList[2]);
+    FForm->TheorySpeedButton->setIcon(FImageList[3]);
+    FForm->TaskSpeedButton->setIconSize(QSize(16, 16));
+    FForm->TheorySpeedButton->setIconSize(QSize(16, 16));
 
     QIcon icon;
     for (int size : {16, 24, 32, 48, 256})
@@ -84,41 +84,41 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     setWindowIcon(icon);
 
     // The panels show the button face; the report pane blends into its panel.
-    QPalette pane = ui->TaskRichEdit->palette();
+    QPalette pane = FForm->TaskRichEdit->palette();
     pane.setColor(QPalette::Base, pane.color(QPalette::Button));
-    ui->TaskRichEdit->setPalette(pane);
-    QPalette buy = ui->BuyPanel->palette();
+    FForm->TaskRichEdit->setPalette(pane);
+    QPalette buy = FForm->BuyPanel->palette();
     buy.setColor(QPalette::WindowText, Qt::blue);
     buy.setColor(QPalette::Window, buy.color(QPalette::Button));
-    ui->BuyPanel->setPalette(buy);
-    OnLinkClick(ui->BuyPanel, [this] { RunHandler([this] { BuyPanelClick(); }); });
+    FForm->BuyPanel->setPalette(buy);
+    OnLinkClick(FForm->BuyPanel, [this] { RunHandler([this] { BuyPanelClick(); }); });
 
-    ui->PaintBox->OnPaint = [this](QPainter& painter) { PaintBoxPaint(painter); };
-    ui->PaintBox->OnResize = [this] { FormResize(); };
+    FForm->PaintBox->OnPaint = [this](QPainter& painter) { PaintBoxPaint(painter); };
+    FForm->PaintBox->OnResize = [this] { FormResize(); };
 
-    Bind(ui->acNewTask, &QAction::triggered, this, &TMainForm::acNewTaskExecute);
-    Bind(ui->acSaveBmp, &QAction::triggered, this, &TMainForm::acSaveBmpExecute);
-    Bind(ui->miExit, &QAction::triggered, this, &TMainForm::miExitClick);
-    Bind(ui->miAbout, &QAction::triggered, this, &TMainForm::miAboutClick);
+    Bind(FForm->acNewTask, &QAction::triggered, this, &TMainForm::acNewTaskExecute);
+    Bind(FForm->acSaveBmp, &QAction::triggered, this, &TMainForm::acSaveBmpExecute);
+    Bind(FForm->miExit, &QAction::triggered, this, &TMainForm::miExitClick);
+    Bind(FForm->miAbout, &QAction::triggered, this, &TMainForm::miAboutClick);
     // activated, not currentIndexChanged: only the user's pick counts, and
     // picking the item already shown comes here too.
-    Bind(ui->TaskTypeComboBox, &QComboBox::activated, this, &TMainForm::TaskTypeComboBoxChange);
-    Bind(ui->TaskSpeedButton, &QToolButton::clicked, this, &TMainForm::TaskSpeedButtonClick);
-    Bind(ui->TheorySpeedButton, &QToolButton::clicked, this, &TMainForm::TheorySpeedButtonClick);
-    Bind(ui->cbDrawGrid, &QCheckBox::toggled, this, &TMainForm::cbDrawGridClick);
-    Bind(ui->cbDrawDirectVector, &QCheckBox::toggled, this, &TMainForm::cbDrawDirectVectorClick);
-    Bind(ui->cbDrawFunctionDomain, &QCheckBox::toggled, this,
+    Bind(FForm->TaskTypeComboBox, &QComboBox::activated, this, &TMainForm::TaskTypeComboBoxChange);
+    Bind(FForm->TaskSpeedButton, &QToolButton::clicked, this, &TMainForm::TaskSpeedButtonClick);
+    Bind(FForm->TheorySpeedButton, &QToolButton::clicked, this, &TMainForm::TheorySpeedButtonClick);
+    Bind(FForm->cbDrawGrid, &QCheckBox::toggled, this, &TMainForm::cbDrawGridClick);
+    Bind(FForm->cbDrawDirectVector, &QCheckBox::toggled, this, &TMainForm::cbDrawDirectVectorClick);
+    Bind(FForm->cbDrawFunctionDomain, &QCheckBox::toggled, this,
          &TMainForm::cbDrawFunctionDomainClick);
-    Bind(ui->cbDrawDirectFunctionDomain, &QCheckBox::toggled, this,
+    Bind(FForm->cbDrawDirectFunctionDomain, &QCheckBox::toggled, this,
          &TMainForm::cbDrawDirectFunctionDomainClick);
-    Bind(ui->tbScale, &QSlider::valueChanged, this, &TMainForm::tbScaleChange);
+    Bind(FForm->tbScale, &QSlider::valueChanged, this, &TMainForm::tbScaleChange);
 
     FSaveDialogStep = DefaultSaveDialogStep;
 
     // The designed client area (984 x 675) lies below the menu bar. The
     // position is the frame's; PlaceOnScreen keeps it where it fits.
     move(380, 255);
-    resize(984, 675 + ui->MainMenu->sizeHint().height());
+    resize(984, 675 + FForm->MainMenu->sizeHint().height());
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -158,7 +158,7 @@ void TMainForm::SetDesignFonts() {
     QFont buy(QStringLiteral("Tahoma"));
     buy.setPixelSize(16);
     buy.setBold(true);
-    ui->BuyPanel->setFont(buy);
+    FForm->BuyPanel->setFont(buy);
 }
 
 // Qt reports a new size to the graph area itself once the layout has placed it
@@ -169,17 +169,17 @@ void TMainForm::FormResize() {
 }
 
 void TMainForm::FitPaintBuffer() {
-    FPaintBuffer.SetSize(ui->PaintBox->width(), ui->PaintBox->height());
+    FPaintBuffer.SetSize(FForm->PaintBox->width(), FForm->PaintBox->height());
     // The halves come from the buffer, not from the paint box.
     FView.FitTo(FPaintBuffer.Width(), FPaintBuffer.Height());
 }
 
 void TMainForm::PaintBoxPaint(QPainter& painter) {
-    FView.ScalePosition = ui->tbScale->value();
-    FView.DrawGrid = ui->cbDrawGrid->isChecked();
-    FView.DrawDirectVector = ui->cbDrawDirectVector->isChecked();
-    FView.DrawFunctionDomain = ui->cbDrawFunctionDomain->isChecked();
-    FView.DrawDirectFunctionDomain = ui->cbDrawDirectFunctionDomain->isChecked();
+    FView.ScalePosition = FForm->tbScale->value();
+    FView.DrawGrid = FForm->cbDrawGrid->isChecked();
+    FView.DrawDirectVector = FForm->cbDrawDirectVector->isChecked();
+    FView.DrawFunctionDomain = FForm->cbDrawFunctionDomain->isChecked();
+    FView.DrawDirectFunctionDomain = FForm->cbDrawDirectFunctionDomain->isChecked();
     PaintGraph(FPaintBuffer, FTask, FView);
     painter.drawImage(0, 0, FPaintBuffer.Image());
 }
@@ -187,24 +187,24 @@ void TMainForm::PaintBoxPaint(QPainter& painter) {
 void TMainForm::Repaint() {
     // Only the graph area depends on the drawing state; the other controls
     // repaint themselves. A hidden graph area is painted when it is shown.
-    if (ui->PaintBox->isVisible())
-        ui->PaintBox->repaint();
+    if (FForm->PaintBox->isVisible())
+        FForm->PaintBox->repaint();
 }
 
 void TMainForm::TaskSpeedButtonClick() {
-    ui->TheoryPanel->hide();
-    ui->PaintBox->show();
+    FForm->TheoryPanel->hide();
+    FForm->PaintBox->show();
     FitPaintBuffer();
     Repaint();
 }
 
 void TMainForm::TheorySpeedButtonClick() {
-    ui->PaintBox->hide();
-    ui->TheoryPanel->show();
+    FForm->PaintBox->hide();
+    FForm->TheoryPanel->show();
     if (!FTheoryView) {
-        FTheoryView = new TTheoryView(ui->TheoryPanel);
+        FTheoryView = new TTheoryView(FForm->TheoryPanel);
         FTheoryView->setObjectName(QStringLiteral("TheoryWebBrowser"));
-        ui->TheoryPanelLayout->addWidget(FTheoryView);
+        FForm->TheoryPanelLayout->addWidget(FTheoryView);
     }
     FTheoryView->Navigate(WriteTheoryFile(AddBackslash(GetTempDir())));
 }
@@ -225,9 +225,9 @@ void TMainForm::acNewTaskExecute() {
     // Nothing in the window changes before the entry dialog said OK: the
     // window may repaint while a dialog is open.
     FTask.FM = sizeForm->M();
-    ui->TaskTypeComboBox->setEnabled(true);
+    FForm->TaskTypeComboBox->setEnabled(true);
     FTask.FTaskType = newTaskForm->cbTaskType->currentIndex();
-    ui->TaskTypeComboBox->setCurrentIndex(FTask.FTaskType);
+    FForm->TaskTypeComboBox->setCurrentIndex(FTask.FTaskType);
     FTask.S.assign(FTask.FM, 0);
     for (int i = 0; i < FTask.FM; ++i)
         FTask.S[i] = newTaskForm->GetSign(i);
@@ -238,7 +238,7 @@ void TMainForm::acNewTaskExecute() {
 }
 
 void TMainForm::TaskTypeComboBoxChange() {
-    const int index = ui->TaskTypeComboBox->currentIndex();
+    const int index = FForm->TaskTypeComboBox->currentIndex();
     if (index == FTask.FTaskType)
         return;
     FTask.FTaskType = index;
@@ -260,18 +260,18 @@ void TMainForm::SolveAndRepaint() {
 }
 
 void TMainForm::acSaveBmpExecute() {
-    if (!SaveDialog) {
-        SaveDialog = std::make_unique<QFileDialog>(this);
-        SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-        SaveDialog->setFileMode(QFileDialog::AnyFile);
-        SaveDialog->setNameFilter(QStringLiteral("Bitmap (*.bmp)"));
-        SaveDialog->setDefaultSuffix(QStringLiteral("bmp"));
-        SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    if (!FSaveDialog) {
+        FSaveDialog = std::make_unique<QFileDialog>(this);
+        FSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        FSaveDialog->setFileMode(QFileDialog::AnyFile);
+        FSaveDialog->setNameFilter(QStringLiteral("Bitmap (*.bmp)"));
+        FSaveDialog->setDefaultSuffix(QStringLiteral("bmp"));
+        FSaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
     }
-    const QString fileName = FSaveDialogStep(*SaveDialog);
+    const QString fileName = FSaveDialogStep(*FSaveDialog);
     if (fileName.isEmpty())
         return;
-    SaveDialog->selectFile(fileName);
+    FSaveDialog->selectFile(fileName);
     WriteReplacing(fileName,
                    [this](QIODevice& file) { return FPaintBuffer.Image().save(&file, "BMP"); });
 }

@@ -85,15 +85,15 @@ private:
     void Repaint();
     void SetDesignFonts();
 
-    std::unique_ptr<Ui::MainForm> ui;
-    QList<QIcon> ImageList;
+    std::unique_ptr<Ui::MainForm> FForm;
+    QList<QIcon> FImageList;
     TTask FTask;
     TGraphView FView;
     TBitmap FPaintBuffer;
     std::unique_ptr<TRichEditSink> FReport; // over TaskRichEdit
     // One save dialog for the run, made on the first save; it offers the last
     // chosen name again.
-    std::unique_ptr<QFileDialog> SaveDialog;
+    std::unique_ptr<QFileDialog> FSaveDialog;
     TSaveDialogStep FSaveDialogStep;
     TTheoryView* FTheoryView = nullptr;
     bool FPlaced = false;

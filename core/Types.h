@@ -14,7 +14,8 @@ using TVector = std::vector<double>;
 // carried along and never read by the solver or the graph.
 using TMatrix = std::vector<TVector>;
 
-// A colour as $00BBGGRR, the value form the drawing and the report are specified in.
+// A colour as $00BBGGRR: blue in the high byte, red in the low one, as the
+// colour constants below are written.
 using TColor = std::uint32_t;
 
 inline constexpr TColor clBlack = 0x000000;
