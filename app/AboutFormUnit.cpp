@@ -8,7 +8,8 @@
 
 namespace kv {
 
-TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent), FForm(std::make_unique<Ui::AboutForm>()) {
+TAboutForm::TAboutForm(QWidget* parent)
+    : QDialog(parent), FForm(std::make_unique<Ui::AboutForm>()) {
     FForm->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -20,8 +21,9 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent), FForm(std::make_uniqu
     // Labels take the size of their text, so only the text is clickable.
     for (QLabel* link : {FForm->ProgramHomepageLabel, FForm->Label4})
         link->adjustSize();
-    FForm->AuthorEmailLabel->resize(FForm->AuthorEmailLabel->width(),
-                                FForm->AuthorEmailLabel->heightForWidth(FForm->AuthorEmailLabel->width()));
+    FForm->AuthorEmailLabel->resize(
+        FForm->AuthorEmailLabel->width(),
+        FForm->AuthorEmailLabel->heightForWidth(FForm->AuthorEmailLabel->width()));
     OnLinkClick(FForm->AuthorEmailLabel, [this] { AuthorEmailLabelClick(); });
     OnLinkClick(FForm->ProgramHomepageLabel, [this] { ProgramHomepageLabelClick(); });
     OnLinkClick(FForm->Label4, [this] { Label4Click(); });

@@ -15,6 +15,7 @@
 #include "ReplaceFile.h"
 #include "Settings.h"
 #include "TaskSizeFormUnit.h"
+#include "TheoryFile.h"
 #include "TheoryView.h"
 #include "ui_MainForm.h"
 
@@ -59,15 +60,16 @@ QRect FitWindowToScreen(const QRect& designed, const QRect& available) {
     return {x, y, w, h};
 }
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), FForm(std::make_unique<Ui::MainForm>()) {
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent), FForm(std::make_unique<Ui::MainForm>()) {
     FForm->setupUi(this);
     FReport = std::make_unique<TRichEditSink>(*FForm->TaskRichEdit);
     SetDesignFonts();
 
     FImageList = {QIcon(QStringLiteral(":/mainform/newtask.png")),
-                 QIcon(QStringLiteral(":/mainform/save.png")),
-                 QIcon(QStringLiteral(":/mainform/chartquestion.png")),
-                 QIcon(QStringLiteral(":/mainform/bookquestion.png"))};
+                  QIcon(QStringLiteral(":/mainform/save.png")),
+                  QIcon(QStringLiteral(":/mainform/chartquestion.png")),
+                  QIcon(QStringLiteral(":/mainform/bookquestion.png"))};
     FForm->acNewTask->setIcon(FImageList[0]);
     FForm->acSaveBmp->setIcon(FImageList[1]);
     FForm->ToolButton1->setDefaultAction(FForm->acNewTask);

@@ -1,6 +1,6 @@
 # Theory view and About dialog sources of kv_app, with the two Qt resources
 # they need: the web archive ":/THEORY" and the About picture.
-target_sources(kv_app PRIVATE TheoryView.cpp TheoryView.h WebArchive.h
+target_sources(kv_app PRIVATE TheoryView.cpp TheoryView.h TheoryFile.cpp TheoryFile.h WebArchive.h
   AboutFormUnit.cpp AboutFormUnit.h)
 
 # The web archive reader, the only user of GMime, is a module the theory view

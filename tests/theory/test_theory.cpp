@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "OtherUser.h"
+#include "TheoryFile.h"
 #include "TheoryView.h"
 
 extern char** environ;
