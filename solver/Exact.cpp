@@ -60,27 +60,77 @@ namespace {
 
 std::uint64_t GExactEvaluations = 0;
 
-constexpr double kFilterMin = 0x1p-190;
-constexpr double kFilterMax = 0x1p190;
-constexpr double kEpsilon = 0x1p-48;
+using exact_detail::Filterable;
+using exact_detail::FilterSign;
+using exact_detail::kUndecided;
 
-bool Filterable(double x) {
-    const double a = std::fabs(x);
-    return a == 0 || (a >= kFilterMin && a <= kFilterMax);
+// The decimal of d as t * 10^-k with |t| <= 2^31 and the least k <= 9, when
+// there is one. For such a d the reals rounding to d span less than 10^-k, so
+// at most one k-digit decimal rounds to d, and it is d's shortest decimal
+// (a shorter one would be a k-digit decimal too). d * 10^k lies within 2^-20
+// of it, so rint finds it; t / 10^k is one correctly rounded division, so the
+// test t / 10^k == d is exact.
+bool SmallDecimal(double d, long long& t, int& k) {
+    static constexpr double kPow10[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (!(std::fabs(d) <= 0x1p31))
+        return false;
+    for (k = 0; k <= 9; ++k) {
+        const double r = std::rint(d * kPow10[k]);
+        if (std::fabs(r) <= 0x1p31 && r / kPow10[k] == d) {
+            t = static_cast<long long>(r);
+            return true;
+        }
+    }
+    return false;
 }
 
-int SignOf(double x) {
-    return (x > 0) - (x < 0);
+using exact_detail::TSmallLine;
+
+bool SmallLineOf(double a1, double a2, double b, TSmallLine& line) {
+    long long t[3];
+    int k[3];
+    const double d[3] = {a1, a2, b};
+    int kmax = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (!SmallDecimal(d[i], t[i], k[i]))
+            return false;
+        kmax = std::max(kmax, k[i]);
+    }
+    for (int i = 0; i < 3; ++i)
+        for (int j = k[i]; j < kmax; ++j) {
+            t[i] *= 10;
+            if (t[i] > (1LL << 31) || t[i] < -(1LL << 31))
+                return false;
+        }
+    line = {t[0], t[1], t[2], kmax};
+    return true;
 }
 
-// The sign of P~ when the bound decides it; 2 when it does not.
-constexpr int kUndecided = 2;
-int FilterSign(double p, double m) {
-    if (std::fabs(p) > kEpsilon * m)
-        return SignOf(p);
-    if (m == 0)
-        return 0;
-    return kUndecided;
+// num / den rounded once to the nearest double without GMP, when that can be
+// made sure of: both below 2^64 in magnitude are exact in long double, whose
+// quotient is rounded to 64 bits. Rounding that to 53 bits gives the correct
+// double unless the 64-bit quotient is exactly halfway between two doubles
+// (the true quotient may lie on either side of it), or the result is not a
+// normal double. False in those cases.
+bool QuickRound(__int128 num, __int128 den, double& out) {
+    constexpr __int128 kLimit = static_cast<__int128>(1) << 64;
+    if (den == 0 || num >= kLimit || num <= -kLimit || den >= kLimit || den <= -kLimit)
+        return false;
+    if (num == 0) {
+        out = 0;
+        return true;
+    }
+    const long double q64 = static_cast<long double>(num) / static_cast<long double>(den);
+    const double q = static_cast<double>(q64);
+    if (!(std::fabs(q) >= 0x1p-1022) || std::isinf(q))
+        return false;
+    if (static_cast<long double>(q) != q64) {
+        const double other = std::nextafter(q, q64 > q ? INFINITY : -INFINITY);
+        if ((q64 - q) * 2 == static_cast<long double>(other) - q)
+            return false;
+    }
+    out = q;
+    return true;
 }
 
 // The shortest round-trip decimal of x as mant * 10^e10.
@@ -210,8 +260,8 @@ int SideAtPoint(double a1, double a2, double b, double x1, double x2) {
 }
 
 struct TExactKernel::TExactVertex {
+    int L = 0, M = 0;
     mpz_class Nx, Ny, D;
-    bool Ready = false;
 };
 
 struct TExactKernel::TExactData {
@@ -220,7 +270,7 @@ struct TExactKernel::TExactData {
         bool Ready = false;
     };
     std::vector<TLineSlot> Lines;
-    std::vector<TExactVertex> Vertices; // by L * (number of lines) + M
+    std::vector<std::unique_ptr<TExactVertex>> Vertices; // the few the exact path needed
 };
 
 TExactKernel::TExactKernel(const TMatrix& A, const TVector& B, const TVector& C, int m) : FM(m) {
@@ -232,7 +282,7 @@ TExactKernel::TExactKernel(const TMatrix& A, const TVector& B, const TVector& C,
         FLines = FHeap.data();
     }
     auto set = [](TLine& line, double a1, double a2, double b) {
-        line = {a1, a2, b, Filterable(a1) && Filterable(a2) && Filterable(b)};
+        line = {a1, a2, b, Filterable(a1) && Filterable(a2) && Filterable(b), 0, {}};
     };
     for (int i = 0; i < m; ++i)
         set(FLines[i], A[i][0], A[i][1], B[i]);
@@ -262,16 +312,15 @@ const TIntLine& TExactKernel::ExactLine(int l) {
     return slot.Line;
 }
 
-int TExactKernel::DetSign(int l, int k) {
-    const TLine& p = Line(l);
-    const TLine& q = Line(k);
-    if (p.Filterable && q.Filterable) {
-        const double t1 = p.a1 * q.a2, t2 = p.a2 * q.a1;
-        const int s = FilterSign(t1 - t2, std::fabs(t1) + std::fabs(t2));
-        if (s != kUndecided)
-            return s;
-    }
+int TExactKernel::DetSignExact(int l, int k) {
     ++GExactEvaluations;
+    const TSmallLine* p = SmallLine(l);
+    const TSmallLine* q = SmallLine(k);
+    if (p && q) {
+        const __int128 t1 = static_cast<__int128>(p->a1) * q->a2;
+        const __int128 t2 = static_cast<__int128>(p->a2) * q->a1;
+        return (t1 > t2) - (t1 < t2);
+    }
     const TIntLine& P = ExactLine(l);
     const TIntLine& Q = ExactLine(k);
     return cmp(P.a1 * Q.a2, P.a2 * Q.a1);
@@ -303,71 +352,114 @@ bool TExactKernel::MakeVertex(int l, int k, TVertex& v) {
 
 const TExactKernel::TExactVertex& TExactKernel::ExactVertex(const TVertex& v) {
     TExactData& e = Exact();
-    const std::size_t n = static_cast<std::size_t>(FM) + 3;
-    if (e.Vertices.empty())
-        e.Vertices.resize(n * n);
-    auto& slot = e.Vertices[static_cast<std::size_t>(v.L) * n + static_cast<std::size_t>(v.M)];
-    if (!slot.Ready) {
-        const TIntLine& P = ExactLine(v.L);
-        const TIntLine& Q = ExactLine(v.M);
-        slot.Nx = P.b * Q.a2 - P.a2 * Q.b;
-        slot.Ny = P.a1 * Q.b - P.b * Q.a1;
-        slot.D = P.a1 * Q.a2 - P.a2 * Q.a1;
-        slot.Ready = true;
-    }
-    return slot;
+    for (const auto& x : e.Vertices)
+        if (x->L == v.L && x->M == v.M)
+            return *x;
+    const TIntLine& P = ExactLine(v.L);
+    const TIntLine& Q = ExactLine(v.M);
+    auto x = std::make_unique<TExactVertex>();
+    x->L = v.L;
+    x->M = v.M;
+    x->Nx = P.b * Q.a2 - P.a2 * Q.b;
+    x->Ny = P.a1 * Q.b - P.b * Q.a1;
+    x->D = P.a1 * Q.a2 - P.a2 * Q.a1;
+    e.Vertices.push_back(std::move(x));
+    return *e.Vertices.back();
 }
 
-int TExactKernel::SideAtVertex(int k, const TVertex& v) {
-    if (k == v.L || k == v.M)
-        return 0;
-    const TLine& a = Line(k);
-    if (v.Filterable && a.Filterable) {
-        const double p = (a.a1 * v.Nx + a.a2 * v.Ny) - a.b * v.D;
-        const double m =
-            (std::fabs(a.a1) * v.MNx + std::fabs(a.a2) * v.MNy) + std::fabs(a.b) * v.MD;
-        const int s = FilterSign(p, m);
-        if (s != kUndecided)
-            return s * v.DSign;
-    }
+const TSmallLine* TExactKernel::SmallLine(int l) {
+    TLine& line = FLines[l];
+    if (line.SmallState == 0)
+        line.SmallState = SmallLineOf(line.a1, line.a2, line.b, line.Small) ? 1 : -1;
+    return line.SmallState > 0 ? &line.Small : nullptr;
+}
+
+// With |entries| <= 2^31 each product is below 2^62 and Nx, Ny, D below 2^63.
+bool TExactKernel::SmallVertex(const TVertex& v, __int128& nx, __int128& ny, __int128& d) {
+    const TSmallLine* p = SmallLine(v.L);
+    const TSmallLine* q = SmallLine(v.M);
+    if (!p || !q)
+        return false;
+    using I = __int128;
+    nx = I(p->b) * q->a2 - I(p->a2) * q->b;
+    ny = I(p->a1) * q->b - I(p->b) * q->a1;
+    d = I(p->a1) * q->a2 - I(p->a2) * q->a1;
+    return true;
+}
+
+int TExactKernel::SideAtVertexExact(int k, const TVertex& v) {
     ++GExactEvaluations;
+    __int128 nx, ny, d;
+    const TSmallLine* a = SmallLine(k);
+    if (a && SmallVertex(v, nx, ny, d)) {
+        // Below 2^31 * 2^63 * 3 < 2^96.
+        const __int128 p = a->a1 * nx + a->a2 * ny - a->b * d;
+        return ((p > 0) - (p < 0)) * v.DSign;
+    }
     const TIntLine& A = ExactLine(k);
-    const auto& X = ExactVertex(v);
+    const TExactVertex& X = ExactVertex(v);
     const mpz_class p = A.a1 * X.Nx + A.a2 * X.Ny - A.b * X.D;
     return sgn(p) * v.DSign;
 }
 
-int TExactKernel::CompareObjective(const TVertex& v, const TVertex& w) {
-    const TLine& c = Line(Objective());
-    if (v.Filterable && w.Filterable && c.Filterable) {
-        const double fv = c.a1 * v.Nx + c.a2 * v.Ny;
-        const double fw = c.a1 * w.Nx + c.a2 * w.Ny;
-        const double mv = std::fabs(c.a1) * v.MNx + std::fabs(c.a2) * v.MNy;
-        const double mw = std::fabs(c.a1) * w.MNx + std::fabs(c.a2) * w.MNy;
-        const int s = FilterSign(fv * w.D - fw * v.D, mv * w.MD + mw * v.MD);
-        if (s != kUndecided)
-            return s * v.DSign * w.DSign;
-    }
+int TExactKernel::CompareObjectiveExact(const TVertex& v, const TVertex& w) {
     ++GExactEvaluations;
+    __int128 vx, vy, vd, wx, wy, wd;
+    const TSmallLine* c = SmallLine(Objective());
+    if (c && SmallVertex(v, vx, vy, vd) && SmallVertex(w, wx, wy, wd)) {
+        const __int128 fv = c->a1 * vx + c->a2 * vy;
+        const __int128 fw = c->a1 * wx + c->a2 * wy;
+        constexpr __int128 kLimit = static_cast<__int128>(1) << 63;
+        // Products of factors below 2^63 stay below 2^126.
+        if (fv < kLimit && fv > -kLimit && fw < kLimit && fw > -kLimit) {
+            const __int128 l = fv * wd, r = fw * vd;
+            return ((l > r) - (l < r)) * v.DSign * w.DSign;
+        }
+    }
     const TIntLine& C = ExactLine(Objective());
-    const auto& X = ExactVertex(v);
-    const auto& Y = ExactVertex(w);
+    const TExactVertex& X = ExactVertex(v);
+    const TExactVertex& Y = ExactVertex(w);
     const mpz_class fv = C.a1 * X.Nx + C.a2 * X.Ny;
     const mpz_class fw = C.a1 * Y.Nx + C.a2 * Y.Ny;
     return cmp(fv * Y.D, fw * X.D) * v.DSign * w.DSign;
 }
 
 double TExactKernel::VertexX1(const TVertex& v) {
+    __int128 nx, ny, d;
+    double out;
+    if (SmallVertex(v, nx, ny, d) && QuickRound(nx, d, out))
+        return out;
     const auto& X = ExactVertex(v);
     return RoundToDouble(X.Nx, X.D);
 }
 
 double TExactKernel::VertexX2(const TVertex& v) {
+    __int128 nx, ny, d;
+    double out;
+    if (SmallVertex(v, nx, ny, d) && QuickRound(ny, d, out))
+        return out;
     const auto& X = ExactVertex(v);
     return RoundToDouble(X.Ny, X.D);
 }
 
 double TExactKernel::ObjectiveAt(const TVertex& v) {
+    __int128 nx, ny, d;
+    TSmallLine c;
+    double out;
+    const TLine& lc = Line(Objective());
+    if (SmallVertex(v, nx, ny, d) && SmallLineOf(lc.a1, lc.a2, lc.b, c)) {
+        // |c| <= 2^31 and |nx|, |ny| < 2^64 keep the sum within 128 bits;
+        // 10^k <= 10^9.
+        constexpr __int128 kLimit = static_cast<__int128>(1) << 64;
+        if (nx < kLimit && nx > -kLimit && ny < kLimit && ny > -kLimit && d < kLimit &&
+            d > -kLimit) {
+            __int128 den = d;
+            for (int i = 0; i < c.k; ++i)
+                den *= 10;
+            if (QuickRound(c.a1 * nx + c.a2 * ny, den, out))
+                return out;
+        }
+    }
     const TIntLine& C = ExactLine(Objective());
     const auto& X = ExactVertex(v);
     mpz_class num = C.a1 * X.Nx + C.a2 * X.Ny;
