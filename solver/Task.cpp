@@ -3,26 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Exact.h"
 #include "NumberText.h"
 
 namespace kv {
 
 namespace {
 
-// Relative tolerance of the constraint tests: a point that misses a line by
-// rounding noise (3*x1 = 1 at x1 = 1/3 rounded) is on the line.
-constexpr Extended kRelTol = 1e-9L;
-
-constexpr double kSentinel = 1.7e308;
-
-bool Holds(Extended L, Extended b, Extended tol, int sign) {
+// Whether a row with the given sign holds when a . x - b has the sign side.
+bool SideHolds(int side, int sign) {
     switch (sign) {
     case sgEqual:
-        return std::fabs(L - b) <= tol;
+        return side == 0;
     case sgGreaterEqual:
-        return L >= b - tol;
+        return side >= 0;
     case sgLessEqual:
-        return L <= b + tol;
+        return side <= 0;
     default:
         return true;
     }
@@ -31,10 +27,10 @@ bool Holds(Extended L, Extended b, Extended tol, int sign) {
 } // namespace
 
 bool ConstraintHolds(double a1, double a2, double b, int sign, double x1, double x2) {
-    const Extended p1 = static_cast<Extended>(a1) * x1;
-    const Extended p2 = static_cast<Extended>(a2) * x2;
-    const Extended tol = kRelTol * (std::fabs(p1) + std::fabs(p2) + std::fabs(Extended(b)));
-    return Holds(p1 + p2, b, tol, sign);
+    if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(a1) || !std::isfinite(a2) ||
+        !std::isfinite(b))
+        return false;
+    return SideHolds(SideAtPoint(a1, a2, b, x1, x2), sign);
 }
 
 double NonZero(double x) {
@@ -59,58 +55,110 @@ bool TTask::CheckConstraints(bool nonNegative, double x1, double x2) const {
 
 bool TTask::IntersectLines(double a11, double a12, double b1, double a21, double a22, double b2,
                            double& x1, double& x2) {
-    const double det = StoreDouble(Extended(a11) * a22 - Extended(a12) * a21);
-    if (det == 0)
-        return false;
-    const double nx = StoreDouble(Extended(b1) * a22 - Extended(a12) * b2);
-    const double ny = StoreDouble(Extended(a11) * b2 - Extended(b1) * a21);
-    const double rx = StoreQuotient(nx, det);
-    const double ry = StoreQuotient(ny, det);
-    x1 = rx;
-    x2 = ry;
-    return true;
+    return ExactIntersection(a11, a12, b1, a21, a22, b2, x1, x2);
 }
 
-bool TTask::IsRecessionDirection(double d1, double d2) const {
-    for (int i = 0; i < FM; ++i) {
-        const Extended p1 = Extended(A[i][0]) * d1;
-        const Extended p2 = Extended(A[i][1]) * d2;
-        const Extended tol = kRelTol * (std::fabs(p1) + std::fabs(p2));
-        if (!Holds(p1 + p2, 0, tol, S[i]))
+bool TTask::IsVertexFeasible(TExactKernel& kernel, const TExactKernel::TVertex& v) const {
+    if (FX1X2Positive && (kernel.SideAtVertex(kernel.X2Axis(), v) < 0 ||
+                          kernel.SideAtVertex(kernel.X1Axis(), v) < 0))
+        return false;
+    for (int i = 0; i < FM; ++i)
+        if (!SideHolds(kernel.SideAtVertex(i, v), S[i]))
             return false;
-    }
     return true;
 }
 
 bool TTask::IsTaskInfinite(const TVector& line1, const TVector& line2, double bestValue) const {
     (void)bestValue; // the exact test needs no sample values
     const bool accepted = line1[0] != 0 || line1[1] != 0 || line2[0] != 0 || line2[1] != 0;
-    if (!accepted)
-        return false;
+    TExactKernel kernel(A, B, C, FM);
+    return accepted && IsTaskInfinite(kernel);
+}
 
-    auto objectiveHolds = [&](double d1, double d2) {
-        const Extended p1 = Extended(C[0]) * d1;
-        const Extended p2 = Extended(C[1]) * d2;
-        const Extended tol = kRelTol * (std::fabs(p1) + std::fabs(p2));
-        const Extended v = p1 + p2;
-        return FTaskType == ttMaximize ? v >= -tol : v <= tol;
-    };
-    auto tryDirection = [&](double d1, double d2) {
+bool TTask::IsTaskInfinite(TExactKernel& kernel) const {
+    // Direction d = s * (a2, -a1) along line l: the x1 axis gives (1, 0), the
+    // x2 axis with s = -1 gives (0, 1).
+    auto tryDirection = [&](int l, double a1, double a2, int s) {
+        const double d1 = s * a2, d2 = -s * a1;
         if (d1 < 0 || d2 < 0 || (d1 == 0 && d2 == 0))
             return false;
-        return IsRecessionDirection(d1, d2) && objectiveHolds(d1, d2);
+        for (int i = 0; i < FM; ++i)
+            if (!SideHolds(kernel.DirectionSign(i, l, s), S[i]))
+                return false;
+        const int gain = kernel.DirectionSign(kernel.Objective(), l, s);
+        return FTaskType == ttMaximize ? gain >= 0 : gain <= 0;
     };
 
-    if (tryDirection(1, 0) || tryDirection(0, 1))
+    if (tryDirection(kernel.X1Axis(), 0, 1, 1) || tryDirection(kernel.X2Axis(), 1, 0, -1))
         return true;
     for (int i = 0; i < FM; ++i) {
         const double a1 = A[i][0], a2 = A[i][1];
         if (a1 == 0 && a2 == 0)
             continue;
-        if (tryDirection(a2, -a1) || tryDirection(-a2, a1))
+        if (tryDirection(i, a1, a2, 1) || tryDirection(i, a1, a2, -1))
             return true;
     }
     return false;
+}
+
+bool TTask::FindBestVertex(TExactKernel& kernel, TExactKernel::TVertex& best) const {
+    bool found = false;
+    // Each candidate is the vertex of two lines. The search examines them in
+    // this order: for each row i, its pairs (i, j) for every j != i, then the
+    // intercepts of every row with the x2 axis and with the x1 axis; the origin
+    // last. As comparisons are exact, a candidate examined again (the pair
+    // (j, i) after (i, j), an intercept after row 0) can never beat itself, so
+    // only first examinations are made. The first candidate strictly better
+    // than the best so far is taken: of equal values the earliest wins.
+    auto consider = [&](int l, int k) {
+        TExactKernel::TVertex v;
+        if (!kernel.MakeVertex(l, k, v) || !IsVertexFeasible(kernel, v))
+            return;
+        if (found) {
+            const int c = kernel.CompareObjective(v, best);
+            if (FTaskType == ttMaximize ? c <= 0 : c >= 0)
+                return;
+        }
+        best = v;
+        found = true;
+    };
+    for (int i = 0; i < FM; ++i) {
+        for (int j = i + 1; j < FM; ++j)
+            consider(i, j);
+        if (i == 0)
+            for (int j = 0; j < FM; ++j) {
+                consider(j, kernel.X2Axis());
+                consider(j, kernel.X1Axis());
+            }
+    }
+    consider(kernel.X2Axis(), kernel.X1Axis());
+    return found;
+}
+
+void TTask::SearchVertex() {
+    const double oldSx = sx, oldSy = sy;
+    FTaskSolved = false;
+    try {
+        TExactKernel kernel(A, B, C, FM);
+        TExactKernel::TVertex best;
+        if (FindBestVertex(kernel, best)) {
+            // Rounded before any field changes, so that an overflow leaves them.
+            const double x1 = kernel.VertexX1(best);
+            const double x2 = kernel.VertexX2(best);
+            const double value = kernel.ObjectiveAt(best);
+            sx = x1;
+            sy = x2;
+            FBestValue = value;
+            FTaskSolved = true;
+        }
+        FTaskInfinite = FTaskSolved && IsTaskInfinite(kernel);
+    } catch (const EMathError&) {
+        FTaskSolved = false;
+        FTaskInfinite = false;
+        sx = oldSx;
+        sy = oldSy;
+        throw;
+    }
 }
 
 std::string TTask::SignToStr(int i) const {
@@ -194,117 +242,7 @@ void TTask::SolveTask(TRichTextSink& sink) {
     WriteStatement(sink);
     FTaskSolved = false;
 
-    const double oldSx = sx, oldSy = sy;
-    double best = FTaskType == ttMaximize ? -kSentinel : kSentinel;
-    TVector line1(3, 0.0), line2(3, 0.0);
-
-    auto getConstraintLine = [&](TVector& line, int i) {
-        line[0] = A[i][0];
-        line[1] = A[i][1];
-        line[2] = B[i];
-    };
-
-    // Every candidate point is a pure function of the problem, and the search
-    // examines most of them several times (each pair as (i, j) and (j, i), each
-    // intercept once per row). So each distinct candidate is computed and tested
-    // once, and the examinations are then replayed in the search order: the
-    // comparisons, ties and roundings are exactly those of examining each anew.
-    struct TCandidate {
-        bool feasible = false;
-        double x1 = 0, x2 = 0;
-        Extended f = 0;
-    };
-    constexpr int kMaxRows = 10;
-    const int m = FM;
-    TCandidate pairStore[kMaxRows * kMaxRows];
-    TCandidate interceptStore[2 * kMaxRows];
-    std::vector<TCandidate> pairHeap, interceptHeap;
-    TCandidate* pairs = pairStore;
-    TCandidate* intercepts = interceptStore;
-    if (m > kMaxRows) {
-        pairHeap.resize(static_cast<size_t>(m) * m);
-        interceptHeap.resize(2 * static_cast<size_t>(m));
-        pairs = pairHeap.data();
-        intercepts = interceptHeap.data();
-    }
-    auto evaluate = [&](TCandidate& c, double x1, double x2) {
-        c.x1 = x1;
-        c.x2 = x2;
-        c.feasible = CheckConstraints(FX1X2Positive, x1, x2);
-        if (c.feasible)
-            c.f = Extended(C[0]) * x1 + Extended(C[1]) * x2;
-    };
-    // Accepts a candidate when its value beats the best so far; the first of
-    // equal candidates in the search order wins.
-    auto consider = [&](const TCandidate& c, auto&& setLines) {
-        if (!c.feasible)
-            return;
-        const bool better = FTaskType == ttMaximize ? c.f > best : c.f < best;
-        if (!better)
-            return;
-        const double stored = StoreDouble(c.f); // before any field changes
-        sx = c.x1;
-        sy = c.x2;
-        FTaskSolved = true;
-        best = stored;
-        setLines();
-    };
-
-    try {
-        for (int i = 0; i < m; ++i)
-            for (int j = i + 1; j < m; ++j) {
-                double x1 = 0, x2 = 0;
-                TCandidate& c = pairs[i * m + j];
-                // (j, i) gives the identical point: the determinant and both
-                // numerators only change sign.
-                if (IntersectLines(A[i][0], A[i][1], B[i], A[j][0], A[j][1], B[j], x1, x2))
-                    evaluate(c, x1, x2);
-            }
-        for (int j = 0; j < m; ++j) {
-            if (A[j][1] != 0)
-                evaluate(intercepts[2 * j], 0, StoreQuotient(B[j], NonZero(A[j][1])));
-            const double x1 = StoreQuotient(B[j], NonZero(A[j][0]));
-            if (A[j][0] != 0)
-                evaluate(intercepts[2 * j + 1], x1, 0);
-        }
-        TCandidate origin;
-        evaluate(origin, 0, 0);
-
-        for (int i = 0; i < m; ++i) {
-            for (int j = 0; j < m; ++j) {
-                if (j == i)
-                    continue;
-                consider(pairs[std::min(i, j) * m + std::max(i, j)], [&] {
-                    getConstraintLine(line1, i);
-                    getConstraintLine(line2, j);
-                });
-            }
-            for (int j = 0; j < m; ++j) {
-                consider(intercepts[2 * j], [&] {
-                    getConstraintLine(line1, j);
-                    line2 = X2AxisLine;
-                });
-                consider(intercepts[2 * j + 1], [&] {
-                    getConstraintLine(line1, j);
-                    line2 = X1AxisLine;
-                });
-            }
-        }
-        consider(origin, [&] {
-            line1 = X2AxisLine;
-            line2 = X1AxisLine;
-        });
-
-        FTaskInfinite = IsTaskInfinite(line1, line2, best);
-        if (FTaskSolved)
-            FBestValue = best;
-    } catch (const EMathError&) {
-        FTaskSolved = false;
-        FTaskInfinite = false;
-        sx = oldSx;
-        sy = oldSy;
-        throw;
-    }
+    SearchVertex();
 
     sink.AddLine("");
     sink.AddLine("-------------------------");
@@ -338,7 +276,7 @@ void TTask::SolveTask(TRichTextSink& sink) {
         sink.AddLine("");
         sink.AddLine("");
         AddRichText(sink, "f(x1, x2) = ", clBlack, 12, TFontStyles::None);
-        AddRichText(sink, FloatToStr(best), clNavy, 12, TFontStyles::None);
+        AddRichText(sink, FloatToStr(FBestValue), clNavy, 12, TFontStyles::None);
     } else {
         AddRichText(sink, "Задача не имеет допустимого решения! Т.к. ее ограничения несовместны.",
                     clMaroon, 12, TFontStyles::Bold);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Arith.h"
+#include "Exact.h"
 #include "RichText.h"
 #include "Types.h"
 
@@ -39,16 +40,17 @@ public:
     // the report prints after "f(x1, x2) = "); meaningful when FTaskSolved.
     double FBestValue = 0;
 
-    // Whether (x1, x2) passes x1, x2 >= 0 (when nonNegative) and constraint i.
-    // L = a1*x1 + a2*x2 is formed in extended precision and compared with a
-    // tolerance relative to the magnitudes involved (see ConstraintHolds).
+    // Whether (x1, x2) passes x1, x2 >= 0 (when nonNegative) and constraint i,
+    // decided exactly for the row as typed at the point's binary value (see
+    // ConstraintHolds).
     bool CheckConstraint(int i, bool nonNegative, double x1, double x2) const;
     // Whether (x1, x2) passes x1, x2 >= 0 (when nonNegative) and every constraint.
     bool CheckConstraints(bool nonNegative, double x1, double x2) const;
 
-    // Cramer's rule for two lines a*x1 + b*x2 = c. False (outputs untouched) when
-    // the determinant is zero. Raises EOverflow when a stored value leaves the
-    // double range.
+    // The common point of two lines a*x1 + b*x2 = c, each coordinate the exact
+    // value for the lines as typed rounded once. False (outputs untouched) when
+    // the determinant is exactly zero. Raises EOverflow when a coordinate is
+    // beyond the double range.
     static bool IntersectLines(double a11, double a12, double b1, double a21, double a22, double b2,
                                double& x1, double& x2);
 
@@ -57,6 +59,13 @@ public:
     // FTaskInfinite. On an arithmetic error it leaves both flags False and sx, sy
     // as they were, keeps what the report holds so far, and rethrows.
     void SolveTask(TRichTextSink& sink);
+
+    // SolveTask without the report: the vertex search and the unboundedness
+    // test. Every verdict is exact for the problem as typed; sx, sy and
+    // FBestValue are the exact values rounded once. FTaskSolved is left True
+    // also when FTaskInfinite is (SolveTask resets it when it classifies the
+    // outcome). Same error behaviour as SolveTask.
+    void SearchVertex();
 
     // True when a vertex was accepted (a recorded line is not the zero vector)
     // and the feasible region has a direction d != 0 along which the objective
@@ -71,16 +80,20 @@ public:
     void WriteStatement(TRichTextSink& sink) const;
 
 private:
-    // Whether direction (d1, d2) keeps every row satisfied when walked from a
-    // feasible point, i.e. a.d {=, >=, <=} 0 by the row's sign.
-    bool IsRecessionDirection(double d1, double d2) const;
+    // Whether vertex v passes x1, x2 >= 0 (when FX1X2Positive) and every row.
+    bool IsVertexFeasible(TExactKernel& kernel, const TExactKernel::TVertex& v) const;
+    // The accepted candidate of the search; false when none is feasible.
+    bool FindBestVertex(TExactKernel& kernel, TExactKernel::TVertex& best) const;
+    // IsTaskInfinite for a search that accepted a vertex.
+    bool IsTaskInfinite(TExactKernel& kernel) const;
 };
 
 // x, or 1.0 when x is zero.
 double NonZero(double x);
 
-// Whether a1*x1 + a2*x2 {sign} b holds, with L formed in extended precision and
-// tol = 1e-9 * (|a1*x1| + |a2*x2| + |b|). Unknown sign codes hold.
+// Whether a1*x1 + a2*x2 {sign} b holds exactly, with a1, a2 and b taken as the
+// decimals they stand for and x1, x2 as their binary values. Unknown sign codes
+// hold; a non-finite number fails.
 bool ConstraintHolds(double a1, double a2, double b, int sign, double x1, double x2);
 
 // Coefficient text in front of a variable: "" for 1, "-" for -1, else the number text.

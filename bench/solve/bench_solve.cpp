@@ -1,10 +1,15 @@
 // How long SolveTask takes (the vertex search, the unboundedness test and the
-// whole report into a plain sink) next to GLPK's simplex solving the same
-// problems in-process. Prints the ratio of the two at the end.
+// whole report into a plain sink), and the search alone (SearchVertex), next to
+// GLPK's simplex solving the same problems in-process, on two sets: common
+// problems, which the floating-point filters decide, and hard ones (every row
+// through one vertex, decimal rows that are parallel or nearly so as typed), on
+// which the exact path runs. Prints the ratios and how often the exact path
+// ran per problem at the end.
 #include <benchmark/benchmark.h>
 
 #include <glpk.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -56,6 +61,65 @@ const std::vector<TTask>& Problems() {
     return problems;
 }
 
+// Sixteen hard problems of ten rows with one-decimal coefficients. The first
+// eight pass every row through the vertex (1, 1) (b = a1 + a2 exactly, in
+// decimals); the other eight are made of pairs of rows that are parallel as
+// typed (the second a multiple 3 or 0.5 of the first, its right-hand side
+// equal or a unit of the last digit apart) or nearly parallel (one coefficient
+// a unit of the last digit apart), with a box row x1 + x2 <= 40.
+const std::vector<TTask>& HardProblems() {
+    static const std::vector<TTask> problems = [] {
+        std::vector<TTask> out;
+        std::mt19937_64 rng(11);
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<>(lo, hi)(rng); };
+        auto tenth = [](int k) { return k / 10.0; };
+        while (out.size() < 16) {
+            const bool shared = out.size() < 8;
+            TTask t;
+            t.FM = 10;
+            t.FTaskType = pick(0, 1) ? ttMaximize : ttMinimize;
+            for (int i = 0; i < 10; ++i) {
+                int sign = pick(0, 9) == 0 ? sgEqual : pick(1, 2);
+                int m1 = pick(-90, 90), m2 = pick(-90, 90), mb = 0;
+                if (shared) {
+                    mb = m1 + m2;
+                } else if (i == 0) {
+                    m1 = m2 = 10;
+                    mb = 400;
+                    sign = sgLessEqual;
+                } else if (i % 2 == 0) {
+                    // The partner of row i - 1.
+                    const int p1 = static_cast<int>(std::lround(t.A[i - 1][0] * 10));
+                    const int p2 = static_cast<int>(std::lround(t.A[i - 1][1] * 10));
+                    const int pb = static_cast<int>(std::lround(t.B[i - 1] * 10));
+                    switch (pick(0, 2)) {
+                    case 0:
+                        m1 = 3 * p1, m2 = 3 * p2, mb = 3 * pb + pick(-1, 1);
+                        break;
+                    case 1:
+                        m1 = p1, m2 = p2, mb = pb + pick(-1, 1);
+                        break;
+                    default:
+                        m1 = p1 + pick(0, 1) * 2 - 1, m2 = p2, mb = pb;
+                    }
+                } else {
+                    mb = pick(-200, 200);
+                }
+                t.A.push_back({tenth(m1), tenth(m2)});
+                t.B.push_back(tenth(mb));
+                t.S.push_back(sign);
+            }
+            t.C = {tenth(pick(-90, 90)), tenth(pick(-90, 90))};
+            TTask probe = t;
+            test::Solve(probe);
+            if (test::OutcomeOf(probe) != test::Outcome::NoObjective)
+                out.push_back(t);
+        }
+        return out;
+    }();
+    return problems;
+}
+
 void BM_SolveTask(benchmark::State& state) {
     std::vector<TTask> tasks = Problems();
     TPlainTextSink sink;
@@ -69,11 +133,26 @@ void BM_SolveTask(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveTask);
 
+// The search alone: candidates, acceptance, the rounding of the reported
+// values and the unboundedness test, without the report.
+void BM_VertexSearch(benchmark::State& state, const std::vector<TTask>& (*set)()) {
+    std::vector<TTask> tasks = set();
+    for (auto _ : state) {
+        for (TTask& t : tasks) {
+            t.SearchVertex();
+            benchmark::DoNotOptimize(t.FBestValue);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(tasks.size()));
+}
+BENCHMARK_CAPTURE(BM_VertexSearch, Common, Problems);
+BENCHMARK_CAPTURE(BM_VertexSearch, Hard, HardProblems);
+
 // The problems built once as GLPK objects; each run starts from the standard
 // basis, so every glp_simplex call solves its problem from scratch.
-void BM_GlpkSimplex(benchmark::State& state) {
+void BM_GlpkSimplex(benchmark::State& state, const std::vector<TTask>& (*set)()) {
     std::vector<glp_prob*> lps;
-    for (const TTask& t : Problems()) {
+    for (const TTask& t : set()) {
         glp_prob* P = glp_create_prob();
         glp_set_obj_dir(P, t.FTaskType == ttMaximize ? GLP_MAX : GLP_MIN);
         glp_add_cols(P, 2);
@@ -115,7 +194,17 @@ void BM_GlpkSimplex(benchmark::State& state) {
     for (glp_prob* P : lps)
         glp_delete_prob(P);
 }
-BENCHMARK(BM_GlpkSimplex);
+BENCHMARK_CAPTURE(BM_GlpkSimplex, Common, Problems);
+BENCHMARK_CAPTURE(BM_GlpkSimplex, Hard, HardProblems);
+
+// Signs decided by the exact path per problem, over one search of each.
+double ExactEvaluationsPerProblem(const std::vector<TTask>& set) {
+    std::vector<TTask> tasks = set;
+    const std::uint64_t before = ExactEvaluationCount();
+    for (TTask& t : tasks)
+        t.SearchVertex();
+    return double(ExactEvaluationCount() - before) / double(tasks.size());
+}
 
 // Keeps the CPU time per run of each benchmark to print their ratio (CPU time,
 // as other work on the machine stretches wall time unevenly).
@@ -138,11 +227,18 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto solve = reporter.FTimes.find("BM_SolveTask");
-    const auto glpk = reporter.FTimes.find("BM_GlpkSimplex");
-    if (solve != reporter.FTimes.end() && glpk != reporter.FTimes.end() && solve->second > 0)
-        std::printf("GLPK CPU time / SolveTask CPU time = %.2f (the goal is at least 10)\n",
-                    glpk->second / solve->second);
+    auto ratio = [&](const char* glpk, const char* ours, const char* goal) {
+        const auto g = reporter.FTimes.find(glpk);
+        const auto o = reporter.FTimes.find(ours);
+        if (g != reporter.FTimes.end() && o != reporter.FTimes.end() && o->second > 0)
+            std::printf("%s CPU time / %s CPU time = %.2f (%s)\n", glpk, ours,
+                        g->second / o->second, goal);
+    };
+    ratio("BM_GlpkSimplex/Common", "BM_SolveTask", "the goal is at least 10");
+    ratio("BM_GlpkSimplex/Common", "BM_VertexSearch/Common", "the goal is at least 10");
+    ratio("BM_GlpkSimplex/Hard", "BM_VertexSearch/Hard", "the goal is at least 1/3");
+    std::printf("exact evaluations per problem: common %.2f, hard %.2f\n",
+                ExactEvaluationsPerProblem(Problems()), ExactEvaluationsPerProblem(HardProblems()));
     benchmark::Shutdown();
     return 0;
 }

@@ -18,10 +18,12 @@
 //                            feasible point was found (FTaskSolved), against
 //                            GLPK's feasibility.
 // Numbers are small integers and short decimals, stored as the nearest doubles.
-// Both solvers test constraints with a tolerance (ours relative 1e-9, GLPK's
-// primal feasibility 1e-7), so a decimal problem whose lines meet in one point
-// (x1 = 0.1, x2 = 0.2, x1 + x2 = 0.3) is feasible for both, although in exact
-// arithmetic on the stored doubles it is not.
+// Ours decides exactly on the decimals as typed; GLPK works on the doubles with
+// its feasibility tolerance (1e-7). The planted right-hand sides are therefore
+// written as the decimals a student would type (a1*p1 + a2*p2 with one-decimal
+// coefficients and integer p has one decimal), not as the binary products,
+// which differ from them in the last bits and can make "=" rows meet nowhere
+// as typed: where GLPK's tolerance is the question the two must differ.
 #include <gtest/gtest.h>
 
 #include <glpk.h>
@@ -221,7 +223,8 @@ TEST_P(Differential, AgreesWithGlpk) {
                                                 : sgLessEqual;
             double b = chance(f.zeroRhs) ? 0.0 : number(2 * f.range);
             if (planted) {
-                const double at = t.A[i][0] * p1 + t.A[i][1] * p2;
+                // One decimal, as typed.
+                const double at = std::round((t.A[i][0] * p1 + t.A[i][1] * p2) * 10) / 10;
                 const double margin = std::fabs(b) / 2;
                 b = sign == sgEqual ? at : sign == sgLessEqual ? at + margin : at - margin;
             }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 
 #include "TaskBuilder.h"
 
@@ -38,14 +39,29 @@ TEST(CheckConstraint, ZeroRows) {
     EXPECT_TRUE(t.CheckConstraint(2, true, 123, 456));
 }
 
-TEST(CheckConstraint, RoundingNoiseIsOnTheLine) {
-    // 3 * (1/3 rounded) misses 1 by less than an ulp: the row holds.
-    TTask t = MakeTask({{3, 0, EQ, 1}, {1, 1, EQ, 0.3}}, 1, 1);
+TEST(CheckConstraint, ExactAtThePointsBinaryValue) {
+    // The rows are the decimals typed; the point is the binary value it is.
+    // No tolerance: 3 * (1/3 rounded down) is below 1, and the double 0.1 lies
+    // above the decimal 0.1.
+    TTask t = MakeTask({{3, 0, EQ, 1}, {1, 1, EQ, 0.3}, {1, 0, LE, 0.1}, {2, 0, EQ, 1}}, 1, 1);
+    EXPECT_FALSE(t.CheckConstraint(0, true, 1.0 / 3.0, 0));
+    t.S[0] = LE;
     EXPECT_TRUE(t.CheckConstraint(0, true, 1.0 / 3.0, 0));
-    EXPECT_TRUE(t.CheckConstraint(1, true, 0.1, 0.2));
-    // ...but a real miss is still a miss.
-    EXPECT_FALSE(t.CheckConstraint(0, true, 0.3334, 0));
-    EXPECT_FALSE(t.CheckConstraint(1, true, 0.1, 0.2001));
+    EXPECT_FALSE(t.CheckConstraint(1, true, 0.1, 0.2));
+    EXPECT_FALSE(t.CheckConstraint(2, true, 0.1, 0));
+    EXPECT_TRUE(t.CheckConstraint(2, true, std::nextafter(0.1, 0.0), 0));
+    EXPECT_TRUE(t.CheckConstraint(3, true, 0.5, 7));
+    // Large magnitudes: a gap of one unit is a gap.
+    TTask big = MakeTask({{1, 1, LE, 1000000000}, {1, 0, EQ, 1e12}}, 1, 1);
+    EXPECT_TRUE(big.CheckConstraint(0, true, 999999999, 1));
+    EXPECT_FALSE(big.CheckConstraint(0, true, 1000000000, 1));
+    EXPECT_TRUE(big.CheckConstraint(1, true, 1e12, 0));
+    EXPECT_FALSE(big.CheckConstraint(1, true, 1000000001000, 0));
+    // Coefficients and points beyond the filters' range are decided exactly too.
+    TTask tiny = MakeTask({{1e-300, 1e-310, LE, 1e-300}}, 1, 1);
+    EXPECT_TRUE(tiny.CheckConstraint(0, true, 1, 0));
+    EXPECT_FALSE(tiny.CheckConstraint(0, true, std::nextafter(1.0, 2.0), 0));
+    EXPECT_FALSE(tiny.CheckConstraint(0, true, 1, 1e-300));
 }
 
 TEST(IntersectLines, CramerAndParallel) {
@@ -59,7 +75,13 @@ TEST(IntersectLines, CramerAndParallel) {
     EXPECT_FALSE(TTask::IntersectLines(0, 0, 3, 1, 2, 8, x, y));
     EXPECT_EQ(x, -7);
     EXPECT_EQ(y, -7);
-    EXPECT_THROW(TTask::IntersectLines(1e300, 1, 1, 1, 1e300, 1, x, y), EOverflow);
+    // The determinant 1e600 is no stored value any more; the point is ~1e-300.
+    EXPECT_TRUE(TTask::IntersectLines(1e300, 1, 1, 1, 1e300, 1, x, y));
+    EXPECT_NEAR(x, 1e-300, 1e-310);
+    // A coordinate beyond the double range is.
+    EXPECT_THROW(TTask::IntersectLines(1e-300, 0, 1e300, 0, 1, 0, x, y), EOverflow);
+    // Decimal rows that are parallel as typed, although not in binary.
+    EXPECT_FALSE(TTask::IntersectLines(0.3, -0.1, 2, 0.9, -0.3, 7, x, y));
 }
 
 TEST(NonZero, Values) {
@@ -180,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                   ttMaximize,
                   Outcome::Solved,
                   0.1,
-                  0.3 - 0.1,
-                  0.1 + 2 * (0.3 - 0.1)},
+                  0.2, // the exact 0.3 - 0.1 rounded once
+                  0.5},
         // Unbounded along the region.
         SolveCase{
             "unboundedAlongEdge", {{1, -1, LE, 1}}, 1, 1, ttMaximize, Outcome::Infinite, 1, 0, 0},
