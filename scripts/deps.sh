@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need.
 # Quiet and quick when everything is already there.
 set -euo pipefail
-pkgs=(cmake g++ make pkg-config qt6-base-dev libglpk-dev glpk-utils libgmime-3.0-dev
+pkgs=(cmake g++ make pkg-config qt6-base-dev libglpk-dev glpk-utils libgmime-3.0-dev libgmp-dev
       fonts-wine qt6-translations-l10n clang-format libgtest-dev libbenchmark-dev xvfb xauth)
 missing=()
 for p in "${pkgs[@]}"; do
