@@ -14,6 +14,12 @@ using TVector = std::vector<double>;
 // carried along and never read by the solver or the graph.
 using TMatrix = std::vector<TVector>;
 
+// Sign codes of a constraint row (the item index of the entry dialog's sign
+// boxes): "=", ">=", "<=".
+enum : int { sgEqual = 0, sgGreaterEqual = 1, sgLessEqual = 2 };
+// Task type codes (the item index of the task-type boxes).
+enum : int { ttMaximize = 0, ttMinimize = 1 };
+
 // A colour as $00BBGGRR: blue in the high byte, red in the low one, as the
 // colour constants below are written.
 using TColor = std::uint32_t;

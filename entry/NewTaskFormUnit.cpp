@@ -108,9 +108,9 @@ int TNewTaskForm::GetSign(int index) const {
 
 QString TNewTaskForm::GetSignStr(int index) const {
     switch (GetSign(index)) {
-    case 1:
+    case sgGreaterEqual:
         return QStringLiteral(">=");
-    case 2:
+    case sgLessEqual:
         return QStringLiteral("<=");
     default:
         return QStringLiteral("=");
@@ -209,7 +209,7 @@ void TNewTaskForm::OKButtonClick() {
 
     int n = FN;
     for (int i = 0; i < FM && i < static_cast<int>(FSigns.size()); ++i) {
-        if (GetSign(i) != 1)
+        if (GetSign(i) != sgGreaterEqual)
             continue;
         // A ">=" row gets a surplus column of its own: -1 in its row, 0 in
         // every other row and in the objective.

@@ -186,101 +186,132 @@ std::string SignedCoefToStr(double x) {
 
 namespace {
 
+// The report's runs, by what they show: the regular 12-point text in black
+// (variables, operators) or navy (numbers and signs), the bold headings and
+// verdicts, the 10-point captions and the small red row labels.
+void WriteTerm(TRichTextSink& sink, const std::string& text) {
+    AddRichText(sink, text, clBlack, 12, TFontStyles::None);
+}
+void WriteValue(TRichTextSink& sink, const std::string& text) {
+    AddRichText(sink, text, clNavy, 12, TFontStyles::None);
+}
+void WriteHeading(TRichTextSink& sink, const std::string& text, TColor color = clNavy) {
+    AddRichText(sink, text, color, 12, TFontStyles::Bold);
+}
+void WriteCaption(TRichTextSink& sink, const std::string& text) {
+    AddRichText(sink, text, clNavy, 10, TFontStyles::Bold);
+}
+void WriteRowLabel(TRichTextSink& sink, const std::string& text) {
+    AddRichText(sink, text, clRed, 8, TFontStyles::Bold);
+}
+void EndLine(TRichTextSink& sink) {
+    sink.AddLine("");
+}
+
 void WriteLeftSide(TRichTextSink& sink, double p, double q) {
     if (p != 0) {
-        AddRichText(sink, CoefToStr(p), clNavy, 12, TFontStyles::None);
-        AddRichText(sink, "x1", clBlack, 12, TFontStyles::None);
+        WriteValue(sink, CoefToStr(p));
+        WriteTerm(sink, "x1");
         if (q != 0) {
-            AddRichText(sink, SignedCoefToStr(q), clNavy, 12, TFontStyles::None);
-            AddRichText(sink, "x2", clBlack, 12, TFontStyles::None);
+            WriteValue(sink, SignedCoefToStr(q));
+            WriteTerm(sink, "x2");
         }
     } else if (q != 0) {
-        AddRichText(sink, CoefToStr(q), clNavy, 12, TFontStyles::None);
-        AddRichText(sink, "x2", clBlack, 12, TFontStyles::None);
+        WriteValue(sink, CoefToStr(q));
+        WriteTerm(sink, "x2");
     }
 }
 
 } // namespace
 
+std::string ConstraintLetter(int i) {
+    return std::string(1, static_cast<char>('A' + i));
+}
+
 void TTask::WriteStatement(TRichTextSink& sink) const {
     sink.Clear();
-    AddRichText(sink, "Уравнения ограничений: ", clNavy, 12, TFontStyles::Bold);
-    sink.AddLine("");
-    sink.AddLine("");
+    WriteHeading(sink, "Уравнения ограничений: ");
+    EndLine(sink);
+    EndLine(sink);
     for (int i = 0; i < FM; ++i) {
         const double a1 = A[i][0], a2 = A[i][1];
         WriteLeftSide(sink, a1, a2);
-        AddRichText(sink, SignToStr(i), clNavy, 12, TFontStyles::None);
-        AddRichText(sink, FloatToStr(B[i]), clNavy, 12, TFontStyles::None);
-        const std::string letter(1, static_cast<char>('A' + i));
+        WriteValue(sink, SignToStr(i));
+        WriteValue(sink, FloatToStr(B[i]));
+        // The labels the graph puts at the row's intercepts: letter + 1 on the
+        // x2 axis, letter + 2 on the x1 axis.
+        const std::string letter = ConstraintLetter(i);
         if (a1 != 0 && a2 != 0) {
-            AddRichText(sink, " (" + letter + "1", clRed, 8, TFontStyles::Bold);
-            AddRichText(sink, letter + "2)", clRed, 8, TFontStyles::Bold);
+            WriteRowLabel(sink, " (" + letter + "1");
+            WriteRowLabel(sink, letter + "2)");
         } else if (a1 != 0) {
-            AddRichText(sink, " (" + letter + "2)", clRed, 8, TFontStyles::Bold);
+            WriteRowLabel(sink, " (" + letter + "2)");
         } else if (a2 != 0) {
-            AddRichText(sink, " (" + letter + "1)", clRed, 8, TFontStyles::Bold);
+            WriteRowLabel(sink, " (" + letter + "1)");
         }
-        sink.AddLine("");
+        EndLine(sink);
     }
-    sink.AddLine("");
-    AddRichText(sink, "x1>=", clBlack, 12, TFontStyles::None);
-    AddRichText(sink, "0", clNavy, 12, TFontStyles::None);
-    AddRichText(sink, "; x2>=", clBlack, 12, TFontStyles::None);
-    AddRichText(sink, "0", clNavy, 12, TFontStyles::None);
-    AddRichText(sink, ";", clBlack, 12, TFontStyles::None);
-    sink.AddLine("");
-    sink.AddLine("");
-    AddRichText(sink, "Целевая функция: ", clNavy, 12, TFontStyles::Bold);
-    sink.AddLine("");
-    sink.AddLine("");
+    EndLine(sink);
+    WriteTerm(sink, "x1>=");
+    WriteValue(sink, "0");
+    WriteTerm(sink, "; x2>=");
+    WriteValue(sink, "0");
+    WriteTerm(sink, ";");
+    EndLine(sink);
+    EndLine(sink);
+    WriteHeading(sink, "Целевая функция: ");
+    EndLine(sink);
+    EndLine(sink);
     WriteLeftSide(sink, C[0], C[1]);
-    AddRichText(sink, FTaskType == ttMaximize ? "->Max" : "->Min", clBlack, 12, TFontStyles::None);
+    WriteTerm(sink, FTaskType == ttMaximize ? "->Max" : "->Min");
+}
+
+void TTask::WriteOutcome(TRichTextSink& sink) const {
+    EndLine(sink);
+    sink.AddLine("-------------------------");
+    if (C[0] == 0 && C[1] == 0) {
+        WriteHeading(sink, "Целевая функция не задана!", clMaroon);
+    } else if (FTaskInfinite) {
+        WriteHeading(sink,
+                     "Задача имеет бесконечное множество решений! Т.к. ее ограничения не "
+                     "замкнуты и область их определения уходит в бесконечность.",
+                     clMaroon);
+    } else if (FTaskSolved) {
+        WriteHeading(sink, "Задача решена!");
+        EndLine(sink);
+        EndLine(sink);
+        WriteCaption(sink, FTaskType == ttMaximize
+                               ? "Целевая функция достигает своего максимального значения в точке:"
+                               : "Целевая функция достигает своего минимального значения в точке:");
+        EndLine(sink);
+        EndLine(sink);
+        WriteTerm(sink, "x1");
+        WriteValue(sink, "=" + FloatToStr(sx));
+        EndLine(sink);
+        WriteTerm(sink, "x2");
+        WriteValue(sink, "=" + FloatToStr(sy));
+        EndLine(sink);
+        EndLine(sink);
+        WriteCaption(sink, "Значение целевой функции:");
+        EndLine(sink);
+        EndLine(sink);
+        WriteTerm(sink, "f(x1, x2) = ");
+        WriteValue(sink, FloatToStr(FBestValue));
+    } else {
+        WriteHeading(sink, "Задача не имеет допустимого решения! Т.к. ее ограничения несовместны.",
+                     clMaroon);
+    }
 }
 
 void TTask::SolveTask(TRichTextSink& sink) {
     WriteStatement(sink);
     FTaskSolved = false;
-
     SearchVertex();
-
-    sink.AddLine("");
-    sink.AddLine("-------------------------");
-    if (C[0] == 0 && C[1] == 0) {
-        AddRichText(sink, "Целевая функция не задана!", clMaroon, 12, TFontStyles::Bold);
-    } else if (FTaskSolved && FTaskInfinite) {
+    // A best vertex with a direction in which the objective does not get worse
+    // is reported as infinitely many solutions, not as solved.
+    if (FTaskSolved && FTaskInfinite && !(C[0] == 0 && C[1] == 0))
         FTaskSolved = false;
-        AddRichText(sink,
-                    "Задача имеет бесконечное множество решений! Т.к. ее ограничения не "
-                    "замкнуты и область их определения уходит в бесконечность.",
-                    clMaroon, 12, TFontStyles::Bold);
-    } else if (FTaskSolved) {
-        AddRichText(sink, "Задача решена!", clNavy, 12, TFontStyles::Bold);
-        sink.AddLine("");
-        sink.AddLine("");
-        AddRichText(sink,
-                    FTaskType == ttMaximize
-                        ? "Целевая функция достигает своего максимального значения в точке:"
-                        : "Целевая функция достигает своего минимального значения в точке:",
-                    clNavy, 10, TFontStyles::Bold);
-        sink.AddLine("");
-        sink.AddLine("");
-        AddRichText(sink, "x1", clBlack, 12, TFontStyles::None);
-        AddRichText(sink, "=" + FloatToStr(sx), clNavy, 12, TFontStyles::None);
-        sink.AddLine("");
-        AddRichText(sink, "x2", clBlack, 12, TFontStyles::None);
-        AddRichText(sink, "=" + FloatToStr(sy), clNavy, 12, TFontStyles::None);
-        sink.AddLine("");
-        sink.AddLine("");
-        AddRichText(sink, "Значение целевой функции:", clNavy, 10, TFontStyles::Bold);
-        sink.AddLine("");
-        sink.AddLine("");
-        AddRichText(sink, "f(x1, x2) = ", clBlack, 12, TFontStyles::None);
-        AddRichText(sink, FloatToStr(FBestValue), clNavy, 12, TFontStyles::None);
-    } else {
-        AddRichText(sink, "Задача не имеет допустимого решения! Т.к. ее ограничения несовместны.",
-                    clMaroon, 12, TFontStyles::Bold);
-    }
+    WriteOutcome(sink);
 }
 
 } // namespace kv

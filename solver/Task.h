@@ -14,11 +14,6 @@
 
 namespace kv {
 
-// Sign codes (the item index of the entry dialog's sign boxes).
-enum : int { sgEqual = 0, sgGreaterEqual = 1, sgLessEqual = 2 };
-// Task type codes (the item index of the task-type boxes).
-enum : int { ttMaximize = 0, ttMinimize = 1 };
-
 // The two fixed line triples (a1, a2, b): x1 = 0 is the x2 axis, x2 = 0 the x1 axis.
 inline const TVector X2AxisLine{1, 0, 0};
 inline const TVector X1AxisLine{0, 1, 0};
@@ -78,6 +73,10 @@ public:
 
     // Writes the problem statement (clears the sink first).
     void WriteStatement(TRichTextSink& sink) const;
+    // Appends the outcome of the last solve as SolveTask classified it: no
+    // objective, infinitely many solutions (FTaskInfinite), solved at sx, sy
+    // with FBestValue (FTaskSolved), or no feasible solution.
+    void WriteOutcome(TRichTextSink& sink) const;
 
 private:
     // Whether vertex v passes x1, x2 >= 0 (when FX1X2Positive) and every row.
@@ -87,6 +86,11 @@ private:
     // IsTaskInfinite for a search that accepted a vertex.
     bool IsTaskInfinite(TExactKernel& kernel) const;
 };
+
+// The letter that names row i in the report and on the graph: "A" for the
+// first row, "B" for the second...; the intercept labels add 1 (x2 axis) or 2
+// (x1 axis).
+std::string ConstraintLetter(int i);
 
 // x, or 1.0 when x is zero.
 double NonZero(double x);

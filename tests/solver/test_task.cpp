@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{
             "infiniteOptimalRay", {{1, 0, LE, 5}}, 1, 0, ttMaximize, Outcome::Infinite, 5, 0, 0},
         SolveCase{"zeroRowMaximise", {{0, 0, LE, 5}}, 1, 1, ttMaximize, Outcome::Infinite, 0, 0, 0},
-        // Bounded with a unique optimum: the sampling walk got these wrong.
+        // Bounded with a unique optimum.
         SolveCase{"boxNineteenByFive",
                   {{1, 0, LE, 19}, {0, 1, LE, 5}},
                   1,
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                   24},
         SolveCase{
             "boundedHundred", {{1, 1, LE, 100}}, 1, 2, ttMaximize, Outcome::Solved, 0, 100, 200},
-        // Unbounded problems that the sampling walk called solved.
+        // Unbounded although a vertex far out looks like an optimum.
         SolveCase{"farVertexUnbounded",
                   {{1, -1, GE, 20000}},
                   1,
