@@ -6,12 +6,15 @@
 #include <ostream>
 
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <climits>
 
 #include "Bitmap.h"
+#include "Fonts.h"
 #include "ImageCanvas.h"
 #include "PixelHelpers.h"
 
@@ -473,3 +476,29 @@ INSTANTIATE_TEST_SUITE_P(Canvas, WideEllipse,
                                            WideEllipseCase{"FlatBoxPenThree", 3, 6, 11, 22, 19,
                                                            true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Bold text is the regular face made heavier, Cyrillic included: each glyph
+// in bold covers every pixel it covers in regular, and more. (A bold face whose
+// glyphs Qt cannot draw falls back to another family: a glyph of another shape.)
+TEST(Canvas, BoldGlyphsAreTheRegularGlyphsMadeHeavier) {
+    if (QFontInfo(CanvasDefaultFont()).family() != QStringLiteral("Tahoma"))
+        GTEST_SKIP() << "the wine fonts are not installed";
+    for (const char* glyph : {"К", "ж", "Ы", "A", "2"}) {
+        TBitmap bmp[2];
+        for (int b = 0; b < 2; ++b) {
+            WhiteBitmap(bmp[b], 20, 20);
+            bmp[b].Canvas().SetFontBold(b == 1);
+            bmp[b].Canvas().TextOut(4, 2, glyph);
+        }
+        int regular = 0, bold = 0, lost = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const bool r = At(bmp[0], x, y) == clBlack, b = At(bmp[1], x, y) == clBlack;
+                regular += r;
+                bold += b;
+                lost += r && !b;
+            }
+        EXPECT_EQ(lost, 0) << glyph << "\n" << Picture(bmp[0]) << "\n" << Picture(bmp[1]);
+        EXPECT_GT(bold * 4, regular * 5) << glyph << ": " << bold << " vs " << regular;
+    }
+}
