@@ -108,34 +108,16 @@ void DrawLevelLine(TCanvas& canvas, const TTask& task, const TGraphView& view) {
     const double c1 = task.C[0], c2 = task.C[1];
     if (!task.FTaskSolved || !view.DrawDirectVector || (c1 == 0 && c2 == 0))
         return;
-    const double s = view.GetGraphScale();
-    const Extended rw = std::nearbyint(Extended(view.FWidthdiv2) / s);
-    const Extended rh = std::nearbyint(Extended(view.FHeightdiv2) / s);
-    Extended e1x, e1y, e2x, e2y;
-    if (c2 != 0) {
-        e1x = -rw;
-        e2x = rw;
-        e1y = Stored(((e1x - task.sx) * -c1) / c2 + task.sy);
-        e2y = Stored(((e2x - task.sx) * -c1) / c2 + task.sy);
-    } else {
-        e1y = -rh;
-        e2y = rh;
-        e1x = Stored(((e1y - task.sy) * -c2) / c1 + task.sx);
-        e2x = Stored(((e2y - task.sy) * -c2) / c1 + task.sx);
-    }
     canvas.SetPenWidth(2);
     canvas.SetPenColor(clRed);
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (MapWorld(view, e1x, e1y, x1, y1) && MapWorld(view, e2x, e2y, x2, y2)) {
-        canvas.MoveTo(x1, y1);
-        canvas.LineTo(x2, y2);
-        return;
-    }
-    // An end too far out for a pixel (a steep line, a far optimum): the part of
-    // the line inside the view is drawn instead, found as for the constraint
-    // lines. The right-hand side is kept in extended precision.
+    // The line c1*x1 + c2*x2 = c1*sx + c2*sy from border to border of the view,
+    // found as for the constraint lines, so it runs through the optimum wherever
+    // the optimum lies in the view and is never cut short of it (ends at whole
+    // world units fall inside the view when its half-width rounds down). The
+    // right-hand side is kept in extended precision.
     const TBorderPoints bp =
         BorderPoints(view, c1, c2, Extended(c1) * task.sx + Extended(c2) * task.sy);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     if (bp.n >= 2 && MapPoint(view, bp.P1.x1, bp.P1.x2, x1, y1) &&
         MapPoint(view, bp.P2.x1, bp.P2.x2, x2, y2)) {
         canvas.MoveTo(x1, y1);

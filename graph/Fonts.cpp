@@ -11,9 +11,14 @@ namespace kv {
 
 namespace {
 
+// Regular faces only. The wine fonts' tahomabd.ttf lists Latin and Cyrillic in
+// its character map, yet Qt draws none of its glyphs: every character of a bold
+// Tahoma text, Latin or Cyrillic, comes out of the fallback family's regular
+// face. Without a bold file Qt emboldens the regular face instead, which keeps
+// Tahoma's advances, so bold text is bold, Cyrillic included, and as wide as
+// the layout expects.
 const char* const kFontFiles[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
-    "/usr/share/wine/fonts/tahomabd.ttf",
     "/usr/share/wine/fonts/ms_sans_serif.ttf",
 };
 

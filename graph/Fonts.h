@@ -8,9 +8,9 @@
 
 namespace kv {
 
-// Registers Tahoma (regular and bold) and MS Sans Serif from the wine fonts
-// folder when the files are present. Needs a QGuiApplication; calling it again
-// does nothing.
+// Registers Tahoma and MS Sans Serif from the wine fonts folder when the files
+// are present (their regular faces; bold is the regular face emboldened, see
+// Fonts.cpp). Needs a QGuiApplication; calling it again does nothing.
 void RegisterProgramFonts();
 
 // The canvas's default font: Tahoma at 11 pixels (8 points at 96 dpi), or the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "GraphMath.h"
 #include "TaskGraph.h"
@@ -72,6 +73,115 @@ int SideFactor(double a1, double a2, double b, int sign, const TWorldPoint& P1) 
     return v > b ? -1 : 1;
 }
 
+// Whether a fill may start at a pixel whose centre is the world point p: the
+// point lies in the feasible region, or, for a problem without a feasible
+// point, on the allowed side of constraint i (each constraint's own side). The
+// pixel's centre is tested, not the probe that led to the pixel: a probe just
+// on the allowed side of another line can round to a pixel on its forbidden
+// side that the line's band leaves white, and a fill from there floods the
+// forbidden side.
+bool MaySeed(const TTask& task, int i, const TWorldPoint& p) {
+    return task.CheckConstraints(task.FX1X2Positive, p.x1, p.x2) ||
+           (!task.FTaskSolved && !task.FTaskInfinite &&
+            task.CheckConstraint(i, task.FX1X2Positive, p.x1, p.x2));
+}
+
+struct TVertex {
+    Extended x1, x2;
+};
+
+// Keeps the part of the convex polygon where f(x1, x2) = k1*x1 + k2*x2 - c is
+// >= 0 (one pass of polygon clipping against a half-plane).
+void ClipHalfPlane(std::vector<TVertex>& poly, Extended k1, Extended k2, Extended c) {
+    std::vector<TVertex> out;
+    const std::size_t n = poly.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const TVertex& p = poly[k];
+        const TVertex& q = poly[(k + 1) % n];
+        const Extended fp = k1 * p.x1 + k2 * p.x2 - c;
+        const Extended fq = k1 * q.x1 + k2 * q.x2 - c;
+        if (fp >= 0)
+            out.push_back(p);
+        if ((fp >= 0) != (fq >= 0) && !std::isnan(fp) && !std::isnan(fq)) {
+            const Extended t = fp / (fp - fq);
+            out.push_back({p.x1 + (q.x1 - p.x1) * t, p.x2 + (q.x2 - p.x2) * t});
+        }
+    }
+    poly = std::move(out);
+}
+
+// The part of the feasible region inside the view, as a convex polygon (empty
+// when the region misses the view). "=" rows clip from both sides.
+std::vector<TVertex> VisibleRegion(const TTask& task, const TGraphView& view) {
+    const double s = view.GetGraphScale();
+    const Extended xr = Extended(view.FWidthdiv2) / s, yr = Extended(view.FHeightdiv2) / s;
+    const Extended x0 = task.FX1X2Positive ? 0 : -xr, y0 = task.FX1X2Positive ? 0 : -yr;
+    std::vector<TVertex> poly = {{x0, y0}, {xr, y0}, {xr, yr}, {x0, yr}};
+    for (int i = 0; i < task.FM && !poly.empty(); ++i) {
+        const Extended a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
+        if (a1 == 0 && a2 == 0)
+            continue; // holds everywhere or nowhere; the solve has decided which
+        if (task.S[i] != sgLessEqual)
+            ClipHalfPlane(poly, a1, a2, b);
+        if (task.S[i] != sgGreaterEqual && !poly.empty())
+            ClipHalfPlane(poly, -a1, -a2, -b);
+    }
+    return poly;
+}
+
+// A fill for a feasible region that shows in the view but that no probe of the
+// walks reached (the only line lies outside the first quadrant, or every probe
+// fell on a line, a ring or a label). The seed is the first white pixel whose
+// centre lies in the region: the pixel of the visible polygon's vertex mean
+// (inside, as the polygon is convex), else the first one found scanning the
+// polygon's bounding box row by row.
+void SeedVisibleRegion(TCanvas& canvas, const TTask& task, const TGraphView& view) {
+    const std::vector<TVertex> poly = VisibleRegion(task, view);
+    if (poly.empty())
+        return;
+    const int width = canvas.Width(), height = canvas.Height();
+    auto seeds = [&](int col, int row) {
+        TWorldPoint p;
+        return canvas.Pixel(col, row) == clWhite && PixelToWorld(view, col, row, p) &&
+               task.CheckConstraints(task.FX1X2Positive, p.x1, p.x2);
+    };
+    auto fill = [&](int col, int row) {
+        canvas.SetBrushColor(clMoneyGreen);
+        canvas.SetBrushStyle(TBrushStyle::bsSolid);
+        canvas.FloodFill(col, row, clWhite, TFillStyle::fsSurface);
+    };
+    Extended mx = 0, my = 0;
+    int left = width, right = -1, top = height, bottom = -1;
+    for (const TVertex& v : poly) {
+        mx += v.x1;
+        my += v.x2;
+        int col = 0, row = 0;
+        if (!MapWorld(view, v.x1, v.x2, col, row))
+            return; // only a broken scale maps a point of the view nowhere
+        left = std::min(left, col);
+        right = std::max(right, col);
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+    }
+    const Extended n = static_cast<Extended>(poly.size());
+    int col = 0, row = 0;
+    if (MapWorld(view, mx / n, my / n, col, row) && seeds(col, row)) {
+        fill(col, row);
+        return;
+    }
+    // A vertex may round to the pixel beside the region's own.
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    right = std::min(right + 1, width - 1);
+    bottom = std::min(bottom + 1, height - 1);
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            if (seeds(x, y)) {
+                fill(x, y);
+                return;
+            }
+}
+
 } // namespace
 
 int DomainSideFactor(double a1, double a2, double b, int sign, const TWorldPoint& P1) {
@@ -81,11 +191,15 @@ int DomainSideFactor(double a1, double a2, double b, int sign, const TWorldPoint
 void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& view) {
     const int width = canvas.Width(), height = canvas.Height();
     const double s = view.GetGraphScale();
+    // Some constraint took part, and the feasible region got a fill (or a
+    // probe found it filled already).
+    bool anyInequality = false, regionFilled = false;
     for (int i = 0; i < task.FM; ++i) {
         const double a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
         const int sign = task.S[i];
         if ((a1 == 0 && a2 == 0) || (sign != sgGreaterEqual && sign != sgLessEqual))
             continue;
+        anyInequality = true;
         // A line that misses the view, or only touches one of its corners, has
         // no segment to walk and gets nothing.
         const TBorderPoints bp = GetBorderPoints(view, a1, a2, b);
@@ -128,19 +242,15 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
                 }
                 int jx = 0, jy = 0;
                 const bool mapped = ScaledToPixel(view, qx, qy, jx, jy);
-                const Extended x1 = Stored(qx / s), x2 = Stored(qy / s);
-                bool mayFill = false;
-                if (FitsDouble(x1) && FitsDouble(x2)) {
-                    const double dx1 = static_cast<double>(x1), dx2 = static_cast<double>(x2);
-                    mayFill = task.CheckConstraints(task.FX1X2Positive, dx1, dx2) ||
-                              (!task.FTaskSolved && !task.FTaskInfinite &&
-                               task.CheckConstraint(i, task.FX1X2Positive, dx1, dx2));
-                }
-                if (mayFill && (mapped ? canvas.Pixel(jx, jy) : kNoPixel) != clMoneyGreen) {
-                    canvas.SetBrushColor(clMoneyGreen);
-                    canvas.SetBrushStyle(TBrushStyle::bsSolid);
-                    if (mapped)
+                TWorldPoint centre;
+                if (mapped && PixelToWorld(view, jx, jy, centre) && MaySeed(task, i, centre)) {
+                    const TColor here = canvas.Pixel(jx, jy);
+                    if (here != clMoneyGreen) {
+                        canvas.SetBrushColor(clMoneyGreen);
+                        canvas.SetBrushStyle(TBrushStyle::bsSolid);
                         canvas.FloodFill(jx, jy, clWhite, TFillStyle::fsSurface);
+                    }
+                    regionFilled = regionFilled || here == clWhite || here == clMoneyGreen;
                 }
                 if (walk.Ends(view, qx, qy, mapped, jx, jy, width, height))
                     break;
@@ -176,6 +286,9 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
             }
         }
     }
+    if (view.DrawFunctionDomain && anyInequality && !regionFilled &&
+        (task.FTaskSolved || task.FTaskInfinite))
+        SeedVisibleRegion(canvas, task, view);
 }
 
 } // namespace kv

@@ -337,23 +337,21 @@ void TImageCanvas::Ellipse(int left, int top, int right, int bottom) {
         std::int64_t(top) - margin >= FImage.height())
         return;
     Flush();
+    if (FPenWidth > 1) {
+        WideEllipse(left, top, right, bottom, std::min(FPenWidth, kMaxPenWidth));
+        return;
+    }
     QPainter p(&FImage);
     p.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(QColor::fromRgb(PixelOfColor(FPenColor)));
-    if (FPenWidth > 1) {
-        pen.setWidth(std::min(FPenWidth, kMaxPenWidth));
-        pen.setCapStyle(Qt::SquareCap);
-        pen.setJoinStyle(Qt::MiterJoin);
-    } else {
-        pen.setWidth(1);
-        pen.setCosmetic(true);
-        if (FPenStyle == TPenStyle::psDot) {
-            pen.setDashPattern({kDotOn, kDotPeriod - kDotOn});
-            pen.setCapStyle(Qt::FlatCap);
-            if (FBrushStyle == TBrushStyle::bsSolid) {
-                p.setBackgroundMode(Qt::OpaqueMode);
-                p.setBackground(QColor::fromRgb(PixelOfColor(FBrushColor)));
-            }
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+    if (FPenStyle == TPenStyle::psDot) {
+        pen.setDashPattern({kDotOn, kDotPeriod - kDotOn});
+        pen.setCapStyle(Qt::FlatCap);
+        if (FBrushStyle == TBrushStyle::bsSolid) {
+            p.setBackgroundMode(Qt::OpaqueMode);
+            p.setBackground(QColor::fromRgb(PixelOfColor(FBrushColor)));
         }
     }
     p.setPen(pen);
@@ -364,6 +362,51 @@ void TImageCanvas::Ellipse(int left, int top, int right, int bottom) {
     // Qt's outline of a w x h box covers w + 1 columns; the box here covers
     // right - left.
     p.drawEllipse(QRect(left, top, int(bw - 1), int(bh - 1)));
+}
+
+// A wide pen strokes the ellipse through the centres of the box's outermost
+// pixels, pen-width thick and centred on that path: a pixel is the pen's when
+// its centre lies inside the path's ellipse grown by half the width and not
+// inside the one shrunk by half the width, the brush's when inside the shrunk
+// one. Offsets are measured from the box's centre, so the shape is symmetric
+// about it whatever the width (a stroke of Qt's, snapped to the pixel grid,
+// lands half a pixel up and left and comes out lopsided for odd widths).
+// Growing the semi-axes is the exact offset of a circle, the only ellipse the
+// program draws, and close to it for others.
+void TImageCanvas::WideEllipse(int left, int top, int right, int bottom, int width) {
+    // Doubled coordinates keep the box's centre, which may lie on a pixel's
+    // edge, an integer.
+    const std::int64_t cx2 = std::int64_t(left) + right - 1, cy2 = std::int64_t(top) + bottom - 1;
+    const double a = (double(right) - left - 1) / 2, b = (double(bottom) - top - 1) / 2;
+    const double half = width / 2.0;
+    const double ao = a + half, bo = b + half, ai = a - half, bi = b - half;
+    const bool hole = ai > 0 && bi > 0;
+    const bool fill = FBrushStyle == TBrushStyle::bsSolid;
+    const QRgb pen = PixelOfColor(FPenColor), brush = PixelOfColor(FBrushColor);
+    const std::int64_t reach = (width + 1) / 2;
+    const std::int64_t x0 = std::max<std::int64_t>(0, std::int64_t(left) - reach);
+    const std::int64_t x1 =
+        std::min<std::int64_t>(FImage.width() - 1, std::int64_t(right) - 1 + reach);
+    const std::int64_t y0 = std::max<std::int64_t>(0, std::int64_t(top) - reach);
+    const std::int64_t y1 =
+        std::min<std::int64_t>(FImage.height() - 1, std::int64_t(bottom) - 1 + reach);
+    uchar* bits = FImage.bits();
+    const qsizetype bpl = FImage.bytesPerLine();
+    for (std::int64_t y = y0; y <= y1; ++y) {
+        const double v = double(2 * y - cy2) / 2;
+        QRgb* line = reinterpret_cast<QRgb*>(bits + y * bpl);
+        for (std::int64_t x = x0; x <= x1; ++x) {
+            const double u = double(2 * x - cx2) / 2;
+            if ((u / ao) * (u / ao) + (v / bo) * (v / bo) > 1)
+                continue;
+            if (hole && (u / ai) * (u / ai) + (v / bi) * (v / bi) < 1) {
+                if (fill)
+                    line[x] = brush;
+            } else {
+                line[x] = pen;
+            }
+        }
+    }
 }
 
 const QFont& TImageCanvas::CurrentFont() {

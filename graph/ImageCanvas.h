@@ -4,9 +4,10 @@
 // end pixel is left out; a dotted pen is 3 pixels on, 3 off, the gaps painted
 // in the brush colour when the brush is solid); wider pens draw solid lines
 // with square ends that include both end points. Pixels, rectangles and the
-// flood fill work on the scanlines directly; only ellipses and text go through
-// QPainter. Coordinates may be anything an int holds: what falls outside the
-// image is clipped, and no arithmetic on them overflows.
+// flood fill work on the scanlines directly, and so do ellipses of a wide pen;
+// only 1-pixel ellipses and text go through QPainter. Coordinates may be
+// anything an int holds: what falls outside the image is clipped, and no
+// arithmetic on them overflows.
 //
 // Horizontal and vertical 1-pixel lines (the grid) are queued and painted
 // together, band of rows by band of rows, by the next operation that needs the
@@ -96,6 +97,7 @@ private:
     void DrawSegment(int x0, int y0, int x1, int y1);
     void ThinSegment(int x0, int y0, int x1, int y1);
     void WideSegment(int x0, int y0, int x1, int y1, int width);
+    void WideEllipse(int left, int top, int right, int bottom, int width);
     void FillRect(int left, int top, int right, int bottom, TColor c);
     const QFont& CurrentFont();
 

@@ -35,6 +35,18 @@ bool MapPoint(const TGraphView& view, double x1, double x2, int& col, int& row) 
     return MapWorld(view, x1, x2, col, row);
 }
 
+bool PixelToWorld(const TGraphView& view, int col, int row, TWorldPoint& p) {
+    const double s = view.GetGraphScale();
+    if (!(s > 0) || !std::isfinite(s))
+        return false;
+    const Extended x1 = Stored(Extended(static_cast<long long>(col) - view.FWidthdiv2) / s);
+    const Extended x2 = Stored(Extended(static_cast<long long>(view.FHeightdiv2) - row) / s);
+    if (!FitsDouble(x1) || !FitsDouble(x2))
+        return false;
+    p = {static_cast<double>(x1), static_cast<double>(x2)};
+    return true;
+}
+
 double AutoGraphScale(const TTask& task, const TGraphView& view) {
     if (!view.FDrawTaskGraph)
         return kDefaultScale;

@@ -98,6 +98,11 @@ TGridLayout GetGridLayout(const TGraphView& view, int width, int height);
 // +-kPixelLimit (or is not a number).
 bool MapPoint(const TGraphView& view, double x1, double x2, int& col, int& row);
 
+// The world point at the centre of pixel (col, row): the point the mapping
+// sends exactly there, ((col - FWidthdiv2)/GraphScale, (FHeightdiv2 - row)/
+// GraphScale). False when it does not fit a double (a tiny scale).
+bool PixelToWorld(const TGraphView& view, int col, int row, TWorldPoint& p);
+
 // Which side of a1*x1 + a2*x2 {>=, <=} b the shading and hatching mark, from a
 // probe a quarter unit from the border point P1 along the normal: +1 for the
 // direction (1, a2/a1) ((0, 1) when a1 = 0), -1 for the opposite one.

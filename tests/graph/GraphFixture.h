@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Bitmap.h"
+#include "ImageCanvas.h"
 #include "RecordingCanvas.h"
 #include "TaskBuilder.h"
 #include "TaskGraph.h"
@@ -32,6 +33,49 @@ inline void PaintRecorded(TRecordingCanvas& rec, const TTask& task, TGraphView& 
     rec.SetBrushColor(clWhite);
     rec.Rectangle(0, 0, rec.Width(), rec.Height());
     DrawTaskGraph(rec, task, view);
+}
+
+// Shaded pixels of a painted bitmap, and how many of them lie outside what may
+// be shaded, judged at the pixel's centre (the world point the mapping sends
+// exactly there): for a problem with a feasible point, the feasible region;
+// without one, the first quadrant on the allowed side of some inequality.
+// Pixels that lines, rings, labels or strokes cover are not shaded, so a line
+// counts as its own colour wherever it runs.
+struct TShadeCount {
+    long long shaded = 0;
+    long long outside = 0;
+    int firstX = -1, firstY = -1;
+};
+
+inline TShadeCount CountShading(const TBitmap& bmp, const TTask& task, const TGraphView& view) {
+    TShadeCount n;
+    const QImage& img = bmp.Image();
+    const unsigned int green = PixelOfColor(clMoneyGreen);
+    const bool feasible = task.FTaskSolved || task.FTaskInfinite;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const unsigned int*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if (line[x] != green)
+                continue;
+            ++n.shaded;
+            TWorldPoint p;
+            bool inside = PixelToWorld(view, x, y, p);
+            if (inside && feasible) {
+                inside = task.CheckConstraints(task.FX1X2Positive, p.x1, p.x2);
+            } else if (inside) {
+                bool some = false;
+                for (int i = 0; i < task.FM && !some; ++i)
+                    some = task.S[i] != EQ && (task.A[i][0] != 0 || task.A[i][1] != 0) &&
+                           task.CheckConstraint(i, task.FX1X2Positive, p.x1, p.x2);
+                inside = some;
+            }
+            if (!inside && n.outside++ == 0) {
+                n.firstX = x;
+                n.firstY = y;
+            }
+        }
+    }
+    return n;
 }
 
 // Whether `needle` occurs in `hay` as a contiguous run.

@@ -6,12 +6,15 @@
 #include <ostream>
 
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <climits>
 
 #include "Bitmap.h"
+#include "Fonts.h"
 #include "ImageCanvas.h"
 #include "PixelHelpers.h"
 
@@ -398,5 +401,104 @@ TEST(Canvas, WideLineIsTheUnionOfSquaresOnTheThinLine) {
             EXPECT_EQ(Picture(bmp), expected) << "width " << width << " from (" << e[0] << ","
                                               << e[1] << ") to (" << e[2] << "," << e[3] << ")";
         }
+    }
+}
+
+// Ellipses of a wide pen are centred on their box: the pen's pixels and the
+// brush's are mirror images about the box's centre both ways, so the outline
+// sticks out of the box equally on every side (rings at intercepts, the
+// optimum's disc).
+struct WideEllipseCase {
+    const char* name;
+    // Tests are listed by the case name, not by the bytes of the case.
+    friend void PrintTo(const WideEllipseCase& c, std::ostream* os) { *os << c.name; }
+    int penWidth;
+    int left, top, right, bottom;
+    bool solid;
+};
+
+class WideEllipse : public ::testing::TestWithParam<WideEllipseCase> {};
+
+TEST_P(WideEllipse, IsSymmetricAboutTheCentreOfItsBox) {
+    const WideEllipseCase& c = GetParam();
+    TBitmap bmp;
+    WhiteBitmap(bmp, 30, 30);
+    TCanvas& canvas = bmp.Canvas();
+    canvas.SetPenWidth(c.penWidth);
+    canvas.SetPenColor(clBlack);
+    if (c.solid)
+        canvas.SetBrushColor(clGreen);
+    else
+        canvas.SetBrushStyle(TBrushStyle::bsClear);
+    canvas.Ellipse(c.left, c.top, c.right, c.bottom);
+    int minX = 30, maxX = -1, minY = 30, maxY = -1, pen = 0;
+    // A window around the box, itself symmetric about the box's centre; the
+    // rest of the bitmap stays white.
+    constexpr int kMargin = 4;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) {
+            const TColor p = At(bmp, x, y);
+            if (x < c.left - kMargin || x > c.right - 1 + kMargin || y < c.top - kMargin ||
+                y > c.bottom - 1 + kMargin) {
+                EXPECT_EQ(p, clWhite) << "(" << x << ", " << y << ")\n" << Picture(bmp);
+                continue;
+            }
+            // Mirror images about the centre (left + right - 1) / 2.
+            const int mx = c.left + c.right - 1 - x, my = c.top + c.bottom - 1 - y;
+            EXPECT_EQ(p, At(bmp, mx, y)) << "(" << x << ", " << y << ")\n" << Picture(bmp);
+            EXPECT_EQ(p, At(bmp, x, my)) << "(" << x << ", " << y << ")\n" << Picture(bmp);
+            if (p == clBlack) {
+                ++pen;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+        }
+    ASSERT_GT(pen, 0);
+    // Within half a pen's width of the box.
+    const int reach = c.penWidth / 2;
+    EXPECT_GE(minX, c.left - reach);
+    EXPECT_LE(maxX, c.right - 1 + reach);
+    EXPECT_GE(minY, c.top - reach);
+    EXPECT_LE(maxY, c.bottom - 1 + reach);
+    // The middle is the brush's, or white with a clear brush.
+    const int cx = (c.left + c.right) / 2, cy = (c.top + c.bottom) / 2;
+    EXPECT_EQ(At(bmp, cx, cy), c.solid ? clGreen : clWhite) << Picture(bmp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvas, WideEllipse,
+                         ::testing::Values(WideEllipseCase{"RingOfTwo", 2, 10, 10, 16, 16, false},
+                                           WideEllipseCase{"RingOfThree", 3, 10, 10, 16, 16, false},
+                                           WideEllipseCase{"DiscOfTwo", 2, 10, 10, 16, 16, true},
+                                           WideEllipseCase{"DiscOfThree", 3, 10, 10, 16, 16, true},
+                                           WideEllipseCase{"OddBoxPenFour", 4, 8, 9, 19, 18, false},
+                                           WideEllipseCase{"FlatBoxPenThree", 3, 6, 11, 22, 19,
+                                                           true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Bold text is the regular face made heavier, Cyrillic included: each glyph
+// in bold covers every pixel it covers in regular, and more. (A bold face whose
+// glyphs Qt cannot draw falls back to another family: a glyph of another shape.)
+TEST(Canvas, BoldGlyphsAreTheRegularGlyphsMadeHeavier) {
+    if (QFontInfo(CanvasDefaultFont()).family() != QStringLiteral("Tahoma"))
+        GTEST_SKIP() << "the wine fonts are not installed";
+    for (const char* glyph : {"К", "ж", "Ы", "A", "2"}) {
+        TBitmap bmp[2];
+        for (int b = 0; b < 2; ++b) {
+            WhiteBitmap(bmp[b], 20, 20);
+            bmp[b].Canvas().SetFontBold(b == 1);
+            bmp[b].Canvas().TextOut(4, 2, glyph);
+        }
+        int regular = 0, bold = 0, lost = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const bool r = At(bmp[0], x, y) == clBlack, b = At(bmp[1], x, y) == clBlack;
+                regular += r;
+                bold += b;
+                lost += r && !b;
+            }
+        EXPECT_EQ(lost, 0) << glyph << "\n" << Picture(bmp[0]) << "\n" << Picture(bmp[1]);
+        EXPECT_GT(bold * 4, regular * 5) << glyph << ": " << bold << " vs " << regular;
     }
 }

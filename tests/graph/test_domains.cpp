@@ -312,3 +312,62 @@ TEST(Domains, LaterFillsGoAroundEarlierStrokes) {
     EXPECT_GT(greenSeen, 1000);
     EXPECT_EQ(shadedStroke, 0);
 }
+
+// Whole passes whose shading must keep to the region: next to a vertex a probe
+// of one line's walk can lie just inside another line and still round to a
+// pixel on that line's forbidden side, and a region that no probe reaches is
+// still shaded when it shows.
+struct RegionCase {
+    const char* name;
+    // Tests are listed by the case name, not by the bytes of the case.
+    friend void PrintTo(const RegionCase& c, std::ostream* os) { *os << c.name; }
+    std::vector<Row> rows;
+    double c1, c2;
+    int width, height, slider;
+    long long minShaded;
+};
+
+class ShadedRegion : public ::testing::TestWithParam<RegionCase> {};
+
+TEST_P(ShadedRegion, ShadesTheVisibleRegionAndNothingElse) {
+    const RegionCase& c = GetParam();
+    TTask task = MakeTask({}, c.c1, c.c2);
+    for (const Row& r : c.rows) {
+        task.A.push_back({r.a1, r.a2});
+        task.B.push_back(r.b);
+        task.S.push_back(r.sign);
+    }
+    task.FM = static_cast<int>(c.rows.size());
+    Solve(task);
+    ASSERT_TRUE(task.FTaskSolved || task.FTaskInfinite);
+    TBitmap bmp;
+    bmp.SetSize(c.width, c.height);
+    TGraphView view = ViewFor(c.width, c.height, true, c.slider);
+    PaintGraph(bmp, task, view);
+    const TShadeCount n = CountShading(bmp, task, view);
+    EXPECT_EQ(n.outside, 0) << "of " << n.shaded << ", first at (" << n.firstX << ", " << n.firstY
+                            << ")";
+    EXPECT_GE(n.shaded, c.minShaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Domains, ShadedRegion,
+    ::testing::Values(
+        // The thin triangle (0, 4), (0, 5), (4, 8): a probe of A's walk lies
+        // 0.06 px inside B and rounds to a white pixel on B's forbidden side.
+        RegionCase{"ThinTriangleNextToAVertex",
+                   {{-3, 4, LE, 20}, {-2, 2, GE, 8}},
+                   1,
+                   1,
+                   684,
+                   595,
+                   25,
+                   200},
+        RegionCase{
+            "VertexOfTwoLessEqualRows", {{2, -3, LE, 1}, {5, -2, LE, 4}}, 1, 1, 684, 595, 25, 50},
+        // The only line lies in the third quadrant: the whole first quadrant
+        // is feasible and no probe of its walk is.
+        RegionCase{"LineOutsideTheQuadrant", {{-1, -2, LE, 6}}, 1, 1, 684, 595, 25, 80000},
+        // At slider 1 the probes of both walks fall on black pixels.
+        RegionCase{"ProbesOnBlackAtSlider1", {{1, 1, GE, 4}}, 1, 1, 685, 596, 1, 80000}),
+    [](const auto& info) { return std::string(info.param.name); });

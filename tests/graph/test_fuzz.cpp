@@ -114,3 +114,60 @@ TEST(Fuzz, MalformedTasksAndViewsDrawTheFrameOnly) {
     view.FHeightdiv2 = std::numeric_limits<int>::min();
     EXPECT_NO_THROW(PaintGraph(bmp, WorkedExample(), view));
 }
+
+namespace {
+
+// A coefficient of a problem a student might enter: small whole numbers and
+// halves, zero now and then.
+double SmallCoefficient(std::mt19937_64& rng) {
+    return std::uniform_int_distribution<int>(-12, 12)(rng) / 2.0;
+}
+
+} // namespace
+
+// No shading outside what may be shaded (CountShading), over random problems
+// of one to four rows, bitmap sizes and slider positions, with the other
+// drawings switched on and off.
+TEST(Fuzz, ShadingNeverLeavesTheRegion) {
+    std::mt19937_64 rng(8);
+    long long outside = 0, shaded = 0;
+    int shadedPasses = 0, failures = 0;
+    for (int iter = 0; iter < 3000; ++iter) {
+        TTask t;
+        t.FM = std::uniform_int_distribution<int>(1, 4)(rng);
+        for (int i = 0; i < t.FM; ++i) {
+            t.A.push_back({SmallCoefficient(rng), SmallCoefficient(rng)});
+            t.B.push_back(SmallCoefficient(rng) * 2);
+            // "=" rows now and then; mostly inequalities.
+            t.S.push_back(std::uniform_int_distribution<int>(0, 9)(rng) == 0
+                              ? EQ
+                              : std::uniform_int_distribution<int>(GE, LE)(rng));
+        }
+        t.C = {SmallCoefficient(rng), SmallCoefficient(rng)};
+        t.FTaskType = std::uniform_int_distribution<int>(0, 1)(rng);
+        TPlainTextSink sink;
+        t.SolveTask(sink);
+        const int w = iter % 4 == 0 ? 684 : std::uniform_int_distribution<int>(40, 700)(rng);
+        const int h = iter % 4 == 0 ? 595 : std::uniform_int_distribution<int>(40, 700)(rng);
+        const int slider = iter % 3 == 0 ? 25 : std::uniform_int_distribution<int>(1, 50)(rng);
+        TBitmap bmp;
+        bmp.SetSize(w, h);
+        TGraphView view = ViewFor(w, h, true, slider);
+        view.DrawGrid = rng() % 2;
+        view.DrawDirectVector = rng() % 2;
+        view.DrawDirectFunctionDomain = rng() % 2;
+        PaintGraph(bmp, t, view);
+        const TShadeCount n = CountShading(bmp, t, view);
+        if (n.outside > 0 && failures++ < 5)
+            ADD_FAILURE() << n.outside << " shaded pixels outside in iteration " << iter << " at "
+                          << w << "x" << h << ", slider " << slider << ": first at (" << n.firstX
+                          << ", " << n.firstY << ")";
+        outside += n.outside;
+        shaded += n.shaded;
+        shadedPasses += n.shaded > 0;
+    }
+    EXPECT_EQ(outside, 0);
+    // Most passes shade something, so the check had pixels to judge.
+    EXPECT_GT(shadedPasses, 1500);
+    EXPECT_GT(shaded, 30000000);
+}

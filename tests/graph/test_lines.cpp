@@ -2,6 +2,8 @@
 // and the optimum marker: the worked examples at the design size.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <ostream>
 
 #include "GraphFixture.h"
@@ -56,8 +58,8 @@ TEST(ConstraintLines, WorkedExampleLevelLineAndOptimumEndThePass) {
     const auto log = RecordPass(task, ViewFor(684, 595));
     ASSERT_GE(log.size(), 7u);
     EXPECT_EQ(std::vector<std::string>(log.end() - 7, log.end()),
-              (std::vector<std::string>{"SetPenWidth(2)", "SetPenColor($0000FF)", "MoveTo(9,-425)",
-                                        "LineTo(675,575)", "SetPenColor($008000)",
+              (std::vector<std::string>{"SetPenWidth(2)", "SetPenColor($0000FF)", "MoveTo(684,588)",
+                                        "LineTo(292,0)", "SetPenColor($008000)",
                                         "SetBrushColor($008000)", "Ellipse(487,294,493,300)"}));
 }
 
@@ -233,4 +235,65 @@ TEST(ConstraintLines, PixelsOfTheWorkedExample) {
     EXPECT_EQ(At(bmp, col, row), clMoneyGreen);
     ASSERT_TRUE(MapPoint(view, 5, 5, col, row));
     EXPECT_EQ(At(bmp, col, row), clWhite);
+}
+
+namespace {
+
+struct TLevelSegment {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool found = false;
+};
+
+// The level line's segment in a logged pass (see LevelLines).
+TLevelSegment LevelSegment(const std::vector<std::string>& log) {
+    TLevelSegment s;
+    for (std::size_t i = 0; i + 3 < log.size(); ++i)
+        if (log[i] == "SetPenWidth(2)" && log[i + 1] == "SetPenColor($0000FF)" &&
+            std::sscanf(log[i + 2].c_str(), "MoveTo(%d,%d)", &s.x0, &s.y0) == 2 &&
+            std::sscanf(log[i + 3].c_str(), "LineTo(%d,%d)", &s.x1, &s.y1) == 2)
+            s.found = true;
+    return s;
+}
+
+} // namespace
+
+// The level line runs from border to border of the view and through the
+// optimum; at a large scale ends at whole world units stopped short of an
+// optimum near the border (31 px at slider 50 below).
+TEST(ConstraintLines, LevelLineCrossesTheWholeViewThroughTheOptimum) {
+    struct Case {
+        const char* name;
+        TTask task;
+        int slider;
+    };
+    std::vector<Case> cases = {
+        {"OptimumNearTheRightBorder", MakeTask({{1, 2, LE, 4.4}}, 3, 2), 50},
+        {"WorkedExample", WorkedExample(), 25},
+        {"WorkedExampleZoomedIn", WorkedExample(), 50},
+        {"VerticalLevelLine", MakeTask({{1, 0, LE, 4.4}, {0, 1, LE, 3}}, 1, 0), 50},
+        {"HorizontalLevelLine", MakeTask({{1, 0, LE, 2}, {0, 1, LE, 3.4}}, 0, 1), 50},
+    };
+    for (Case& c : cases) {
+        Solve(c.task);
+        ASSERT_TRUE(c.task.FTaskSolved) << c.name;
+        TGraphView view = ViewFor(684, 595, true, c.slider);
+        view.FGraphScale = AutoGraphScale(c.task, view);
+        const auto log = RecordPass(c.task, view);
+        const TLevelSegment s = LevelSegment(log);
+        ASSERT_TRUE(s.found) << c.name;
+        // Both ends on the border of the view: column 0 or 684, row 0 or 594.
+        for (auto [x, y] : {std::pair{s.x0, s.y0}, {s.x1, s.y1}})
+            EXPECT_TRUE(x == 0 || x == 684 || y == 0 || y == 594)
+                << c.name << ": end (" << x << ", " << y << ")";
+        // The optimum's pixel lies on the segment, to within the rounding of
+        // its ends.
+        int ox = 0, oy = 0;
+        ASSERT_TRUE(MapPoint(view, c.task.sx, c.task.sy, ox, oy));
+        const double dx = s.x1 - s.x0, dy = s.y1 - s.y0, len = std::hypot(dx, dy);
+        ASSERT_GT(len, 0) << c.name;
+        const double t = ((ox - s.x0) * dx + (oy - s.y0) * dy) / (len * len);
+        EXPECT_GE(t, 0) << c.name;
+        EXPECT_LE(t, 1) << c.name;
+        EXPECT_LE(std::fabs((ox - s.x0) * dy - (oy - s.y0) * dx) / len, 1.0) << c.name;
+    }
 }
