@@ -12,13 +12,6 @@ using namespace graph_detail;
 
 namespace {
 
-// The label letter of constraint i: "A" for the first, "B" for the second...
-std::string ConstraintLetter(int i) {
-    if (i >= 0 && 65 + i <= 126)
-        return std::string(1, static_cast<char>(65 + i));
-    return std::to_string(i);
-}
-
 void Ring(TCanvas& canvas, int cx, int cy) {
     canvas.Ellipse(cx - 3, cy - 3, cx + 3, cy + 3);
 }

@@ -225,7 +225,10 @@ void WriteLeftSide(TRichTextSink& sink, double p, double q) {
 } // namespace
 
 std::string ConstraintLetter(int i) {
-    return std::string(1, static_cast<char>('A' + i));
+    // Printable ASCII from "A" on; a number past "~" (never for ten rows).
+    if (i >= 0 && 'A' + i <= '~')
+        return std::string(1, static_cast<char>('A' + i));
+    return std::to_string(i);
 }
 
 void TTask::WriteStatement(TRichTextSink& sink) const {
