@@ -219,9 +219,11 @@ struct TPlacement {
 };
 constexpr int kFrame = 2;
 
-// Overflows in the search: the second row's intercepts are 1e600.
+// Overflows in the search: the maximum lies at x1 + x2 = 1e600.
 const TProblemText kOverflowing{
-    {{"1", "1", kv::sgLessEqual, "4"}, {"1e-300", "1e-300", kv::sgLessEqual, "1e300"}}, "1", "1"};
+    {{"1e-300", "1e-300", kv::sgLessEqual, "1e300"}, {"1", "0", kv::sgGreaterEqual, "1"}},
+    "1",
+    "1"};
 
 } // namespace
 
