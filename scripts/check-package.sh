@@ -54,6 +54,7 @@ module=$(grep '/libkvartalis-webarchive\.so$' <<<"$list") || fail "the web-archi
 # libraries dpkg-shlibdeps must have found.
 depends=$(dpkg-deb -f "$deb" Depends)
 wanted=$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_DEPENDS "\(.*\)")$/\1/p' "$build/CPackConfig.cmake" | tr ',' ' ')
+[ -n "$wanted" ] || fail "no run-time packages in $build/CPackConfig.cmake"
 for p in $wanted libc6 libqt6widgets6 libqt6gui6 libqt6core6 libglpk40 libgmime-3.0-0; do
   grep -qE "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p: $depends"
 done
@@ -73,9 +74,10 @@ example="$root/usr/share/doc/kvartalis/examples/worked-example.lp"
   fail "the unpacked kvartalis-cli did not solve $example"
 "$root/usr/bin/kvartalis" --version | grep -q '^kvartalis ' || fail "kvartalis --version"
 # The program looks for the module in a folder relative to its own; that
-# relative path, as compiled in, must lead to where the package puts it.
+# relative path, compiled in as a UTF-16 string literal "/<path>", must lead
+# to where the package puts it.
 reldir=$(realpath -m --relative-to="$root/usr/bin" "$root/$(dirname "$module")")
-grep -qaF "$reldir" "$root/usr/bin/kvartalis" ||
+strings -e l "$root/usr/bin/kvartalis" | grep -qxF "/$reldir" ||
   fail "kvartalis does not look in $reldir, where the package puts the module"
 
 for page in kvartalis kvartalis-cli; do
@@ -84,6 +86,8 @@ for page in kvartalis kvartalis-cli; do
 done
 
 # lintian: errors fail the check, everything else is shown.
-lintian_out=$(lintian --fail-on error "$deb" 2>&1) || { echo "$lintian_out"; fail "lintian found errors"; }
-[ -z "$lintian_out" ] || echo "$lintian_out"
+lintian_status=0
+lintian_out=$(lintian --fail-on error "$deb" 2>&1) || lintian_status=$?
+grep -v 'running with root privileges' <<<"$lintian_out" || true
+[ "$lintian_status" -eq 0 ] || fail "lintian found errors"
 echo "check-package: $deb ($(du -k "$deb" | cut -f1) KiB) passed"
