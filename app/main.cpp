@@ -1,8 +1,49 @@
+#include <cstdio>
+#include <cstring>
+
 #include "Fonts.h"
 #include "KvApplication.h"
 #include "MainFormUnit.h"
+#include "Settings.h"
+
+namespace {
+
+// The only arguments the program reads itself. They are answered before the
+// application object exists, so they work without a display (the manual page
+// is made from --help at build time).
+bool AnswerInfoArgument(int argc, char** argv) {
+    if (argc != 2)
+        return false;
+    if (std::strcmp(argv[1], "--help") == 0) {
+        std::fputs("Usage: kvartalis [Qt options]\n"
+                   "\n"
+                   "Opens the window of Kvartalis, a teaching program for the graphical method\n"
+                   "of linear programming in two variables: enter 1 to 10 constraints\n"
+                   "a1 x1 + a2 x2 <= b, >= b or = b (x1 >= 0 and x2 >= 0 always hold) and an\n"
+                   "objective to maximise or minimise; the program finds the optimum, writes the\n"
+                   "problem and its solution and draws the plane. The window is in Russian.\n"
+                   "Files in the CPLEX LP format are solved and drawn from the command line by\n"
+                   "kvartalis-cli.\n"
+                   "\n"
+                   "Options:\n"
+                   "  --help      print this text and exit\n"
+                   "  --version   print the version and exit\n"
+                   "Any other arguments are Qt's own (-platform, -style, -display, ...).\n",
+                   stdout);
+        return true;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("kvartalis %s\n", kv::settings::Version);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    if (AnswerInfoArgument(argc, argv))
+        return 0;
     // The application object also takes the user's decimal separator and loads
     // Qt's Russian texts.
     kv::TKvApplication app(argc, argv);

@@ -3,7 +3,8 @@
 # Quiet and quick when everything is already there.
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config qt6-base-dev libglpk-dev glpk-utils libgmime-3.0-dev libgmp-dev
-      fonts-wine qt6-translations-l10n clang-format libgtest-dev libbenchmark-dev xvfb xauth)
+      fonts-wine qt6-translations-l10n clang-format libgtest-dev libbenchmark-dev xvfb xauth
+      dpkg-dev file)
 missing=()
 for p in "${pkgs[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

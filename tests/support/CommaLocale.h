@@ -40,7 +40,9 @@ public:
         __lsan_enable();
     }
 #else
-    TLocaleLeakGuard() = default;
+    // User-provided, so that a guard that does nothing here is no unused
+    // variable to the compiler.
+    TLocaleLeakGuard() {}
 #endif
     TLocaleLeakGuard(const TLocaleLeakGuard&) = delete;
     TLocaleLeakGuard& operator=(const TLocaleLeakGuard&) = delete;
