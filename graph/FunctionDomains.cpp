@@ -95,9 +95,12 @@ void ClipHalfPlane(std::vector<TVertex>& poly, Extended k1, Extended k2, Extende
 // The part of the feasible region inside the view, as a convex polygon (empty
 // when the region misses the view). "=" rows clip from both sides.
 std::vector<TVertex> VisibleRegion(const TTask& task, const TGraphView& view) {
-    const double s = view.GetGraphScale();
-    const Extended xr = Extended(view.FWidthdiv2) / s, yr = Extended(view.FHeightdiv2) / s;
-    const Extended x0 = task.FX1X2Positive ? 0 : -xr, y0 = task.FX1X2Positive ? 0 : -yr;
+    TWorldRect rect;
+    if (!view.VisibleRect(rect))
+        return {};
+    const Extended xr = rect.Right, yr = rect.Top;
+    const Extended x0 = task.FX1X2Positive ? 0 : rect.Left;
+    const Extended y0 = task.FX1X2Positive ? 0 : rect.Bottom;
     std::vector<TVertex> poly = {{x0, y0}, {xr, y0}, {xr, yr}, {x0, yr}};
     for (int i = 0; i < task.FM && !poly.empty(); ++i) {
         const Extended a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];

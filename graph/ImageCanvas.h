@@ -14,6 +14,11 @@
 // pixels: a vertical line alone would touch a new page of memory on every row.
 // The result is the same as painting them one by one in order. Whoever reads or
 // writes the QImage directly calls Flush() first (TBitmap does).
+//
+// The members are defined by job: ImageCanvas.cpp (pen position, rectangles,
+// ellipses, pixels), CanvasThinPen.cpp (the 1-pixel pen and the queue),
+// CanvasWidePen.cpp, CanvasText.cpp (the text-shape cache) and
+// CanvasFloodFill.cpp.
 #pragma once
 
 #include <QFont>

@@ -21,11 +21,17 @@ namespace kv {
 // What a pass shows: the window's check boxes, and whether a problem has been
 // entered at all (before that, only the frame is drawn at the default scale).
 struct TGraphOptions {
-    bool FShowGrid = true; // "Рисовать сетку": the grid lines
-    bool FShowDirectVector = true; // "Рисовать направляющий вектор": arrow and level line
-    bool FShowFunctionDomain = true; // "Рисовать области определений ограничений": shading
-    bool FShowDirectFunctionDomain = true; // "Рисовать направление области ...": hatching
-    bool FShowTask = false; // a problem has been entered
+    // cbDrawGrid: the grid lines (the tick labels are always drawn).
+    bool FShowGrid = true;
+    // cbDrawDirectVector: the objective's arrow and the level line.
+    bool FShowDirectVector = true;
+    // cbDrawFunctionDomain: the shading of the feasible region.
+    bool FShowFunctionDomain = true;
+    // cbDrawDirectFunctionDomain: the hatching of each inequality's side.
+    bool FShowDirectFunctionDomain = true;
+    // A problem has been entered: its drawing is added to the frame, and the
+    // scale is fitted to it.
+    bool FShowTask = false;
 };
 
 // Draws the whole pass onto the canvas; sets view.FGraphScale first. Never
@@ -67,7 +73,9 @@ int DomainSideFactor(double a1, double a2, double b, int sign, const TWorldPoint
 
 // The steps of the pass, each with the canvas settings it makes itself.
 // DrawGrid draws the tick labels always and the grid lines when
-// options.FShowGrid; DrawFunctionDomains shades and hatches as the options say.
+// options.FShowGrid; DrawFunctionDomains shades and hatches as the options say;
+// the pass calls DrawDirectVector and DrawLevelLine only when
+// options.FShowDirectVector.
 void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& options);
 void DrawAxes(TCanvas& canvas, const TGraphView& view);
 void DrawConstraintLines(TCanvas& canvas, const TTask& task, const TGraphView& view);

@@ -301,3 +301,23 @@ TEST(ConstraintLines, LevelLineCrossesTheWholeViewThroughTheOptimum) {
         EXPECT_LE(std::fabs((ox - s.x0) * dy - (oy - s.y0) * dx) / len, 1.0) << c.name;
     }
 }
+
+// The border points of a rectangle that is not centred on the origin, and the
+// rectangle a view shows: its half-sizes in world units, none for a view whose
+// scale is not set.
+TEST(BorderPoints, OffCentreRectangleAndTheViewsRectangle) {
+    const TBorderPoints r = GetBorderPoints(TWorldRect{0, 4, 1, 3}, 1, 1, 4);
+    ASSERT_EQ(r.n, 2);
+    EXPECT_EQ(r.P1, (TWorldPoint{1, 3})); // top side
+    EXPECT_EQ(r.P2, (TWorldPoint{3, 1})); // bottom side
+
+    TGraphView view = ViewFor(20, 10);
+    TWorldRect rect;
+    EXPECT_FALSE(view.VisibleRect(rect));
+    view.FGraphScale = 2;
+    ASSERT_TRUE(view.VisibleRect(rect));
+    EXPECT_EQ(rect.Left, -5);
+    EXPECT_EQ(rect.Right, 5);
+    EXPECT_EQ(rect.Bottom, -2.5);
+    EXPECT_EQ(rect.Top, 2.5);
+}
