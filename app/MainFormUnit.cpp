@@ -177,12 +177,12 @@ void TMainForm::FitPaintBuffer() {
 }
 
 void TMainForm::PaintBoxPaint(QPainter& painter) {
-    FView.ScalePosition = FForm->tbScale->value();
-    FView.DrawGrid = FForm->cbDrawGrid->isChecked();
-    FView.DrawDirectVector = FForm->cbDrawDirectVector->isChecked();
-    FView.DrawFunctionDomain = FForm->cbDrawFunctionDomain->isChecked();
-    FView.DrawDirectFunctionDomain = FForm->cbDrawDirectFunctionDomain->isChecked();
-    PaintGraph(FPaintBuffer, FTask, FView);
+    FView.FScalePosition = FForm->tbScale->value();
+    FOptions.FShowGrid = FForm->cbDrawGrid->isChecked();
+    FOptions.FShowDirectVector = FForm->cbDrawDirectVector->isChecked();
+    FOptions.FShowFunctionDomain = FForm->cbDrawFunctionDomain->isChecked();
+    FOptions.FShowDirectFunctionDomain = FForm->cbDrawDirectFunctionDomain->isChecked();
+    PaintGraph(FPaintBuffer, FTask, FView, FOptions);
     painter.drawImage(0, 0, FPaintBuffer.Image());
 }
 
@@ -253,11 +253,11 @@ void TMainForm::SolveAndRepaint() {
     try {
         FTask.SolveTask(*FReport);
     } catch (...) {
-        FView.FDrawTaskGraph = true;
+        FOptions.FShowTask = true;
         Repaint();
         throw;
     }
-    FView.FDrawTaskGraph = true;
+    FOptions.FShowTask = true;
     Repaint();
 }
 

@@ -43,7 +43,8 @@ public:
 
     const TTask& Task() const { return FTask; }
     const TGraphView& View() const { return FView; }
-    const TBitmap& PaintBuffer() const { return FPaintBuffer; }
+    const TGraphOptions& Options() const { return FOptions; }
+    TBitmap& PaintBuffer() { return FPaintBuffer; }
     double GraphScale() const { return FView.GetGraphScale(); }
 
     // The modal step of Save as BMP: shows the dialog and returns the chosen
@@ -89,6 +90,7 @@ private:
     QList<QIcon> FImageList;
     TTask FTask;
     TGraphView FView;
+    TGraphOptions FOptions; // the check boxes, and whether a problem was entered
     TBitmap FPaintBuffer;
     std::unique_ptr<TRichEditSink> FReport; // over TaskRichEdit
     // One save dialog for the run, made on the first save; it offers the last

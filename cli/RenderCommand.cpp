@@ -184,14 +184,15 @@ int RunRender(int argc, char** argv) {
     }
     TGraphView view;
     view.FitTo(bitmap.Width(), bitmap.Height());
-    view.ScalePosition = opt.scale;
-    view.DrawGrid = opt.grid;
-    view.DrawDirectVector = opt.vector;
-    view.DrawFunctionDomain = opt.shading;
-    view.DrawDirectFunctionDomain = opt.hatching;
-    view.FDrawTaskGraph = true;
+    view.FScalePosition = opt.scale;
+    TGraphOptions options;
+    options.FShowGrid = opt.grid;
+    options.FShowDirectVector = opt.vector;
+    options.FShowFunctionDomain = opt.shading;
+    options.FShowDirectFunctionDomain = opt.hatching;
+    options.FShowTask = true;
     for (int i = 0; i < opt.passes; ++i)
-        PaintGraph(bitmap, task, view);
+        PaintGraph(bitmap, task, view, options);
 
     // Through a new file and a rename: a write that fails (a full disk, a file
     // size limit) leaves the old picture as it was and no broken file.

@@ -1,7 +1,6 @@
 #include "Bitmap.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "ImageCanvas.h"
 
@@ -41,15 +40,9 @@ void TBitmap::SetSize(int width, int height) {
 TCanvas& TBitmap::Canvas() {
     return F->canvas;
 }
-const QImage& TBitmap::Image() const {
+const QImage& TBitmap::Image() {
     F->canvas.Flush();
     return F->image;
-}
-
-void TBitmap::SaveToFile(const QString& fileName) const {
-    F->canvas.Flush();
-    if (!F->image.save(fileName, "BMP"))
-        throw std::runtime_error("Cannot create file \"" + fileName.toStdString() + "\"");
 }
 
 } // namespace kv

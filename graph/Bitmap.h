@@ -6,7 +6,6 @@
 #include <memory>
 
 #include <QImage>
-#include <QString>
 
 #include "Canvas.h"
 
@@ -21,17 +20,15 @@ public:
 
     int Width() const;
     int Height() const;
-    // Resizes; the content after a resize is unspecified until the next paint.
+    // Resizes; a bitmap of a new size is white until the next paint. A size
+    // the memory cannot hold leaves an empty (0 x 0) bitmap.
     void SetSize(int width, int height);
-    void SetWidth(int width) { SetSize(width, Height()); }
-    void SetHeight(int height) { SetSize(Width(), height); }
 
     TCanvas& Canvas();
-    const QImage& Image() const;
-
-    // Writes a Windows BMP file (24 bits per pixel). Throws std::runtime_error
-    // with a readable message when the file cannot be written.
-    void SaveToFile(const QString& fileName) const;
+    // The picture, with everything drawn so far painted in (the canvas may
+    // queue lines, so reading the picture can write it). Files are written
+    // from here, e.g. Image().save(&file, "BMP") through WriteReplacing.
+    const QImage& Image();
 
 private:
     struct TImpl;

@@ -12,7 +12,6 @@ namespace kv {
 
 enum class TPenStyle { psSolid, psDot };
 enum class TBrushStyle { bsSolid, bsClear };
-enum class TFillStyle { fsSurface, fsBorder };
 
 class TCanvas {
 public:
@@ -52,12 +51,13 @@ public:
     // colour when the brush is solid.
     virtual void TextOut(int x, int y, const std::string& text) = 0;
     // Pixel colour; a point outside the bitmap reads as an impossible colour
-    // (0xFFFFFFFF) that matches nothing drawn.
-    virtual TColor Pixel(int x, int y) const = 0;
-    virtual void SetPixel(int x, int y, TColor c) = 0;
-    // fsSurface: fills, with the brush colour, the 4-connected area of colour c
-    // containing (x, y). Nothing happens when (x, y) is outside or not of colour c.
-    virtual void FloodFill(int x, int y, TColor c, TFillStyle style) = 0;
+    // (0xFFFFFFFF) that matches nothing drawn. Not const: a canvas that queues
+    // drawing paints the queue into the picture first.
+    virtual TColor Pixel(int x, int y) = 0;
+    // Fills, with the brush colour, the 4-connected area of colour c containing
+    // (x, y). Nothing happens when (x, y) is outside or not of colour c, or
+    // when the brush is clear.
+    virtual void FloodFill(int x, int y, TColor c) = 0;
 };
 
 inline constexpr TColor kNoPixel = 0xFFFFFFFFu;

@@ -22,11 +22,11 @@ const char* const kFontFiles[] = {
     "/usr/share/wine/fonts/ms_sans_serif.ttf",
 };
 
+} // namespace
+
 bool HaveGuiApplication() {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
-
-} // namespace
 
 void RegisterProgramFonts() {
     static bool registered = false;

@@ -55,24 +55,6 @@ struct TWalk {
     }
 };
 
-// +1 when the allowed side lies in the direction (1, a2/a1) from the line
-// ((0, 1) when a1 = 0), -1 for the opposite direction; from a probe a quarter
-// unit from P1 along the normal.
-int SideFactor(double a1, double a2, double b, int sign, const TWorldPoint& P1) {
-    Extended px1, px2;
-    if (a1 != 0) {
-        px1 = Stored(Extended(P1.x1) + 0.25);
-        px2 = Stored(P1.x2 + (px1 - P1.x1) / a1 * a2);
-    } else {
-        px1 = P1.x1;
-        px2 = Stored(Extended(P1.x2) + 0.25);
-    }
-    const Extended v = a1 * px1 + a2 * px2;
-    if (sign == sgGreaterEqual)
-        return v >= b ? 1 : -1;
-    return v > b ? -1 : 1;
-}
-
 // Whether a fill may start at a pixel whose centre is the world point p: the
 // point lies in the feasible region, or, for a problem without a feasible
 // point, on the allowed side of constraint i (each constraint's own side). The
@@ -113,9 +95,12 @@ void ClipHalfPlane(std::vector<TVertex>& poly, Extended k1, Extended k2, Extende
 // The part of the feasible region inside the view, as a convex polygon (empty
 // when the region misses the view). "=" rows clip from both sides.
 std::vector<TVertex> VisibleRegion(const TTask& task, const TGraphView& view) {
-    const double s = view.GetGraphScale();
-    const Extended xr = Extended(view.FWidthdiv2) / s, yr = Extended(view.FHeightdiv2) / s;
-    const Extended x0 = task.FX1X2Positive ? 0 : -xr, y0 = task.FX1X2Positive ? 0 : -yr;
+    TWorldRect rect;
+    if (!view.VisibleRect(rect))
+        return {};
+    const Extended xr = rect.Right, yr = rect.Top;
+    const Extended x0 = task.FX1X2Positive ? 0 : rect.Left;
+    const Extended y0 = task.FX1X2Positive ? 0 : rect.Bottom;
     std::vector<TVertex> poly = {{x0, y0}, {xr, y0}, {xr, yr}, {x0, yr}};
     for (int i = 0; i < task.FM && !poly.empty(); ++i) {
         const Extended a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
@@ -142,13 +127,13 @@ void SeedVisibleRegion(TCanvas& canvas, const TTask& task, const TGraphView& vie
     const int width = canvas.Width(), height = canvas.Height();
     auto seeds = [&](int col, int row) {
         TWorldPoint p;
-        return canvas.Pixel(col, row) == clWhite && PixelToWorld(view, col, row, p) &&
+        return canvas.Pixel(col, row) == clWhite && view.PixelToWorld(col, row, p) &&
                task.CheckConstraints(task.FX1X2Positive, p.x1, p.x2);
     };
     auto fill = [&](int col, int row) {
         canvas.SetBrushColor(clMoneyGreen);
         canvas.SetBrushStyle(TBrushStyle::bsSolid);
-        canvas.FloodFill(col, row, clWhite, TFillStyle::fsSurface);
+        canvas.FloodFill(col, row, clWhite);
     };
     Extended mx = 0, my = 0;
     int left = width, right = -1, top = height, bottom = -1;
@@ -156,7 +141,7 @@ void SeedVisibleRegion(TCanvas& canvas, const TTask& task, const TGraphView& vie
         mx += v.x1;
         my += v.x2;
         int col = 0, row = 0;
-        if (!MapWorld(view, v.x1, v.x2, col, row))
+        if (!view.WorldToPixel(v.x1, v.x2, col, row))
             return; // only a broken scale maps a point of the view nowhere
         left = std::min(left, col);
         right = std::max(right, col);
@@ -165,7 +150,7 @@ void SeedVisibleRegion(TCanvas& canvas, const TTask& task, const TGraphView& vie
     }
     const Extended n = static_cast<Extended>(poly.size());
     int col = 0, row = 0;
-    if (MapWorld(view, mx / n, my / n, col, row) && seeds(col, row)) {
+    if (view.WorldToPixel(mx / n, my / n, col, row) && seeds(col, row)) {
         fill(col, row);
         return;
     }
@@ -185,12 +170,26 @@ void SeedVisibleRegion(TCanvas& canvas, const TTask& task, const TGraphView& vie
 } // namespace
 
 int DomainSideFactor(double a1, double a2, double b, int sign, const TWorldPoint& P1) {
-    return SideFactor(a1, a2, b, sign, P1);
+    Extended px1, px2;
+    if (a1 != 0) {
+        px1 = Stored(Extended(P1.x1) + 0.25);
+        px2 = Stored(P1.x2 + (px1 - P1.x1) / a1 * a2);
+    } else {
+        px1 = P1.x1;
+        px2 = Stored(Extended(P1.x2) + 0.25);
+    }
+    const Extended v = a1 * px1 + a2 * px2;
+    if (sign == sgGreaterEqual)
+        return v >= b ? 1 : -1;
+    return v > b ? -1 : 1;
 }
 
-void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& view) {
+void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& view,
+                         const TGraphOptions& options) {
     const int width = canvas.Width(), height = canvas.Height();
     const double s = view.GetGraphScale();
+    TWorldRect rect;
+    const bool visible = view.VisibleRect(rect);
     // Some constraint took part, and the feasible region got a fill (or a
     // probe found it filled already).
     bool anyInequality = false, regionFilled = false;
@@ -202,10 +201,10 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
         anyInequality = true;
         // A line that misses the view, or only touches one of its corners, has
         // no segment to walk and gets nothing.
-        const TBorderPoints bp = GetBorderPoints(view, a1, a2, b);
+        const TBorderPoints bp = visible ? GetBorderPoints(rect, a1, a2, b) : TBorderPoints{};
         if (bp.n < 2)
             continue;
-        const int side = SideFactor(a1, a2, b, sign, bp.P1);
+        const int side = DomainSideFactor(a1, a2, b, sign, bp.P1);
 
         canvas.SetPenWidth(1);
         canvas.SetPenColor(clBlue);
@@ -228,7 +227,7 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
         // edge; this bound is only a guard against arithmetic surprises.
         walk.maxSteps = 16 + static_cast<long long>(width) + height;
 
-        if (view.DrawFunctionDomain) {
+        if (options.FShowFunctionDomain) {
             walk.Start();
             for (long long step = 0; step < walk.maxSteps; ++step) {
                 walk.Next();
@@ -241,14 +240,14 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
                     qx = walk.wx;
                 }
                 int jx = 0, jy = 0;
-                const bool mapped = ScaledToPixel(view, qx, qy, jx, jy);
+                const bool mapped = view.ScaledToPixel(qx, qy, jx, jy);
                 TWorldPoint centre;
-                if (mapped && PixelToWorld(view, jx, jy, centre) && MaySeed(task, i, centre)) {
+                if (mapped && view.PixelToWorld(jx, jy, centre) && MaySeed(task, i, centre)) {
                     const TColor here = canvas.Pixel(jx, jy);
                     if (here != clMoneyGreen) {
                         canvas.SetBrushColor(clMoneyGreen);
                         canvas.SetBrushStyle(TBrushStyle::bsSolid);
-                        canvas.FloodFill(jx, jy, clWhite, TFillStyle::fsSurface);
+                        canvas.FloodFill(jx, jy, clWhite);
                     }
                     regionFilled = regionFilled || here == clWhite || here == clMoneyGreen;
                 }
@@ -257,7 +256,7 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
             }
         }
 
-        if (view.DrawDirectFunctionDomain) {
+        if (options.FShowDirectFunctionDomain) {
             const Extended angle =
                 a1 != 0 ? Stored(std::atan(Extended(a2) / a1) * 180 / std::numbers::pi_v<Extended>)
                         : 0;
@@ -276,8 +275,8 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
                     qx = walk.wx + (qy - walk.wy) / a2 * a1;
                 }
                 int ix = 0, iy = 0, jx = 0, jy = 0;
-                const bool mapped = ScaledToPixel(view, qx, qy, jx, jy);
-                if (mapped && ScaledToPixel(view, walk.wx, walk.wy, ix, iy)) {
+                const bool mapped = view.ScaledToPixel(qx, qy, jx, jy);
+                if (mapped && view.ScaledToPixel(walk.wx, walk.wy, ix, iy)) {
                     canvas.MoveTo(ix, iy);
                     canvas.LineTo(jx, jy);
                 }
@@ -286,7 +285,7 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
             }
         }
     }
-    if (view.DrawFunctionDomain && anyInequality && !regionFilled &&
+    if (options.FShowFunctionDomain && anyInequality && !regionFilled &&
         (task.FTaskSolved || task.FTaskInfinite))
         SeedVisibleRegion(canvas, task, view);
 }

@@ -14,6 +14,11 @@
 // pixels: a vertical line alone would touch a new page of memory on every row.
 // The result is the same as painting them one by one in order. Whoever reads or
 // writes the QImage directly calls Flush() first (TBitmap does).
+//
+// The members are defined by job: ImageCanvas.cpp (pen position, rectangles,
+// ellipses, pixels), CanvasThinPen.cpp (the 1-pixel pen and the queue),
+// CanvasWidePen.cpp, CanvasText.cpp (the text-shape cache) and
+// CanvasFloodFill.cpp.
 #pragma once
 
 #include <QFont>
@@ -66,16 +71,15 @@ public:
     void Rectangle(int left, int top, int right, int bottom) override;
     void Ellipse(int left, int top, int right, int bottom) override;
     void TextOut(int x, int y, const std::string& text) override;
-    TColor Pixel(int x, int y) const override;
-    void SetPixel(int x, int y, TColor c) override;
-    void FloodFill(int x, int y, TColor c, TFillStyle style) override;
+    TColor Pixel(int x, int y) override;
+    void FloodFill(int x, int y, TColor c) override;
 
     // Pen position after MoveTo/LineTo.
     int PenX() const { return FPenX; }
     int PenY() const { return FPenY; }
 
     // Paints the queued lines into the image.
-    void Flush() const;
+    void Flush();
     // Forgets the queued lines (the image is about to be replaced).
     void DiscardPending() { FPending.clear(); }
 
@@ -91,7 +95,7 @@ private:
         QRgb pen, gap;
         bool dotted, gaps;
     };
-    void PaintRun(const TAxisRun& run, int rowLo, int rowHi, uchar* bits, qsizetype bpl) const;
+    static void PaintRun(const TAxisRun& run, int rowLo, int rowHi, uchar* bits, qsizetype bpl);
 
     // One segment with the current pen; draws the end pixel only for wide pens.
     void DrawSegment(int x0, int y0, int x1, int y1);
@@ -124,7 +128,7 @@ private:
     int FPenX = 0;
     int FPenY = 0;
 
-    mutable std::vector<TAxisRun> FPending;
+    std::vector<TAxisRun> FPending;
     std::vector<std::int64_t> FMinor; // scratch of WideSegment
 
     bool FFontsReady = false;

@@ -72,17 +72,18 @@ void BM_FullPass(benchmark::State& state) {
     bmp.SetSize(w, h);
     kv::TGraphView view;
     view.FitTo(w, h);
-    view.FDrawTaskGraph = true;
+    kv::TGraphOptions options;
+    options.FShowTask = true;
     if (const char* e = std::getenv("KV_BENCH_OFF")) {
         const std::string off = e;
-        view.DrawGrid = off.find('g') == std::string::npos;
-        view.DrawFunctionDomain = off.find('s') == std::string::npos;
-        view.DrawDirectFunctionDomain = off.find('h') == std::string::npos;
-        view.DrawDirectVector = off.find('v') == std::string::npos;
+        options.FShowGrid = off.find('g') == std::string::npos;
+        options.FShowFunctionDomain = off.find('s') == std::string::npos;
+        options.FShowDirectFunctionDomain = off.find('h') == std::string::npos;
+        options.FShowDirectVector = off.find('v') == std::string::npos;
         if (off.find('p') != std::string::npos)
-            view.FDrawTaskGraph = false;
+            options.FShowTask = false;
     }
-    kv::PaintGraph(bmp, task, view); // the first paint leaves the bold labels
+    kv::PaintGraph(bmp, task, view, options); // the first paint leaves the bold labels
     // The fill is timed in every iteration next to the paint, so that both see
     // the same state of the caches and of the machine.
     double fill = 0, total = 0;
@@ -90,7 +91,7 @@ void BM_FullPass(benchmark::State& state) {
     for (auto _ : state) {
         fill += FillSeconds(bmp);
         const double t0 = CpuSeconds();
-        kv::PaintGraph(bmp, task, view);
+        kv::PaintGraph(bmp, task, view, options);
         benchmark::DoNotOptimize(bmp.Image().constBits());
         const double t = CpuSeconds() - t0;
         state.SetIterationTime(t);

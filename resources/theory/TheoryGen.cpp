@@ -85,10 +85,11 @@ QByteArray DrawFigure(const TFigure& f) {
     bitmap.SetSize(f.Width, f.Height);
     TGraphView view;
     view.FitTo(f.Width, f.Height);
-    view.FDrawTaskGraph = true;
-    view.DrawDirectVector = f.DrawDirectVector;
-    view.ScalePosition = FigureScalePosition;
-    PaintGraph(bitmap, task, view);
+    view.FScalePosition = FigureScalePosition;
+    TGraphOptions options;
+    options.FShowTask = true;
+    options.FShowDirectVector = f.DrawDirectVector;
+    PaintGraph(bitmap, task, view, options);
 
     QByteArray jpeg;
     QBuffer buffer(&jpeg);

@@ -144,7 +144,7 @@ TSnapshot Snap(kv::TMainForm& form) {
             t.S,
             t.FTaskSolved,
             t.FTaskInfinite,
-            form.View().FDrawTaskGraph,
+            form.Options().FShowTask,
             t.sx,
             t.sy,
             PaneText(form),
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(Form->PaintBuffer().Height(), 595);
         QCOMPARE(Form->View().FWidthdiv2, 342);
         QCOMPARE(Form->View().FHeightdiv2, 297);
-        QVERIFY(!Form->View().FDrawTaskGraph);
+        QVERIFY(!Form->Options().FShowTask);
         QVERIFY(Form->Task().FX1X2Positive);
         QVERIFY(!Form->Task().FTaskInfinite);
 
@@ -416,14 +416,14 @@ private slots:
             Child<QSlider>("tbScale")->setValue(40);
         }
         QCOMPARE(paints.Count, 1);
-        const kv::TGraphView& v = Form->View();
+        const kv::TGraphOptions& o = Form->Options();
         const bool optionsAsControls =
-            v.DrawGrid == Child<QCheckBox>("cbDrawGrid")->isChecked() &&
-            v.DrawDirectVector == Child<QCheckBox>("cbDrawDirectVector")->isChecked() &&
-            v.DrawFunctionDomain == Child<QCheckBox>("cbDrawFunctionDomain")->isChecked() &&
-            v.DrawDirectFunctionDomain ==
+            o.FShowGrid == Child<QCheckBox>("cbDrawGrid")->isChecked() &&
+            o.FShowDirectVector == Child<QCheckBox>("cbDrawDirectVector")->isChecked() &&
+            o.FShowFunctionDomain == Child<QCheckBox>("cbDrawFunctionDomain")->isChecked() &&
+            o.FShowDirectFunctionDomain ==
                 Child<QCheckBox>("cbDrawDirectFunctionDomain")->isChecked() &&
-            v.ScalePosition == Child<QSlider>("tbScale")->value();
+            Form->View().FScalePosition == Child<QSlider>("tbScale")->value();
         QVERIFY(optionsAsControls);
         TSnapshot after = Snap(*Form);
         after.Picture = before.Picture;
@@ -473,7 +473,7 @@ private slots:
         QVERIFY(t.FTaskSolved);
         QCOMPARE(t.sx, x1);
         QCOMPARE(t.sy, x2);
-        QVERIFY(Form->View().FDrawTaskGraph);
+        QVERIFY(Form->Options().FShowTask);
         auto* box = Child<QComboBox>("TaskTypeComboBox");
         QVERIFY(box->isEnabled());
         QCOMPARE(box->currentText(), shownType);
@@ -631,7 +631,7 @@ private slots:
         Errors.clear();
         QVERIFY(PaneText(*Form).startsWith("Уравнения ограничений: "));
         QCOMPARE(Form->Task().FM, 2);
-        QVERIFY(Form->View().FDrawTaskGraph);
+        QVERIFY(Form->Options().FShowTask);
         QVERIFY(shownAtError != before);
         Child<kv::TPaintBox>("PaintBox")->repaint();
         QCOMPARE(shownAtError, Form->PaintBuffer().Image());

@@ -1,6 +1,8 @@
 // The design-size view and the worked example problem shared by the graph tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "Bitmap.h"
 #include "ImageCanvas.h"
 #include "RecordingCanvas.h"
@@ -18,21 +20,36 @@ inline TTask WorkedExample() {
     return t;
 }
 
-// A view fitted to a bitmap, a problem entered, slider and options as given.
-inline TGraphView ViewFor(int width, int height, bool problem = true, int slider = 25) {
+// A view fitted to a bitmap, the slider as given.
+inline TGraphView ViewFor(int width, int height, int slider = 25) {
     TGraphView v;
     v.FitTo(width, height);
-    v.FDrawTaskGraph = problem;
-    v.ScalePosition = slider;
+    v.FScalePosition = slider;
     return v;
 }
 
+// Every drawing option on, as the window starts; a problem entered unless
+// problem is false (the frame alone).
+inline TGraphOptions AllOptions(bool problem = true) {
+    TGraphOptions o;
+    o.FShowTask = problem;
+    return o;
+}
+
+// The world rectangle a view shows, for a view whose scale is set.
+inline TWorldRect VisibleRectOf(const TGraphView& view) {
+    TWorldRect r;
+    EXPECT_TRUE(view.VisibleRect(r));
+    return r;
+}
+
 // What the window's paint does, on a recording canvas over the bitmap.
-inline void PaintRecorded(TRecordingCanvas& rec, const TTask& task, TGraphView& view) {
+inline void PaintRecorded(TRecordingCanvas& rec, const TTask& task, TGraphView& view,
+                          const TGraphOptions& options) {
     rec.SetPenColor(clWhite);
     rec.SetBrushColor(clWhite);
     rec.Rectangle(0, 0, rec.Width(), rec.Height());
-    DrawTaskGraph(rec, task, view);
+    DrawTaskGraph(rec, task, view, options);
 }
 
 // Shaded pixels of a painted bitmap, and how many of them lie outside what may
@@ -47,7 +64,7 @@ struct TShadeCount {
     int firstX = -1, firstY = -1;
 };
 
-inline TShadeCount CountShading(const TBitmap& bmp, const TTask& task, const TGraphView& view) {
+inline TShadeCount CountShading(TBitmap& bmp, const TTask& task, const TGraphView& view) {
     TShadeCount n;
     const QImage& img = bmp.Image();
     const unsigned int green = PixelOfColor(clMoneyGreen);
@@ -59,7 +76,7 @@ inline TShadeCount CountShading(const TBitmap& bmp, const TTask& task, const TGr
                 continue;
             ++n.shaded;
             TWorldPoint p;
-            bool inside = PixelToWorld(view, x, y, p);
+            bool inside = view.PixelToWorld(x, y, p);
             if (inside && feasible) {
                 inside = task.CheckConstraints(task.FX1X2Positive, p.x1, p.x2);
             } else if (inside) {

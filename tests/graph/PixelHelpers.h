@@ -8,13 +8,13 @@
 
 namespace kv::test {
 
-inline TColor At(const TBitmap& bmp, int x, int y) {
+inline TColor At(TBitmap& bmp, int x, int y) {
     return ColorOfPixel(bmp.Image().pixel(x, y));
 }
 
 // Rows of the bitmap as characters, one per pixel, for readable failures:
 // '.' white, '#' black, 'b' blue, 'r' red, 'g' money green, 'G' green, '?' other.
-inline std::string Picture(const TBitmap& bmp) {
+inline std::string Picture(TBitmap& bmp) {
     std::string s;
     for (int y = 0; y < bmp.Height(); ++y) {
         for (int x = 0; x < bmp.Width(); ++x) {
@@ -56,6 +56,19 @@ inline void WhiteBitmap(TBitmap& bmp, int w, int h) {
     c.SetBrushColor(clWhite);
     c.Rectangle(0, 0, w, h);
     c.SetPenColor(pen);
+}
+
+// One pixel of colour c, drawn as the program draws boxes: a 1 x 1 rectangle
+// with pen and brush of that colour. The pen and brush are restored.
+inline void Dot(TCanvas& canvas, int x, int y, TColor c) {
+    const TColor pen = canvas.PenColor(), brush = canvas.BrushColor();
+    const TBrushStyle style = canvas.BrushStyle();
+    canvas.SetPenColor(c);
+    canvas.SetBrushColor(c);
+    canvas.Rectangle(x, y, x + 1, y + 1);
+    canvas.SetPenColor(pen);
+    canvas.SetBrushColor(brush);
+    canvas.SetBrushStyle(style);
 }
 
 } // namespace kv::test

@@ -94,15 +94,10 @@ public:
         Texts.emplace_back(text, FInner.FontBold());
         FInner.TextOut(x, y, text);
     }
-    TColor Pixel(int x, int y) const override { return FInner.Pixel(x, y); }
-    void SetPixel(int x, int y, TColor c) override {
-        Add("SetPixel" + Pt(x, y));
-        FInner.SetPixel(x, y, c);
-    }
-    void FloodFill(int x, int y, TColor c, TFillStyle style) override {
-        Add("FloodFill(" + std::to_string(x) + "," + std::to_string(y) + "," + Hex(c) +
-            (style == TFillStyle::fsSurface ? ",fsSurface)" : ",fsBorder)"));
-        FInner.FloodFill(x, y, c, style);
+    TColor Pixel(int x, int y) override { return FInner.Pixel(x, y); }
+    void FloodFill(int x, int y, TColor c) override {
+        Add("FloodFill(" + std::to_string(x) + "," + std::to_string(y) + "," + Hex(c) + ")");
+        FInner.FloodFill(x, y, c);
     }
 
     static std::string Hex(TColor c) {

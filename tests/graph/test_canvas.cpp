@@ -17,6 +17,7 @@
 #include "Fonts.h"
 #include "ImageCanvas.h"
 #include "PixelHelpers.h"
+#include "ReplaceFile.h"
 
 using namespace kv;
 using namespace kv::test;
@@ -39,7 +40,7 @@ TEST(Canvas, NewBitmapStartsWithBlackPenWhiteBrushRegularFont) {
     c.Rectangle(0, 0, 5, 5);
     c.Ellipse(0, 0, 5, 5);
     c.TextOut(0, 0, "x");
-    c.FloodFill(0, 0, clWhite, TFillStyle::fsSurface);
+    c.FloodFill(0, 0, clWhite);
     EXPECT_EQ(c.Pixel(0, 0), kNoPixel);
 }
 
@@ -254,8 +255,7 @@ TEST(Canvas, PixelOutsideReadsAsNoColour) {
     EXPECT_EQ(c.Pixel(0, 0), clWhite);
     for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {3, 0}, {0, 3}, {INT_MIN, INT_MAX}})
         EXPECT_EQ(c.Pixel(x, y), kNoPixel);
-    c.SetPixel(3, 3, clRed); // outside: ignored
-    c.SetPixel(2, 2, clMoneyGreen);
+    Dot(c, 2, 2, clMoneyGreen);
     EXPECT_EQ(c.Pixel(2, 2), clMoneyGreen);
 }
 
@@ -280,7 +280,7 @@ TEST(Canvas, FloodFillIsBoundedByLinesAndStrokesAndCrossesDottedGaps) {
     c.MoveTo(0, 3);
     c.LineTo(4, -1);
     c.SetBrushColor(clMoneyGreen);
-    c.FloodFill(6, 8, clWhite, TFillStyle::fsSurface);
+    c.FloodFill(6, 8, clWhite);
     EXPECT_EQ(Picture(bmp), "...bgggg#.......\n"
                             "..bggggg#.......\n"
                             ".bgggggg#.......\n"
@@ -297,31 +297,18 @@ TEST(Canvas, FloodFillDoesNothingOffTheSurfaceOrOutside) {
     TBitmap bmp;
     WhiteBitmap(bmp, 4, 4);
     TCanvas& c = bmp.Canvas();
-    c.SetPixel(1, 1, clBlack);
+    Dot(c, 1, 1, clBlack);
     c.SetBrushColor(clMoneyGreen);
-    c.FloodFill(1, 1, clWhite, TFillStyle::fsSurface); // start pixel not white
-    c.FloodFill(-1, 2, clWhite, TFillStyle::fsSurface);
-    c.FloodFill(2, 4, clWhite, TFillStyle::fsSurface);
+    c.FloodFill(1, 1, clWhite); // start pixel not white
+    c.FloodFill(-1, 2, clWhite);
+    c.FloodFill(2, 4, clWhite);
     EXPECT_EQ(Picture(bmp), "....\n.#..\n....\n....\n");
     c.SetBrushStyle(TBrushStyle::bsClear); // a clear brush fills nothing
-    c.FloodFill(0, 0, clWhite, TFillStyle::fsSurface);
+    c.FloodFill(0, 0, clWhite);
     EXPECT_EQ(Picture(bmp), "....\n.#..\n....\n....\n");
     c.SetBrushColor(clWhite); // same colour as the surface: nothing to do
-    c.FloodFill(0, 0, clWhite, TFillStyle::fsSurface);
+    c.FloodFill(0, 0, clWhite);
     EXPECT_EQ(Picture(bmp), "....\n.#..\n....\n....\n");
-}
-
-TEST(Canvas, FloodFillBorderStyleStopsAtTheBorderColour) {
-    TBitmap bmp;
-    WhiteBitmap(bmp, 6, 3);
-    TCanvas& c = bmp.Canvas();
-    c.SetPixel(1, 1, clRed);
-    c.SetPixel(2, 0, clBlack);
-    c.SetPixel(2, 1, clBlack);
-    c.SetPixel(2, 2, clBlack);
-    c.SetBrushColor(clRed);
-    c.FloodFill(0, 0, clBlack, TFillStyle::fsBorder);
-    EXPECT_EQ(Picture(bmp), "rr#...\nrr#...\nrr#...\n");
 }
 
 TEST(Bitmap, SavedBmpReadsBackAsTheBitmap) {
@@ -331,12 +318,13 @@ TEST(Bitmap, SavedBmpReadsBackAsTheBitmap) {
     c.SetPenColor(clRed);
     c.MoveTo(0, 0);
     c.LineTo(13, 7);
-    c.SetPixel(12, 0, clMoneyGreen);
-    c.SetPixel(0, 6, clBlue);
+    Dot(c, 12, 0, clMoneyGreen);
+    Dot(c, 0, 6, clBlue);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath("picture.bmp");
-    bmp.SaveToFile(file);
+    // As the window saves: the picture's BMP through a new file and a rename.
+    WriteReplacing(file, [&bmp](QIODevice& f) { return bmp.Image().save(&f, "BMP"); });
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray head = f.read(30);
@@ -345,17 +333,6 @@ TEST(Bitmap, SavedBmpReadsBackAsTheBitmap) {
     QImage back(file);
     ASSERT_FALSE(back.isNull());
     EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), bmp.Image());
-}
-
-TEST(Bitmap, SaveToAnUnwritablePlaceThrowsWithTheFileName) {
-    TBitmap bmp;
-    bmp.SetSize(2, 2);
-    try {
-        bmp.SaveToFile("/nonexistent-dir/x.bmp");
-        FAIL() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("/nonexistent-dir/x.bmp"), std::string::npos);
-    }
 }
 
 // A wide line is the union of width x width squares (left/top half the larger

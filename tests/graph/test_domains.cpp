@@ -66,9 +66,10 @@ std::vector<TStroke> HatchOnScale1(const TTask& task, int width, int height) {
     bmp.SetSize(width, height);
     TRecordingCanvas rec(bmp.Canvas());
     TGraphView view = ViewFor(width, height);
+    TGraphOptions options = AllOptions();
     view.FGraphScale = 1;
-    view.DrawFunctionDomain = false;
-    DrawFunctionDomains(rec, task, view);
+    options.FShowFunctionDomain = false;
+    DrawFunctionDomains(rec, task, view, options);
     return Strokes(rec.Log);
 }
 
@@ -147,9 +148,10 @@ TEST(Domains, DiagonalStrokesRunIntoTheAllowedSide) {
     bmp.SetSize(684, 595);
     TRecordingCanvas rec(bmp.Canvas());
     TGraphView view = ViewFor(684, 595);
+    TGraphOptions options = AllOptions();
     view.FGraphScale = 37;
-    view.DrawFunctionDomain = false;
-    DrawFunctionDomains(rec, task, view);
+    options.FShowFunctionDomain = false;
+    DrawFunctionDomains(rec, task, view, options);
     const auto strokes = Strokes(rec.Log);
     ASSERT_GT(strokes.size(), 20u);
     // The first stroke of A starts at its top border point (193, 0).
@@ -174,8 +176,9 @@ TEST(Domains, EqualityAndZeroRowsTakeNoPartAndLeaveTheCanvasAlone) {
     bmp.SetSize(684, 595);
     TRecordingCanvas rec(bmp.Canvas());
     TGraphView view = ViewFor(684, 595);
-    view.FGraphScale = AutoGraphScale(task, view);
-    DrawFunctionDomains(rec, task, view);
+    TGraphOptions options = AllOptions();
+    view.FGraphScale = AutoGraphScale(task, view, options);
+    DrawFunctionDomains(rec, task, view, options);
     EXPECT_TRUE(rec.Log.empty());
 }
 
@@ -186,10 +189,11 @@ TEST(Domains, PenIsSetEvenWithBothOptionsOff) {
     bmp.SetSize(100, 100);
     TRecordingCanvas rec(bmp.Canvas());
     TGraphView view = ViewFor(100, 100);
-    view.FGraphScale = AutoGraphScale(task, view);
-    view.DrawFunctionDomain = false;
-    view.DrawDirectFunctionDomain = false;
-    DrawFunctionDomains(rec, task, view);
+    TGraphOptions options = AllOptions();
+    view.FGraphScale = AutoGraphScale(task, view, options);
+    options.FShowFunctionDomain = false;
+    options.FShowDirectFunctionDomain = false;
+    DrawFunctionDomains(rec, task, view, options);
     EXPECT_EQ(rec.Log, (std::vector<std::string>{"SetPenWidth(1)", "SetPenColor($FF0000)",
                                                  "SetPenStyle(psSolid)"}));
 }
@@ -219,13 +223,14 @@ TEST_P(Shading, WhichAreasAreShaded) {
     TBitmap bmp;
     bmp.SetSize(684, 595);
     TGraphView view = ViewFor(684, 595);
-    view.DrawGrid = false;
-    view.DrawDirectVector = false;
-    view.DrawDirectFunctionDomain = false;
-    PaintGraph(bmp, task, view);
+    TGraphOptions options = AllOptions();
+    options.FShowGrid = false;
+    options.FShowDirectVector = false;
+    options.FShowDirectFunctionDomain = false;
+    PaintGraph(bmp, task, view, options);
     for (const auto& [p, colour] : c.probes) {
         int col = 0, row = 0;
-        ASSERT_TRUE(MapPoint(view, p.x1, p.x2, col, row));
+        ASSERT_TRUE(view.WorldToPixel(p.x1, p.x2, col, row));
         EXPECT_EQ(At(bmp, col, row), colour) << "(" << p.x1 << ", " << p.x2 << ")";
     }
 }
@@ -278,9 +283,10 @@ TEST(Domains, LaterFillsGoAroundEarlierStrokes) {
     TBitmap bmp;
     bmp.SetSize(684, 595);
     TGraphView view = ViewFor(684, 595);
-    view.DrawDirectVector = false;
+    TGraphOptions options = AllOptions();
+    options.FShowDirectVector = false;
     TRecordingCanvas rec(bmp.Canvas());
-    PaintRecorded(rec, task, view);
+    PaintRecorded(rec, task, view, options);
 
     // Draw every hatch stroke (drawn with the shading step's solid blue pen) on
     // a blank bitmap as a mask.
@@ -342,8 +348,9 @@ TEST_P(ShadedRegion, ShadesTheVisibleRegionAndNothingElse) {
     ASSERT_TRUE(task.FTaskSolved || task.FTaskInfinite);
     TBitmap bmp;
     bmp.SetSize(c.width, c.height);
-    TGraphView view = ViewFor(c.width, c.height, true, c.slider);
-    PaintGraph(bmp, task, view);
+    TGraphView view = ViewFor(c.width, c.height, c.slider);
+    TGraphOptions options = AllOptions();
+    PaintGraph(bmp, task, view, options);
     const TShadeCount n = CountShading(bmp, task, view);
     EXPECT_EQ(n.outside, 0) << "of " << n.shaded << ", first at (" << n.firstX << ", " << n.firstY
                             << ")";

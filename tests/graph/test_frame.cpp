@@ -33,8 +33,9 @@ TEST_P(FrameScale, ScaleStepAndCount) {
     }
     task.FM = static_cast<int>(c.rows.size());
     task.C = {1, 1};
-    TGraphView view = ViewFor(c.width, c.height, !c.rows.empty(), c.slider);
-    view.FGraphScale = AutoGraphScale(task, view);
+    TGraphView view = ViewFor(c.width, c.height, c.slider);
+    const TGraphOptions options = AllOptions(!c.rows.empty());
+    view.FGraphScale = AutoGraphScale(task, view, options);
     EXPECT_DOUBLE_EQ(view.FGraphScale, c.baseScale);
     EXPECT_DOUBLE_EQ(view.GetGraphScale(), c.graphScale);
     const TGridLayout g = GetGridLayout(view, c.width, c.height);
@@ -76,7 +77,7 @@ TEST(Frame, SmallStepsAreBoundedByTheBitmapSize) {
     // A step of about one pixel would give count = Round(342 / 1.2) = 285 lines;
     // with a bitmap of 40 pixels the count stops at the pixels plus the reach of
     // a label.
-    TGraphView view = ViewFor(40, 30, true);
+    TGraphView view = ViewFor(40, 30);
     view.FWidthdiv2 = 342; // a view larger than the bitmap still draws a bounded grid
     view.FGraphScale = 0.04;
     const TGridLayout g = GetGridLayout(view, 40, 30);
@@ -90,8 +91,9 @@ TEST(Frame, GridLinesAndLabelsWithoutAProblem) {
     bmp.SetSize(684, 595);
     TRecordingCanvas rec(bmp.Canvas());
     TTask task;
-    TGraphView view = ViewFor(684, 595, false);
-    PaintRecorded(rec, task, view);
+    TGraphView view = ViewFor(684, 595);
+    TGraphOptions options = AllOptions(false);
+    PaintRecorded(rec, task, view, options);
     const auto grid = rec.Calls({"MoveTo", "LineTo"});
     // j = 1: four edge-to-edge lines 50 pixels from the axes, in this order.
     const std::vector<std::string> first = {"MoveTo(0,247)",   "LineTo(684,247)", "MoveTo(0,347)",
@@ -115,8 +117,9 @@ TEST(Frame, SettingsOfTheGridAndAxes) {
     bmp.SetSize(684, 595);
     TRecordingCanvas rec(bmp.Canvas());
     TTask task;
-    TGraphView view = ViewFor(684, 595, false);
-    PaintRecorded(rec, task, view);
+    TGraphView view = ViewFor(684, 595);
+    TGraphOptions options = AllOptions(false);
+    PaintRecorded(rec, task, view, options);
     const auto settings = rec.Calls({"Set", "Rectangle"});
     EXPECT_EQ(settings, (std::vector<std::string>{"SetPenColor($FFFFFF)", "SetBrushColor($FFFFFF)",
                                                   "Rectangle(0,0,684,595)", "SetPenColor($FF0000)",
@@ -137,9 +140,10 @@ TEST(Frame, LabelsWithoutGridAndSlider1Multiples) {
     bmp.SetSize(684, 595);
     TRecordingCanvas rec(bmp.Canvas());
     TTask task;
-    TGraphView view = ViewFor(684, 595, false, 1);
-    view.DrawGrid = false;
-    PaintRecorded(rec, task, view);
+    TGraphView view = ViewFor(684, 595, 1);
+    TGraphOptions options = AllOptions(false);
+    options.FShowGrid = false;
+    PaintRecorded(rec, task, view, options);
     // No grid line: only the axes' moves and lines are left.
     EXPECT_EQ(rec.Calls({"MoveTo"}).size(), 2u);
     const auto texts = rec.Calls({"TextOut"});
@@ -153,12 +157,13 @@ TEST(Frame, TickLabelsTurnBoldFromTheSecondPassWithAProblem) {
     bmp.SetSize(684, 595);
     TRecordingCanvas rec(bmp.Canvas());
     const TTask task = WorkedExample();
-    TGraphView view = ViewFor(684, 595, false);
-    PaintRecorded(rec, task, view); // no problem yet: regular
-    view.FDrawTaskGraph = true;
+    TGraphView view = ViewFor(684, 595);
+    TGraphOptions options = AllOptions(false);
+    PaintRecorded(rec, task, view, options); // no problem yet: regular
+    options.FShowTask = true;
     for (int pass = 0; pass < 3; ++pass) {
         rec.Texts.clear();
-        PaintRecorded(rec, task, view);
+        PaintRecorded(rec, task, view, options);
         ASSERT_FALSE(rec.Texts.empty());
         EXPECT_EQ(rec.Texts.front().first, "-1");
         EXPECT_EQ(rec.Texts.front().second, pass > 0) << "pass " << pass;
@@ -171,8 +176,9 @@ TEST(Frame, TinyBitmapsDrawTheFrameOnly) {
         bmp.SetSize(w, h);
         TRecordingCanvas rec(bmp.Canvas());
         const TTask task = WorkedExample();
-        TGraphView view = ViewFor(w, h, true);
-        PaintRecorded(rec, task, view);
+        TGraphView view = ViewFor(w, h);
+        TGraphOptions options = AllOptions();
+        PaintRecorded(rec, task, view, options);
         EXPECT_TRUE(rec.Calls({"Ellipse", "FloodFill"}).empty()) << w << "x" << h;
         EXPECT_EQ(rec.Calls({"SetPenWidth(2)"}).size(), 0u) << w << "x" << h;
     }

@@ -67,15 +67,16 @@ TEST(Fuzz, RandomAndExtremeProblemsSizesAndSliders) {
         const auto [w, h] = sizes[iter % std::size(sizes)];
         TBitmap bmp;
         bmp.SetSize(w, h);
-        TGraphView view = ViewFor(w, h, true, std::uniform_int_distribution<int>(1, 50)(rng));
-        view.DrawGrid = rng() % 2;
-        view.DrawDirectVector = rng() % 4 != 0;
-        view.DrawFunctionDomain = rng() % 4 != 0;
-        view.DrawDirectFunctionDomain = rng() % 4 != 0;
+        TGraphView view = ViewFor(w, h, std::uniform_int_distribution<int>(1, 50)(rng));
+        TGraphOptions options = AllOptions();
+        options.FShowGrid = rng() % 2;
+        options.FShowDirectVector = rng() % 4 != 0;
+        options.FShowFunctionDomain = rng() % 4 != 0;
+        options.FShowDirectFunctionDomain = rng() % 4 != 0;
         TRecordingCanvas rec(bmp.Canvas());
         ASSERT_NO_THROW({
-            PaintGraph(bmp, task, view);
-            PaintRecorded(rec, task, view);
+            PaintGraph(bmp, task, view, options);
+            PaintRecorded(rec, task, view, options);
         }) << "iteration "
            << iter;
         passes += 2;
@@ -102,8 +103,9 @@ TEST(Fuzz, MalformedTasksAndViewsDrawTheFrameOnly) {
         for (int slider : {-5, 0, 1, 50, 1000}) {
             TBitmap bmp;
             bmp.SetSize(100, 80);
-            TGraphView view = ViewFor(100, 80, true, slider);
-            EXPECT_NO_THROW(PaintGraph(bmp, *t, view));
+            TGraphView view = ViewFor(100, 80, slider);
+            TGraphOptions options = AllOptions();
+            EXPECT_NO_THROW(PaintGraph(bmp, *t, view, options));
         }
     }
     // A view whose origin no bitmap can have.
@@ -112,7 +114,7 @@ TEST(Fuzz, MalformedTasksAndViewsDrawTheFrameOnly) {
     TGraphView view = ViewFor(10, 10);
     view.FWidthdiv2 = std::numeric_limits<int>::max();
     view.FHeightdiv2 = std::numeric_limits<int>::min();
-    EXPECT_NO_THROW(PaintGraph(bmp, WorkedExample(), view));
+    EXPECT_NO_THROW(PaintGraph(bmp, WorkedExample(), view, AllOptions()));
 }
 
 namespace {
@@ -152,11 +154,12 @@ TEST(Fuzz, ShadingNeverLeavesTheRegion) {
         const int slider = iter % 3 == 0 ? 25 : std::uniform_int_distribution<int>(1, 50)(rng);
         TBitmap bmp;
         bmp.SetSize(w, h);
-        TGraphView view = ViewFor(w, h, true, slider);
-        view.DrawGrid = rng() % 2;
-        view.DrawDirectVector = rng() % 2;
-        view.DrawDirectFunctionDomain = rng() % 2;
-        PaintGraph(bmp, t, view);
+        TGraphView view = ViewFor(w, h, slider);
+        TGraphOptions options = AllOptions();
+        options.FShowGrid = rng() % 2;
+        options.FShowDirectVector = rng() % 2;
+        options.FShowDirectFunctionDomain = rng() % 2;
+        PaintGraph(bmp, t, view, options);
         const TShadeCount n = CountShading(bmp, t, view);
         if (n.outside > 0 && failures++ < 5)
             ADD_FAILURE() << n.outside << " shaded pixels outside in iteration " << iter << " at "

@@ -41,13 +41,14 @@ TEST_P(Golden, WholePassMatchesTheStoredPicture) {
     const TTask task = c.task();
     TBitmap bmp;
     bmp.SetSize(684, 595);
-    TGraphView view = ViewFor(684, 595, true, c.slider);
-    view.DrawGrid = c.grid;
-    view.DrawDirectVector = c.vector;
-    view.DrawFunctionDomain = c.shading;
-    view.DrawDirectFunctionDomain = c.hatching;
+    TGraphView view = ViewFor(684, 595, c.slider);
+    TGraphOptions options = AllOptions();
+    options.FShowGrid = c.grid;
+    options.FShowDirectVector = c.vector;
+    options.FShowFunctionDomain = c.shading;
+    options.FShowDirectFunctionDomain = c.hatching;
     for (int i = 0; i < c.passes; ++i)
-        PaintGraph(bmp, task, view);
+        PaintGraph(bmp, task, view, options);
 
     const QString file = QDir(KV_GOLDEN_DIR).filePath(QString::fromLatin1(c.name) + ".png");
     const char* update = std::getenv("KV_UPDATE_GOLDEN");

@@ -15,11 +15,12 @@ using namespace kv::test;
 namespace {
 
 // One paint of the task at 684 x 595 (after solving it), logged.
-std::vector<std::string> RecordPass(const TTask& task, TGraphView view) {
+std::vector<std::string> RecordPass(const TTask& task, TGraphView view,
+                                    const TGraphOptions& options = AllOptions()) {
     TBitmap bmp;
     bmp.SetSize(684, 595);
     TRecordingCanvas rec(bmp.Canvas());
-    PaintRecorded(rec, task, view);
+    PaintRecorded(rec, task, view, options);
     return rec.Log;
 }
 
@@ -66,13 +67,13 @@ TEST(ConstraintLines, WorkedExampleLevelLineAndOptimumEndThePass) {
 TEST(ConstraintLines, WorkedExampleBorderPoints) {
     TGraphView view = ViewFor(684, 595);
     view.FGraphScale = 37;
-    const TBorderPoints a = GetBorderPoints(view, 1, 1, 4);
+    const TBorderPoints a = GetBorderPoints(VisibleRectOf(view), 1, 1, 4);
     ASSERT_EQ(a.n, 2);
     EXPECT_DOUBLE_EQ(a.P1.x1, 342.0 / 37);
     EXPECT_DOUBLE_EQ(a.P1.x2, 4 - 342.0 / 37);
     EXPECT_DOUBLE_EQ(a.P2.x1, 4 - 297.0 / 37);
     EXPECT_DOUBLE_EQ(a.P2.x2, 297.0 / 37);
-    const TBorderPoints b = GetBorderPoints(view, 1, -1, -2);
+    const TBorderPoints b = GetBorderPoints(VisibleRectOf(view), 1, -1, -2);
     ASSERT_EQ(b.n, 2);
     EXPECT_DOUBLE_EQ(b.P1.x1, -342.0 / 37);
     EXPECT_DOUBLE_EQ(b.P1.x2, 2 - 342.0 / 37);
@@ -96,7 +97,7 @@ TEST_P(BorderPoints, SidesInOrderBoundsIncludedDuplicatesSkipped) {
     const BorderCase& c = GetParam();
     TGraphView view = ViewFor(20, 10);
     view.FGraphScale = 1;
-    const TBorderPoints r = GetBorderPoints(view, c.a1, c.a2, c.b);
+    const TBorderPoints r = GetBorderPoints(VisibleRectOf(view), c.a1, c.a2, c.b);
     EXPECT_EQ(r.n, c.n);
     if (c.n >= 1) {
         EXPECT_EQ(r.P1, c.P1);
@@ -178,8 +179,9 @@ TEST(ConstraintLines, LevelLineAndMarkerFollowTheOutcomeAndTheOption) {
     for (Case& c : cases) {
         Solve(c.task);
         TGraphView view = ViewFor(684, 595);
-        view.DrawDirectVector = c.vector;
-        const auto log = RecordPass(c.task, view);
+        TGraphOptions options = AllOptions();
+        options.FShowDirectVector = c.vector;
+        const auto log = RecordPass(c.task, view, options);
         const bool green = std::find(log.begin(), log.end(), "SetPenColor($008000)") != log.end();
         EXPECT_EQ(green, c.marker) << c.name;
         EXPECT_EQ(LevelLines(log), c.levelLine ? 1 : 0) << c.name;
@@ -217,23 +219,24 @@ TEST(ConstraintLines, PixelsOfTheWorkedExample) {
     TBitmap bmp;
     bmp.SetSize(684, 595);
     TGraphView view = ViewFor(684, 595);
-    PaintGraph(bmp, task, view);
+    TGraphOptions options = AllOptions();
+    PaintGraph(bmp, task, view, options);
     // The optimum disc is dark green; the constraint line A black where no
     // other drawing covers it; the level line red near the bottom.
     EXPECT_EQ(At(bmp, 490, 297), clGreen);
     int col = 0, row = 0;
     // On line A: its 2-pixel black line, where the first pixel of a hatch
     // stroke may have turned one pixel blue.
-    ASSERT_TRUE(MapPoint(view, 2, 2, col, row));
+    ASSERT_TRUE(view.WorldToPixel(2, 2, col, row));
     int black = 0;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             black += At(bmp, col + dx, row + dy) == clBlack;
     EXPECT_GE(black, 2);
     // (1.3, 1.2) is feasible: shaded; (5, 5) is not.
-    ASSERT_TRUE(MapPoint(view, 1.3, 1.2, col, row));
+    ASSERT_TRUE(view.WorldToPixel(1.3, 1.2, col, row));
     EXPECT_EQ(At(bmp, col, row), clMoneyGreen);
-    ASSERT_TRUE(MapPoint(view, 5, 5, col, row));
+    ASSERT_TRUE(view.WorldToPixel(5, 5, col, row));
     EXPECT_EQ(At(bmp, col, row), clWhite);
 }
 
@@ -276,9 +279,10 @@ TEST(ConstraintLines, LevelLineCrossesTheWholeViewThroughTheOptimum) {
     for (Case& c : cases) {
         Solve(c.task);
         ASSERT_TRUE(c.task.FTaskSolved) << c.name;
-        TGraphView view = ViewFor(684, 595, true, c.slider);
-        view.FGraphScale = AutoGraphScale(c.task, view);
-        const auto log = RecordPass(c.task, view);
+        TGraphView view = ViewFor(684, 595, c.slider);
+        TGraphOptions options = AllOptions();
+        view.FGraphScale = AutoGraphScale(c.task, view, options);
+        const auto log = RecordPass(c.task, view, options);
         const TLevelSegment s = LevelSegment(log);
         ASSERT_TRUE(s.found) << c.name;
         // Both ends on the border of the view: column 0 or 684, row 0 or 594.
@@ -288,7 +292,7 @@ TEST(ConstraintLines, LevelLineCrossesTheWholeViewThroughTheOptimum) {
         // The optimum's pixel lies on the segment, to within the rounding of
         // its ends.
         int ox = 0, oy = 0;
-        ASSERT_TRUE(MapPoint(view, c.task.sx, c.task.sy, ox, oy));
+        ASSERT_TRUE(view.WorldToPixel(c.task.sx, c.task.sy, ox, oy));
         const double dx = s.x1 - s.x0, dy = s.y1 - s.y0, len = std::hypot(dx, dy);
         ASSERT_GT(len, 0) << c.name;
         const double t = ((ox - s.x0) * dx + (oy - s.y0) * dy) / (len * len);
@@ -296,4 +300,24 @@ TEST(ConstraintLines, LevelLineCrossesTheWholeViewThroughTheOptimum) {
         EXPECT_LE(t, 1) << c.name;
         EXPECT_LE(std::fabs((ox - s.x0) * dy - (oy - s.y0) * dx) / len, 1.0) << c.name;
     }
+}
+
+// The border points of a rectangle that is not centred on the origin, and the
+// rectangle a view shows: its half-sizes in world units, none for a view whose
+// scale is not set.
+TEST(BorderPoints, OffCentreRectangleAndTheViewsRectangle) {
+    const TBorderPoints r = GetBorderPoints(TWorldRect{0, 4, 1, 3}, 1, 1, 4);
+    ASSERT_EQ(r.n, 2);
+    EXPECT_EQ(r.P1, (TWorldPoint{1, 3})); // top side
+    EXPECT_EQ(r.P2, (TWorldPoint{3, 1})); // bottom side
+
+    TGraphView view = ViewFor(20, 10);
+    TWorldRect rect;
+    EXPECT_FALSE(view.VisibleRect(rect));
+    view.FGraphScale = 2;
+    ASSERT_TRUE(view.VisibleRect(rect));
+    EXPECT_EQ(rect.Left, -5);
+    EXPECT_EQ(rect.Right, 5);
+    EXPECT_EQ(rect.Bottom, -2.5);
+    EXPECT_EQ(rect.Top, 2.5);
 }

@@ -1,0 +1,133 @@
+// The frame every pass draws before the problem: the automatic scale, the grid
+// with its tick labels and the two axes with arrowheads and names.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "GraphMath.h"
+#include "TaskGraph.h"
+
+namespace kv {
+
+using namespace graph_detail;
+
+namespace {
+
+// The scale without a problem, and the value standing for "no limit" when every
+// intercept on an axis is 0.
+constexpr double kDefaultScale = 50.0;
+constexpr double kNoLimit = 1.7e308;
+// Tick labels can stick out of the bitmap by their own width; lines and labels
+// beyond this many pixels past the bitmap's size are invisible.
+constexpr int kLabelReach = 128;
+
+} // namespace
+
+double AutoGraphScale(const TTask& task, const TGraphView& view, const TGraphOptions& options) {
+    if (!options.FShowTask)
+        return kDefaultScale;
+    // The quotients are kept in extended precision: an intercept beyond the
+    // double range then only makes the scale tiny instead of raising.
+    Extended max1 = 0, max2 = 0;
+    const int m = std::min<int>(task.FM, static_cast<int>(std::min(task.A.size(), task.B.size())));
+    for (int i = 0; i < m; ++i) {
+        if (task.A[i].size() < 2)
+            continue;
+        const double a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
+        if (a1 == 0 && a2 == 0)
+            continue;
+        const Extended p = a1 != 0 ? Stored(Extended(b) / a1) : 0;
+        const Extended q = a2 != 0 ? Stored(Extended(b) / a2) : 0;
+        if (std::fabs(p) > max1)
+            max1 = std::fabs(p);
+        if (std::fabs(q) > max2)
+            max2 = std::fabs(q);
+    }
+    const int halfW = view.FWidthdiv2 / 2, halfH = view.FHeightdiv2 / 2;
+    const double sX = max1 != 0 ? static_cast<double>(Extended(halfW) / max1) : kNoLimit;
+    const double sY = max2 != 0 ? static_cast<double>(Extended(halfH) / max2) : kNoLimit;
+    double scale = sX < sY ? sX : sY;
+    if (scale >= 1000)
+        scale = halfW / 3.0;
+    return scale;
+}
+
+TGridLayout GetGridLayout(const TGraphView& view, int width, int height) {
+    TGridLayout g;
+    const double s = view.GetGraphScale();
+    g.k = 30;
+    for (int k = 1; k <= 30; ++k)
+        if (Extended(s) * k >= 25) {
+            g.k = k;
+            break;
+        }
+    g.step = static_cast<double>(Extended(s) * g.k);
+    if (!TryRoundToInt(g.step, g.roundStep) || g.roundStep <= 0) {
+        // No step of a whole pixel: every line would land on the axes.
+        g.roundStep = 0;
+        return g;
+    }
+    g.d = static_cast<double>(Extended(g.step) / s);
+    const Extended count =
+        std::nearbyint(Extended(std::max(view.FWidthdiv2, view.FHeightdiv2)) / g.step);
+    const int bound = std::max(width, height) + kLabelReach;
+    g.count = count > bound ? bound : count < 0 ? 0 : static_cast<int>(count);
+    return g;
+}
+
+void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& options) {
+    const int width = canvas.Width(), height = canvas.Height();
+    const TGridLayout g = GetGridLayout(view, width, height);
+    canvas.SetPenColor(clBlue);
+    canvas.SetPenStyle(TPenStyle::psDot);
+    canvas.SetPenWidth(1);
+    canvas.SetFontColor(clBlack);
+    const int cx = view.FWidthdiv2, cy = view.FHeightdiv2;
+    if (options.FShowGrid)
+        for (int j = 1; j <= g.count; ++j) {
+            const int e = j * g.roundStep;
+            canvas.MoveTo(0, cy - e);
+            canvas.LineTo(width, cy - e);
+            canvas.MoveTo(0, cy + e);
+            canvas.LineTo(width, cy + e);
+            canvas.MoveTo(cx - e, 0);
+            canvas.LineTo(cx - e, height);
+            canvas.MoveTo(cx + e, 0);
+            canvas.LineTo(cx + e, height);
+        }
+    for (int j = 1; j <= g.count; ++j) {
+        const int e = j * g.roundStep;
+        int neg = 0, pos = 0;
+        if (!TryRoundToInt(Extended(-j) * g.d, neg) || !TryRoundToInt(Extended(j) * g.d, pos))
+            continue;
+        const std::string negText = std::to_string(neg), posText = std::to_string(pos);
+        canvas.TextOut(cx - e, cy, negText);
+        canvas.TextOut(cx + e, cy, posText);
+        canvas.TextOut(cx + 5, cy - e, posText);
+        canvas.TextOut(cx + 5, cy + e, negText);
+    }
+}
+
+void DrawAxes(TCanvas& canvas, const TGraphView& view) {
+    const int width = canvas.Width(), height = canvas.Height();
+    const int cx = view.FWidthdiv2, cy = view.FHeightdiv2;
+    canvas.SetPenWidth(3);
+    canvas.SetPenColor(clBlack);
+    canvas.SetFontColor(clBlack);
+    canvas.SetFontBold(true);
+    canvas.MoveTo(cx, height);
+    canvas.LineTo(cx, 0);
+    canvas.LineTo(cx - 5, 10);
+    canvas.LineTo(cx + 5, 10);
+    canvas.LineTo(cx, 0);
+    canvas.TextOut(cx + 15, 2, "x2");
+    canvas.MoveTo(0, cy);
+    canvas.LineTo(width, cy);
+    canvas.LineTo(width - 10, cy - 5);
+    canvas.LineTo(width - 10, cy + 5);
+    canvas.LineTo(width, cy);
+    canvas.TextOut(width - 20, cy - 25, "x1");
+    canvas.SetFontBold(false);
+}
+
+} // namespace kv

@@ -1,0 +1,109 @@
+#include "GraphView.h"
+
+#include <cmath>
+
+#include "GraphMath.h"
+
+namespace kv {
+
+using namespace graph_detail;
+
+namespace {
+
+// A rounded pixel coordinate plus an origin offset, within +-kPixelLimit.
+bool ToPixel(Extended scaled, int origin, int& out) {
+    int r = 0;
+    if (!TryRoundToInt(scaled, r))
+        return false;
+    const long long v = static_cast<long long>(r) + origin;
+    if (v < -kPixelLimit || v > kPixelLimit)
+        return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+} // namespace
+
+double TGraphView::GetGraphScale() const {
+    if (FGraphScale == 0)
+        return 0;
+    return static_cast<double>(Extended(FGraphScale) +
+                               Extended(FScalePosition - 25) / (Extended(25) / FGraphScale));
+}
+
+bool TGraphView::ScaledToPixel(Extended u, Extended v, int& col, int& row) const {
+    int c = 0, r = 0;
+    if (!ToPixel(u, FWidthdiv2, c) || !ToPixel(-v, FHeightdiv2, r))
+        return false;
+    col = c;
+    row = r;
+    return true;
+}
+
+bool TGraphView::WorldToPixel(Extended x1, Extended x2, int& col, int& row) const {
+    const Extended s = GetGraphScale();
+    return ScaledToPixel(s * x1, s * x2, col, row);
+}
+
+bool TGraphView::PixelToWorld(int col, int row, TWorldPoint& p) const {
+    const double s = GetGraphScale();
+    if (!(s > 0) || !std::isfinite(s))
+        return false;
+    const Extended x1 = Stored(Extended(static_cast<long long>(col) - FWidthdiv2) / s);
+    const Extended x2 = Stored(Extended(static_cast<long long>(FHeightdiv2) - row) / s);
+    if (!FitsDouble(x1) || !FitsDouble(x2))
+        return false;
+    p = {static_cast<double>(x1), static_cast<double>(x2)};
+    return true;
+}
+
+bool TGraphView::VisibleRect(TWorldRect& rect) const {
+    const double s = GetGraphScale();
+    if (!(s > 0) || !std::isfinite(s))
+        return false;
+    const Extended xr = Stored(Extended(FWidthdiv2) / s);
+    const Extended yr = Stored(Extended(FHeightdiv2) / s);
+    if (!FitsDouble(xr) || !FitsDouble(yr))
+        return false;
+    const double x = static_cast<double>(xr), y = static_cast<double>(yr);
+    rect = {-x, x, -y, y};
+    return true;
+}
+
+TBorderPoints GetBorderPoints(const TWorldRect& rect, Extended a1, Extended a2, Extended b) {
+    TBorderPoints r;
+    TWorldPoint accepted[4];
+    auto accept = [&](Extended x1, Extended x2) {
+        const TWorldPoint p{static_cast<double>(x1), static_cast<double>(x2)};
+        for (int k = 0; k < r.n; ++k)
+            if (accepted[k] == p)
+                return;
+        accepted[r.n++] = p;
+    };
+    auto within = [](Extended v, double lo, double hi) { return v >= lo && v <= hi; };
+    // A crossing beyond the double range stays in extended precision and fails
+    // its test; a NaN fails it too.
+    if (a2 != 0) {
+        const Extended x2r = Stored((b - a1 * rect.Right) / a2);
+        if (within(x2r, rect.Bottom, rect.Top))
+            accept(rect.Right, x2r);
+        const Extended x2l = Stored((b - a1 * rect.Left) / a2);
+        if (within(x2l, rect.Bottom, rect.Top))
+            accept(rect.Left, x2l);
+    }
+    if (a1 != 0) {
+        const Extended x1t = Stored((b - a2 * rect.Top) / a1);
+        if (within(x1t, rect.Left, rect.Right))
+            accept(x1t, rect.Top);
+        const Extended x1b = Stored((b - a2 * rect.Bottom) / a1);
+        if (within(x1b, rect.Left, rect.Right))
+            accept(x1b, rect.Bottom);
+    }
+    if (r.n >= 1)
+        r.P1 = accepted[0];
+    if (r.n >= 2)
+        r.P2 = accepted[1];
+    return r;
+}
+
+} // namespace kv
