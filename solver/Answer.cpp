@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 
 #include "Arith.h"
@@ -35,7 +36,7 @@ struct TEdge {
 class TAnswerFinder {
 public:
     explicit TAnswerFinder(const TTask& task)
-        : T(task), K(task.A, task.B, task.C, task.FM), FM(task.FM) {
+        : T(task), K(task.A, task.B, task.C, task.FM), FM(task.FM), FMasks(task.FM + 2 <= 64) {
         // A row with an unknown sign code holds everywhere: its line bounds nothing.
         for (int l = 0; l < FM; ++l)
             if (!IsZeroRow(l) && T.S[l] >= sgEqual && T.S[l] <= sgLessEqual)
@@ -44,6 +45,10 @@ public:
         FLines.push_back(K.X1Axis());
         for (int l = 0; l < FM + 2; ++l)
             FAllRows.push_back(l);
+        // The conditions first: they reject most candidates soonest.
+        FCheckOrder = {K.X2Axis(), K.X1Axis()};
+        for (int l = 0; l < FM; ++l)
+            FCheckOrder.push_back(l);
     }
 
     TAnswer Find();
@@ -52,9 +57,14 @@ private:
     const TTask& T;
     TExactKernel K;
     int FM;
-    std::vector<int> FLines;   // kernel lines with a direction: rows, then the axes
-    std::vector<int> FAllRows; // every row and both conditions, by kernel index
+    std::vector<int> FLines;      // kernel lines with a direction: rows, then the axes
+    std::vector<int> FAllRows;    // every row and both conditions, by kernel index
+    std::vector<int> FCheckOrder; // the same, in the order feasibility is tested
     std::vector<TVertex> FVertices;
+    // The lines through each vertex as bits by kernel index, when every line
+    // has a bit (always for the ten rows a problem can have).
+    std::vector<std::uint64_t> FTight;
+    bool FMasks = false;
     std::vector<TEdge> FEdges;
 
     bool IsZeroRow(int l) const { return l < FM && T.A[l][0] == 0 && T.A[l][1] == 0; }
@@ -85,7 +95,9 @@ private:
     // The line that measures progress along l: x1 (the x2 axis's normal)
     // unless l is vertical, then x2.
     int Transversal(int l) { return K.DetSign(l, K.X2Axis()) != 0 ? K.X2Axis() : K.X1Axis(); }
-    bool OnLine(int l, const TVertex& v) { return K.SideAtVertex(l, v) == 0; }
+    bool OnLine(int l, int v) {
+        return FMasks ? (FTight[v] >> l & 1) != 0 : K.SideAtVertex(l, FVertices[v]) == 0;
+    }
     bool SameRay(const TEdge& a, const TEdge& b) {
         if (a.From != b.From || K.DetSign(a.L, b.L) != 0)
             return false;
@@ -171,20 +183,41 @@ void TAnswerFinder::CollectVertices() {
     for (std::size_t i = 0; i < FLines.size(); ++i)
         for (std::size_t j = i + 1; j < FLines.size(); ++j) {
             TVertex v;
-            if (!K.MakeVertex(FLines[i], FLines[j], v) || !HoldsAt(v, FAllRows))
+            if (!K.MakeVertex(FLines[i], FLines[j], v))
                 continue;
-            const bool seen = std::any_of(FVertices.begin(), FVertices.end(),
-                                          [&](const TVertex& w) { return K.SamePoint(v, w); });
-            if (!seen)
+            // Feasible, and which lines pass through it.
+            std::uint64_t tight = 0;
+            bool feasible = true;
+            for (int r : FCheckOrder) {
+                const int side = K.SideAtVertex(r, v);
+                if (!SideHolds(side, SignOf(r))) {
+                    feasible = false;
+                    break;
+                }
+                if (side == 0 && FMasks)
+                    tight |= std::uint64_t{1} << r;
+            }
+            if (!feasible)
+                continue;
+            // Two points on the same two crossing lines are one point, so
+            // equal sets of lines through them mean the same vertex.
+            bool seen = false;
+            for (std::size_t w = 0; w < FVertices.size() && !seen; ++w)
+                seen = FMasks ? FTight[w] == tight : K.SamePoint(v, FVertices[w]);
+            if (!seen) {
                 FVertices.push_back(v);
+                FTight.push_back(tight);
+            }
         }
 }
 
 void TAnswerFinder::CollectEdges() {
+    std::vector<int> on;
+    on.reserve(FVertices.size());
     for (int l : FLines) {
-        std::vector<int> on;
+        on.clear();
         for (int v = 0; v < static_cast<int>(FVertices.size()); ++v)
-            if (OnLine(l, FVertices[v]))
+            if (OnLine(l, v))
                 on.push_back(v);
         if (on.empty())
             continue;
@@ -198,14 +231,16 @@ void TAnswerFinder::CollectEdges() {
         }
         // The direction along l in which the measure k grows.
         const int up = K.DetSign(k, l);
-        std::vector<TEdge> found;
+        TEdge found[3];
+        int count = 0;
         if (lo != hi)
-            found.push_back({l, lo, hi, 1});
+            found[count++] = {l, lo, hi, 1};
         if (RayFeasible(l, up))
-            found.push_back({l, hi, -1, up});
+            found[count++] = {l, hi, -1, up};
         if (RayFeasible(l, -up))
-            found.push_back({l, lo, -1, -up});
-        for (const TEdge& e : found) {
+            found[count++] = {l, lo, -1, -up};
+        for (int n = 0; n < count; ++n) {
+            const TEdge& e = found[n];
             const bool seen = std::any_of(FEdges.begin(), FEdges.end(), [&](const TEdge& f) {
                 if (e.To >= 0 || f.To >= 0)
                     return e.To >= 0 && f.To >= 0 &&
@@ -296,7 +331,7 @@ std::vector<int> TAnswerFinder::OrderBoundary(TAnswer& answer, TRay& first, TRay
             }
             row1[v] = along;
             for (int l : FLines)
-                if (l != along && OnLine(l, x) && K.DetSign(l, along) != 0) {
+                if (l != along && OnLine(l, v) && K.DetSign(l, along) != 0) {
                     row2[v] = l;
                     break;
                 }
@@ -354,7 +389,7 @@ std::vector<int> TAnswerFinder::RowsActiveOn(const std::vector<int>& vertices,
     for (int l : FLines) {
         bool active = true;
         for (int v : vertices)
-            active = active && OnLine(l, FVertices[v]);
+            active = active && OnLine(l, v);
         for (const TRay& r : rays)
             active = active && K.DetSign(l, r.L) == 0;
         if (active)
