@@ -1,6 +1,7 @@
 // kvartalis-cli solve: reads a problem file, solves it and prints the report,
 // as plain lines or as one JSON object.
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -60,6 +61,65 @@ std::string JsonNumber(double x) {
     return std::string(buf, res.ptr);
 }
 
+// A number that JSON can carry: null for a value beyond the double range.
+std::string JsonValue(double x) {
+    return std::isfinite(x) ? JsonNumber(x) : "null";
+}
+
+std::string JsonPoint(double x1, double x2) {
+    return "[" + JsonValue(x1) + ", " + JsonValue(x2) + "]";
+}
+
+std::string JsonRows(const std::vector<int>& rows) {
+    std::string out = "[";
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        out += (k ? ", " : "") + JsonString(AnswerRowName(rows[k]));
+    return out + "]";
+}
+
+const char* AnswerKindName(TAnswerKind kind) {
+    switch (kind) {
+    case TAnswerKind::Infeasible:
+        return "infeasible";
+    case TAnswerKind::All:
+        return "all";
+    case TAnswerKind::Point:
+        return "point";
+    case TAnswerKind::Segment:
+        return "segment";
+    case TAnswerKind::Ray:
+        return "ray";
+    case TAnswerKind::Unbounded:
+        return "unbounded";
+    case TAnswerKind::None:
+        break;
+    }
+    return "none";
+}
+
+// "vertices": [...], "answer": {...} of the whole answer (see Answer.h).
+std::string JsonAnswer(const TAnswer& a) {
+    std::string json = "\"vertices\": [";
+    for (std::size_t k = 0; k < a.Vertices.size(); ++k) {
+        const TAnswerVertex& v = a.Vertices[k];
+        json += std::string(k ? ", " : "") + "{\"rows\": " + JsonRows({v.Row1, v.Row2}) +
+                ", \"x1\": " + JsonValue(v.X1) + ", \"x2\": " + JsonValue(v.X2) +
+                ", \"f\": " + JsonValue(v.F) + "}";
+    }
+    json += "], \"answer\": {\"kind\": " + JsonString(AnswerKindName(a.Kind));
+    if (a.Kind == TAnswerKind::Point || a.Kind == TAnswerKind::Segment ||
+        a.Kind == TAnswerKind::Ray)
+        json += ", \"value\": " + JsonValue(a.Value);
+    json += ", \"points\": [";
+    for (std::size_t k = 0; k < a.Points.size(); ++k)
+        json += (k ? ", " : "") + JsonPoint(a.Points[k].X1, a.Points[k].X2);
+    json += "]";
+    if (a.Kind == TAnswerKind::Ray || a.Kind == TAnswerKind::Unbounded)
+        json += ", \"direction\": " + JsonPoint(a.Direction.X1, a.Direction.X2);
+    json += ", \"rows\": " + JsonRows(a.Rows) + "}";
+    return json;
+}
+
 const char* OutcomeName(const TTask& task) {
     if (task.C[0] == 0 && task.C[1] == 0)
         return "no_objective";
@@ -82,6 +142,7 @@ void PrintJson(const TTask& task, const TPlainTextSink& sink) {
         json += ", \"x2\": " + JsonNumber(task.sy);
         json += ", \"value\": " + JsonNumber(task.FBestValue);
     }
+    json += ", " + JsonAnswer(task.FAnswer);
     json += ", \"report\": " + JsonString(report) + "}\n";
     std::fputs(json.c_str(), stdout);
 }
@@ -98,9 +159,24 @@ const char* SolveUsage() {
            "  where x1, x2 and value (the optimum and the objective there) appear only\n"
            "  when the outcome is \"solved\"; they are written with 17 significant digits,\n"
            "  enough to read back the exact numbers. \"infinite\" means the problem has\n"
-           "  infinitely many solutions or an unbounded objective. If the numbers are so\n"
-           "  large that the solve overflows, it prints \"Floating point overflow\" on\n"
-           "  stderr and exits with 1.\n";
+           "  infinitely many solutions or an unbounded objective. Before \"report\" stand\n"
+           "  the whole answer:\n"
+           "    \"vertices\": [{\"rows\": [R, R], \"x1\": ..., \"x2\": ..., \"f\": ...}, ...]\n"
+           "  the feasible region's vertices in order around its boundary\n"
+           "  (counterclockwise), each with the two rows that meet there, and\n"
+           "    \"answer\": {\"kind\": \"point\" | \"segment\" | \"ray\" | \"unbounded\" |\n"
+           "               \"infeasible\" | \"all\", \"value\": ..., \"points\": [[x1, x2], ...],\n"
+           "               \"direction\": [d1, d2], \"rows\": [R, ...]}\n"
+           "  \"value\" (for point, segment and ray) is the optimum; \"points\" the optimal\n"
+           "  point, the segment's two ends, the ray's vertex, or the feasible point from\n"
+           "  which an unbounded objective grows (falls) along \"direction\" (for ray and\n"
+           "  unbounded); \"rows\" the rows that hold with equality on the whole optimal\n"
+           "  set, or for \"infeasible\" a smallest set of rows that cannot hold together;\n"
+           "  \"all\" means no objective on a feasible region. A row R is named by its\n"
+           "  letter, \"A\" for the first row of the file, or \"x1 ≥ 0\", \"x2 ≥ 0\". A\n"
+           "  coordinate beyond the double range is null. If the numbers are so large\n"
+           "  that the solve overflows, it prints \"Floating point overflow\" on stderr\n"
+           "  and exits with 1.\n";
 }
 
 TSolveStatus ReadAndSolve(const std::string& fileName, TTask& task, TPlainTextSink& sink) {

@@ -39,7 +39,8 @@ namespace kv {
 //   determinant   a1*a2' - a2*a1'                          k = 2, p = 2
 //   vertex side   a_k1*Nx + a_k2*Ny - b_k*D                k = 3, p = 5
 //                 with Nx = b*a2' - a2*b', Ny = a1*b' - b*a1', D = a1*a2' - a2*a1'
-//   objective     (c.N_v)*D_w - (c.N_w)*D_v                k = 5, p = 6
+//   compare at    (c.N_v)*D_w - (c.N_w)*D_v                k = 5, p = 6
+//                 (c the objective, or any line's (a1, a2))
 //   point side    a1*x1 + a2*x2 - b (x exact)              k = 1, p = 3
 //
 // No underflow or overflow: the filters run only when every non-zero input
@@ -402,10 +403,10 @@ int TExactKernel::SideAtVertexExact(int k, const TVertex& v) {
     return sgn(p) * v.DSign;
 }
 
-int TExactKernel::CompareObjectiveExact(const TVertex& v, const TVertex& w) {
+int TExactKernel::CompareAtExact(int k, const TVertex& v, const TVertex& w) {
     ++GExactEvaluations;
     __int128 vx, vy, vd, wx, wy, wd;
-    const TSmallLine* c = SmallLine(Objective());
+    const TSmallLine* c = SmallLine(k);
     if (c && SmallVertex(v, vx, vy, vd) && SmallVertex(w, wx, wy, wd)) {
         const __int128 fv = c->a1 * vx + c->a2 * vy;
         const __int128 fw = c->a1 * wx + c->a2 * wy;
@@ -416,7 +417,7 @@ int TExactKernel::CompareObjectiveExact(const TVertex& v, const TVertex& w) {
             return ((l > r) - (l < r)) * v.DSign * w.DSign;
         }
     }
-    const TIntLine& C = ExactLine(Objective());
+    const TIntLine& C = ExactLine(k);
     const TExactVertex& X = ExactVertex(v);
     const TExactVertex& Y = ExactVertex(w);
     const mpz_class fv = C.a1 * X.Nx + C.a2 * X.Ny;

@@ -122,9 +122,11 @@ public:
         }
         return SideAtVertexExact(k, v);
     }
-    // Sign of c . X_v - c . X_w: which vertex has the larger objective value.
-    int CompareObjective(const TVertex& v, const TVertex& w) {
-        const TLine& c = Line(Objective());
+    // Sign of a_k . X_v - a_k . X_w for the direction part a_k = (a1, a2) of
+    // line k (b plays no part): which vertex lies further along a_k. With the
+    // x2 axis as k it compares x1, with the x1 axis x2.
+    int CompareAt(int k, const TVertex& v, const TVertex& w) {
+        const TLine& c = Line(k);
         if (v.Filterable && w.Filterable && c.Filterable) {
             const double fv = c.a1 * v.Nx + c.a2 * v.Ny;
             const double fw = c.a1 * w.Nx + c.a2 * w.Ny;
@@ -134,7 +136,15 @@ public:
             if (s != exact_detail::kUndecided)
                 return s * v.DSign * w.DSign;
         }
-        return CompareObjectiveExact(v, w);
+        return CompareAtExact(k, v, w);
+    }
+    // Sign of c . X_v - c . X_w: which vertex has the larger objective value.
+    int CompareObjective(const TVertex& v, const TVertex& w) {
+        return CompareAt(Objective(), v, w);
+    }
+    // Whether v and w are the same point (decided exactly, whatever lines name them).
+    bool SamePoint(const TVertex& v, const TVertex& w) {
+        return SideAtVertex(w.L, v) == 0 && SideAtVertex(w.M, v) == 0;
     }
     // Sign of a_k . d for the direction d = s * (a2, -a1) along line l
     // (s = +-1); k may be the objective. The x1 axis gives d = s * (1, 0), the
@@ -163,7 +173,7 @@ private:
     const TExactVertex& ExactVertex(const TVertex& v);
     int DetSignExact(int l, int k);
     int SideAtVertexExact(int k, const TVertex& v);
-    int CompareObjectiveExact(const TVertex& v, const TVertex& w);
+    int CompareAtExact(int k, const TVertex& v, const TVertex& w);
     // The vertex's Nx, Ny and D from lines whose decimals are small integers
     // times powers of ten, exactly, in 128-bit integers; false when they are not.
     bool SmallVertex(const TVertex& v, __int128& nx, __int128& ny, __int128& d);

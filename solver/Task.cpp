@@ -8,9 +8,6 @@
 
 namespace kv {
 
-namespace {
-
-// Whether a row with the given sign holds when a . x - b has the sign side.
 bool SideHolds(int side, int sign) {
     switch (sign) {
     case sgEqual:
@@ -23,8 +20,6 @@ bool SideHolds(int side, int sign) {
         return true;
     }
 }
-
-} // namespace
 
 bool ConstraintHolds(double a1, double a2, double b, int sign, double x1, double x2) {
     if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(a1) || !std::isfinite(a2) ||
@@ -306,7 +301,15 @@ void TTask::WriteOutcome(TRichTextSink& sink) const {
     }
 }
 
+void TTask::WriteAnswer(TRichTextSink& sink) const {
+    EndLine(sink);
+    sink.AddLine("-------------------------");
+    WriteHeading(sink, "Ответ: ");
+    WriteTerm(sink, AnswerSentence(FAnswer, FTaskType));
+}
+
 void TTask::SolveTask(TRichTextSink& sink) {
+    FAnswer = {};
     WriteStatement(sink);
     FTaskSolved = false;
     SearchVertex();
@@ -315,6 +318,8 @@ void TTask::SolveTask(TRichTextSink& sink) {
     if (FTaskSolved && FTaskInfinite && !(C[0] == 0 && C[1] == 0))
         FTaskSolved = false;
     WriteOutcome(sink);
+    FAnswer = FindAnswer(*this);
+    WriteAnswer(sink);
 }
 
 } // namespace kv

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Answer.h"
 #include "Arith.h"
 #include "Exact.h"
 #include "RichText.h"
@@ -34,6 +35,10 @@ public:
     // Objective value of the accepted candidate as the search stored it (what
     // the report prints after "f(x1, x2) = "); meaningful when FTaskSolved.
     double FBestValue = 0;
+    // The whole answer of the last SolveTask (see Answer.h): the optimal set
+    // and the region's vertices. Kind None before the first solve and after a
+    // solve that stopped on an arithmetic error.
+    TAnswer FAnswer;
 
     // Whether (x1, x2) passes x1, x2 >= 0 (when nonNegative) and constraint i,
     // decided exactly for the row as typed at the point's binary value (see
@@ -51,7 +56,8 @@ public:
 
     // Solves the problem by examining every candidate vertex, writes the
     // statement and the outcome into the sink and sets sx, sy, FTaskSolved and
-    // FTaskInfinite. On an arithmetic error it leaves both flags False and sx, sy
+    // FTaskInfinite; then finds the whole answer (FAnswer) and appends it as
+    // the report's last line. On an arithmetic error it leaves both flags False and sx, sy
     // as they were, keeps what the report holds so far, and rethrows.
     void SolveTask(TRichTextSink& sink);
 
@@ -77,6 +83,8 @@ public:
     // objective, infinitely many solutions (FTaskInfinite), solved at sx, sy
     // with FBestValue (FTaskSolved), or no feasible solution.
     void WriteOutcome(TRichTextSink& sink) const;
+    // Appends a separator and the line "Ответ: " + AnswerSentence of FAnswer.
+    void WriteAnswer(TRichTextSink& sink) const;
 
 private:
     // Whether vertex v passes x1, x2 >= 0 (when FX1X2Positive) and every row.
@@ -94,6 +102,10 @@ std::string ConstraintLetter(int i);
 
 // x, or 1.0 when x is zero.
 double NonZero(double x);
+
+// Whether a row with the given sign code holds when a . x - b has the sign
+// side (-1, 0, 1). Unknown codes hold.
+bool SideHolds(int side, int sign);
 
 // Whether a1*x1 + a2*x2 {sign} b holds exactly, with a1, a2 and b taken as the
 // decimals they stand for and x1, x2 as their binary values. Unknown sign codes

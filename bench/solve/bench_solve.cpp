@@ -1,5 +1,6 @@
-// How long SolveTask takes (the vertex search, the unboundedness test and the
-// whole report into a plain sink), and the search alone (SearchVertex), next to
+// How long SolveTask takes (the vertex search, the unboundedness test, the
+// whole answer and the report into a plain sink), the search alone
+// (SearchVertex) and the whole answer alone (FindAnswer), next to
 // GLPK's simplex solving the same problems in-process, on two sets: common
 // problems, which the floating-point filters decide, and hard ones (every row
 // through one vertex, decimal rows that are parallel or nearly so as typed), on
@@ -148,6 +149,22 @@ void BM_VertexSearch(benchmark::State& state, const std::vector<TTask>& (*set)()
 BENCHMARK_CAPTURE(BM_VertexSearch, Common, Problems);
 BENCHMARK_CAPTURE(BM_VertexSearch, Hard, HardProblems);
 
+// The whole answer alone (FindAnswer): every vertex of the region in order,
+// the optimal set or the unbounded direction, a smallest conflicting set of
+// rows for an infeasible system.
+void BM_AnswerSearch(benchmark::State& state, const std::vector<TTask>& (*set)()) {
+    const std::vector<TTask>& tasks = set();
+    for (auto _ : state) {
+        for (const TTask& t : tasks) {
+            TAnswer answer = FindAnswer(t);
+            benchmark::DoNotOptimize(answer.Vertices.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(tasks.size()));
+}
+BENCHMARK_CAPTURE(BM_AnswerSearch, Common, Problems);
+BENCHMARK_CAPTURE(BM_AnswerSearch, Hard, HardProblems);
+
 // The problems built once as GLPK objects; each run starts from the standard
 // basis, so every glp_simplex call solves its problem from scratch.
 void BM_GlpkSimplex(benchmark::State& state, const std::vector<TTask>& (*set)()) {
@@ -237,6 +254,8 @@ int main(int argc, char** argv) {
     ratio("BM_GlpkSimplex/Common", "BM_SolveTask", "the goal is at least 10");
     ratio("BM_GlpkSimplex/Common", "BM_VertexSearch/Common", "the goal is at least 10");
     ratio("BM_GlpkSimplex/Hard", "BM_VertexSearch/Hard", "the goal is at least 1/3");
+    ratio("BM_GlpkSimplex/Common", "BM_AnswerSearch/Common", "the goal is at least 10");
+    ratio("BM_GlpkSimplex/Hard", "BM_AnswerSearch/Hard", "for comparison");
     std::printf("exact evaluations per problem: common %.2f, hard %.2f\n",
                 ExactEvaluationsPerProblem(Problems()), ExactEvaluationsPerProblem(HardProblems()));
     benchmark::Shutdown();

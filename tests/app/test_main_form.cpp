@@ -647,7 +647,9 @@ private slots:
         Enter({{{"2", "0", kv::sgLessEqual, "9"}, {"0", "1", kv::sgLessEqual, "1"}}, "1", "1"});
         const QString pane = PaneText(*Form);
         QVERIFY2(pane.contains("\nx1=4,5\nx2=1\n"), qPrintable(pane));
-        QVERIFY2(pane.endsWith("f(x1, x2) = 5,5"), qPrintable(pane));
+        QVERIFY2(pane.contains("\nf(x1, x2) = 5,5\n"), qPrintable(pane));
+        QVERIFY2(pane.endsWith("Ответ: Максимум f = 5,5 достигается в единственной точке (4,5; 1)"),
+                 qPrintable(pane));
     }
 
     // Qt's own texts are Russian, as the rest of the program: the buttons of

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -69,13 +70,31 @@ TRun RunCli(const std::vector<std::string>& args, const std::string& env = "",
     return r;
 }
 
-// The one JSON object the solve command prints: string and number members only.
+// A JSON value as the solve command writes it: strings, numbers (kept as the
+// text written), null, arrays and objects.
+struct TJsonValue {
+    enum TType { Null, String, Number, Array, Object } Type = Null;
+    std::string Text; // a string's value or a number's text
+    std::vector<TJsonValue> Items;
+    std::map<std::string, TJsonValue> Members;
+
+    const TJsonValue& operator[](const std::string& key) const {
+        static const TJsonValue missing;
+        const auto it = Members.find(key);
+        return it == Members.end() ? missing : it->second;
+    }
+    double Num() const { return Type == Number ? std::strtod(Text.c_str(), nullptr) : NAN; }
+};
+
+// The one JSON object the solve command prints; its string and number
+// members also by name.
 struct TJson {
     std::map<std::string, std::string> Strings;
     std::map<std::string, std::string> Numbers; // the number's text as written
+    TJsonValue Root;
 };
 
-// A strict reader of exactly that shape; fails the test on anything else.
+// A strict reader of that shape; fails the test on anything else.
 bool ParseJson(const std::string& text, TJson& json) {
     std::size_t p = 0;
     // The character at i, or NUL past the end (the text holds no NUL).
@@ -117,41 +136,70 @@ bool ParseJson(const std::string& text, TJson& json) {
         }
         return p++ < text.size();
     };
-    ws();
-    if (at(p++) != '{')
-        return false;
-    for (;;) {
-        ws();
-        std::string key;
-        if (!str(key))
-            return false;
-        ws();
-        if (at(p++) != ':')
-            return false;
+    std::function<bool(TJsonValue&)> value = [&](TJsonValue& v) -> bool {
         ws();
         if (at(p) == '"') {
-            std::string value;
-            if (!str(value))
-                return false;
-            json.Strings[key] = value;
-        } else {
-            const std::size_t start = p;
-            while (at(p) && std::strchr("0123456789+-.eE", at(p)))
-                ++p;
-            if (p == start)
-                return false;
-            json.Numbers[key] = text.substr(start, p - start);
+            v.Type = TJsonValue::String;
+            return str(v.Text);
         }
-        ws();
-        if (at(p) == ',') {
+        if (text.compare(p, 4, "null") == 0) {
+            p += 4;
+            v.Type = TJsonValue::Null;
+            return true;
+        }
+        const char open = at(p);
+        if (open == '[' || open == '{') {
             ++p;
-            continue;
+            v.Type = open == '[' ? TJsonValue::Array : TJsonValue::Object;
+            const char close = open == '[' ? ']' : '}';
+            ws();
+            if (at(p) == close) {
+                ++p;
+                return true;
+            }
+            for (;;) {
+                ws();
+                if (open == '[') {
+                    v.Items.emplace_back();
+                    if (!value(v.Items.back()))
+                        return false;
+                } else {
+                    std::string key;
+                    if (!str(key))
+                        return false;
+                    ws();
+                    if (at(p++) != ':' || v.Members.count(key) || !value(v.Members[key]))
+                        return false;
+                }
+                ws();
+                if (at(p) == ',') {
+                    ++p;
+                    continue;
+                }
+                return at(p++) == close;
+            }
         }
-        if (at(p++) != '}')
+        const std::size_t start = p;
+        while (at(p) && std::strchr("0123456789+-.eE", at(p)))
+            ++p;
+        if (p == start)
             return false;
-        ws();
-        return p == text.size();
+        v.Type = TJsonValue::Number;
+        v.Text = text.substr(start, p - start);
+        return true;
+    };
+    if (!value(json.Root) || json.Root.Type != TJsonValue::Object)
+        return false;
+    ws();
+    if (p != text.size())
+        return false;
+    for (const auto& [key, member] : json.Root.Members) {
+        if (member.Type == TJsonValue::String)
+            json.Strings[key] = member.Text;
+        else if (member.Type == TJsonValue::Number)
+            json.Numbers[key] = member.Text;
     }
+    return true;
 }
 
 std::string Join(const std::vector<std::string>& lines) {
@@ -527,5 +575,171 @@ INSTANTIATE_TEST_SUITE_P(Cli, Examples,
                                      name += *p;
                              return name;
                          });
+
+} // namespace
+
+namespace {
+
+struct AnswerJsonCase {
+    const char* name;
+    const char* file; // an example, or nullptr for text
+    const char* text;
+    const char* kind;
+    std::vector<double> value; // empty: no "value"
+    std::vector<std::vector<double>> points;
+    std::vector<double> direction; // empty: no "direction"
+    std::vector<std::string> rows;
+    const char* lastLine; // of the plain output, LC_ALL=C
+};
+
+void PrintTo(const AnswerJsonCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AnswerJson : public testing::TestWithParam<AnswerJsonCase> {};
+
+std::vector<double> Numbers(const TJsonValue& array) {
+    std::vector<double> out;
+    for (const TJsonValue& v : array.Items)
+        out.push_back(v.Num());
+    return out;
+}
+
+// --json carries the whole answer and the region's vertices (the same doubles
+// the solve found, in boundary order); the plain report ends with the answer.
+TEST_P(AnswerJson, KindSetAndVertices) {
+    const AnswerJsonCase& c = GetParam();
+    TempDir dir("kv-cli");
+    const std::string file =
+        c.file ? std::string(KV_EXAMPLES_DIR) + "/" + c.file : dir.Write("p.lp", c.text);
+    TTask task;
+    std::string error;
+    ASSERT_TRUE(ReadLpFile(file, task, error)) << error;
+    test::Solve(task);
+
+    const TRun r = RunCli({"solve", "--json", file}, "LC_ALL=C");
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    TJson json;
+    ASSERT_TRUE(ParseJson(r.Out, json)) << r.Out;
+    EXPECT_EQ(json.Strings.count("outcome"), 1u); // the fields from before stay
+    const TJsonValue& answer = json.Root["answer"];
+    ASSERT_EQ(answer.Type, TJsonValue::Object) << r.Out;
+    EXPECT_EQ(answer["kind"].Text, c.kind);
+    EXPECT_EQ(answer.Members.count("value"), c.value.size()) << r.Out;
+    if (!c.value.empty()) {
+        EXPECT_EQ(answer["value"].Num(), c.value[0]);
+    }
+    std::vector<std::vector<double>> points;
+    for (const TJsonValue& p : answer["points"].Items)
+        points.push_back(Numbers(p));
+    EXPECT_EQ(answer["points"].Type, TJsonValue::Array);
+    EXPECT_EQ(points, c.points);
+    EXPECT_EQ(answer.Members.count("direction"), c.direction.empty() ? 0u : 1u) << r.Out;
+    EXPECT_EQ(Numbers(answer["direction"]), c.direction);
+    std::vector<std::string> rows;
+    for (const TJsonValue& v : answer["rows"].Items)
+        rows.push_back(v.Text);
+    EXPECT_EQ(rows, c.rows);
+
+    const TJsonValue& vertices = json.Root["vertices"];
+    ASSERT_EQ(vertices.Type, TJsonValue::Array);
+    ASSERT_EQ(vertices.Items.size(), task.FAnswer.Vertices.size());
+    for (std::size_t k = 0; k < vertices.Items.size(); ++k) {
+        const TJsonValue& v = vertices.Items[k];
+        const TAnswerVertex& want = task.FAnswer.Vertices[k];
+        EXPECT_EQ(v["x1"].Num(), want.X1) << k;
+        EXPECT_EQ(v["x2"].Num(), want.X2) << k;
+        EXPECT_EQ(v["f"].Num(), want.F) << k;
+        ASSERT_EQ(v["rows"].Items.size(), 2u);
+        EXPECT_EQ(v["rows"].Items[0].Text, AnswerRowName(want.Row1));
+        EXPECT_EQ(v["rows"].Items[1].Text, AnswerRowName(want.Row2));
+    }
+
+    const TRun plain = RunCli({"solve", file}, "LC_ALL=C");
+    EXPECT_EQ(plain.Status, 0) << plain.Err;
+    EXPECT_NE(plain.Out.find("\n-------------------------\n" + std::string(c.lastLine) + "\n"),
+              std::string::npos)
+        << plain.Out;
+    EXPECT_TRUE(plain.Out.ends_with(std::string(c.lastLine) + "\n")) << plain.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, AnswerJson,
+    testing::Values(
+        AnswerJsonCase{"Point",
+                       "worked-example.lp",
+                       nullptr,
+                       "point",
+                       {11},
+                       {{3, 1}},
+                       {},
+                       {"A", "B"},
+                       "Ответ: Максимум f = 11 достигается в единственной точке (3; 1)"},
+        AnswerJsonCase{"Segment",
+                       "alternative-optima.lp",
+                       nullptr,
+                       "segment",
+                       {10},
+                       {{0, 2.5}, {3, 1}},
+                       {},
+                       {"A"},
+                       "Ответ: Максимум f = 10 достигается на всём отрезке [(0; 2.5), (3; 1)]"},
+        AnswerJsonCase{"Ray",
+                       "optimal-ray.lp",
+                       nullptr,
+                       "ray",
+                       {2},
+                       {{0, 2}},
+                       {1, 0},
+                       {"B"},
+                       "Ответ: Минимум f = 2 достигается на луче x1 = t, x2 = 2, t ≥ 0"},
+        AnswerJsonCase{"Unbounded",
+                       "unbounded.lp",
+                       nullptr,
+                       "unbounded",
+                       {},
+                       {{20, 10}},
+                       {0, 1},
+                       {"B"},
+                       "Ответ: Целевая функция не ограничена сверху: вдоль направления (0; 1) "
+                       "от точки (20; 10)"},
+        AnswerJsonCase{"Infeasible",
+                       "infeasible.lp",
+                       nullptr,
+                       "infeasible",
+                       {},
+                       {},
+                       {},
+                       {"A", "B", "x1 ≥ 0"},
+                       "Ответ: Ограничения A, B и x1 ≥ 0 несовместны"},
+        AnswerJsonCase{"All",
+                       nullptr,
+                       "min\n obj: 0 x1\nst\n c: x1 + x2 <= 4\nend\n",
+                       "all",
+                       {},
+                       {},
+                       {},
+                       {},
+                       "Ответ: Целевая функция не задана: оптимальна любая допустимая точка"}),
+    [](const testing::TestParamInfo<AnswerJsonCase>& info) { return info.param.name; });
+
+// A vertex beyond the double range (the x1 intercept 1e600) is null; the
+// optimal segment on the x2 axis is exact.
+TEST(Cli, JsonNullForAVertexBeyondRange) {
+    TempDir dir("kv-cli");
+    const std::string file =
+        dir.Write("h.lp", "min\n obj: x1\nst\n c: 1e-300 x1 + x2 <= 1e300\nend\n");
+    const TRun r = RunCli({"solve", "--json", file}, "LC_ALL=C");
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    TJson json;
+    ASSERT_TRUE(ParseJson(r.Out, json)) << r.Out;
+    const TJsonValue& vertices = json.Root["vertices"];
+    ASSERT_EQ(vertices.Items.size(), 3u) << r.Out;
+    EXPECT_EQ(vertices.Items[1]["x1"].Type, TJsonValue::Null) << r.Out;
+    EXPECT_EQ(vertices.Items[1]["f"].Type, TJsonValue::Null) << r.Out;
+    EXPECT_EQ(vertices.Items[1]["x2"].Num(), 0);
+    EXPECT_EQ(json.Root["answer"]["kind"].Text, "segment");
+    EXPECT_EQ(json.Root["answer"]["points"].Items[1].Items[1].Num(), 1e300);
+}
 
 } // namespace

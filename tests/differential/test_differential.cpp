@@ -17,6 +17,11 @@
 //                            is missing; what can be compared is whether a
 //                            feasible point was found (FTaskSolved), against
 //                            GLPK's feasibility.
+// The whole answer (FindAnswer) must agree as well: its kind with GLPK's
+// outcome (a ray of optima where the optimal face is unbounded), its value
+// with GLPK's, GLPK's optimal point must lie in the optimal set, and the rows
+// named for an infeasible system must conflict for GLPK while no fewer of them
+// do.
 // Numbers are small integers and short decimals, stored as the nearest doubles.
 // Ours decides exactly on the decimals as typed; GLPK works on the doubles with
 // its feasibility tolerance (1e-7). The planted right-hand sides are therefore
@@ -28,6 +33,7 @@
 
 #include <glpk.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -74,7 +80,9 @@ std::string LpText(const TTask& t) {
 // GLPK's view of a problem: its status and, when optimal, the optimal value.
 struct TGlpkAnswer {
     Outcome Status = Outcome::Infeasible;
+    bool Unbounded = false; // the objective itself (Status Infinite then)
     double Value = 0;
+    double X1 = 0, X2 = 0; // GLPK's optimal point
     std::string Note;
 };
 
@@ -123,6 +131,8 @@ public:
         return rc == 0 ? glp_get_status(FP) : -rc;
     }
     glp_prob* Get() const { return FP; }
+    // Drops x_j >= 0 (j = 1, 2).
+    void FreeColumn(int j) { glp_set_col_bnds(FP, j, GLP_FR, 0, 0); }
 
 private:
     glp_prob* FP;
@@ -138,6 +148,7 @@ TGlpkAnswer AskGlpk(const TTask& t) {
     }
     if (status == GLP_UNBND) {
         answer.Status = Outcome::Infinite;
+        answer.Unbounded = true;
         return answer;
     }
     if (status != GLP_OPT) {
@@ -146,6 +157,8 @@ TGlpkAnswer AskGlpk(const TTask& t) {
         return answer;
     }
     answer.Value = glp_get_obj_val(lp.Get());
+    answer.X1 = glp_get_col_prim(lp.Get(), 1);
+    answer.X2 = glp_get_col_prim(lp.Get(), 2);
     if (t.C[0] == 0 && t.C[1] == 0) {
         answer.Status = Outcome::NoObjective;
         return answer;
@@ -168,6 +181,107 @@ TGlpkAnswer AskGlpk(const TTask& t) {
     else
         answer.Note = "optimal-face LP status " + std::to_string(faceStatus);
     return answer;
+}
+
+// GLPK's points are feasible and optimal only to its tolerance (1e-7 on rows,
+// relative to the row's magnitude): a GLPK point counts as in our optimal set
+// when it lies within 1e-7 * (1 + the largest magnitude in play) of it.
+bool NearOptimalSet(const kv::TAnswer& a, double x1, double x2) {
+    double scale = std::max(std::fabs(x1), std::fabs(x2));
+    for (const TPoint2& p : a.Points)
+        scale = std::max({scale, std::fabs(p.X1), std::fabs(p.X2)});
+    const double tolerance = 1e-7 * (1 + scale);
+    // Distance from (x1, x2) to p + t * d, t in [0, tMax], in doubles.
+    auto distance = [&](TPoint2 p, TPoint2 d, double tMax) {
+        const double dd = d.X1 * d.X1 + d.X2 * d.X2;
+        double t = dd == 0 ? 0 : ((x1 - p.X1) * d.X1 + (x2 - p.X2) * d.X2) / dd;
+        t = std::clamp(t, 0.0, tMax);
+        return std::hypot(x1 - (p.X1 + t * d.X1), x2 - (p.X2 + t * d.X2));
+    };
+    switch (a.Kind) {
+    case TAnswerKind::Point:
+        return distance(a.Points[0], {0, 0}, 0) <= tolerance;
+    case TAnswerKind::Segment:
+        return distance(a.Points[0],
+                        {a.Points[1].X1 - a.Points[0].X1, a.Points[1].X2 - a.Points[0].X2},
+                        1) <= tolerance;
+    case TAnswerKind::Ray:
+        return distance(a.Points[0], a.Direction, HUGE_VAL) <= tolerance;
+    default:
+        return false;
+    }
+}
+
+// Whether GLPK finds the rows of the task named by rows (constraints by index,
+// rowX1NonNegative, rowX2NonNegative) feasible together.
+bool GlpkFeasible(const TTask& t, const std::vector<int>& rows) {
+    TTask part = t;
+    part.FM = 0;
+    part.A.clear(), part.B.clear(), part.S.clear();
+    part.C = {0, 0};
+    bool x1 = false, x2 = false;
+    for (int r : rows) {
+        if (r == rowX1NonNegative) {
+            x1 = true;
+        } else if (r == rowX2NonNegative) {
+            x2 = true;
+        } else {
+            part.A.push_back(t.A[r]);
+            part.B.push_back(t.B[r]);
+            part.S.push_back(t.S[r]);
+            ++part.FM;
+        }
+    }
+    TGlpkProblem lp(part);
+    if (!x1)
+        lp.FreeColumn(1);
+    if (!x2)
+        lp.FreeColumn(2);
+    return lp.Simplex() != GLP_NOFEAS;
+}
+
+// What the whole answer must be, by GLPK's outcome; "" when it has no opinion.
+std::string AnswerDisagreement(const TTask& t, const TGlpkAnswer& glpk) {
+    const kv::TAnswer& a = t.FAnswer;
+    std::ostringstream why;
+    why.precision(17);
+    const bool noObjective = t.C[0] == 0 && t.C[1] == 0;
+    TAnswerKind want;
+    if (glpk.Status == Outcome::Infeasible)
+        want = TAnswerKind::Infeasible;
+    else if (noObjective)
+        want = TAnswerKind::All;
+    else if (glpk.Unbounded)
+        want = TAnswerKind::Unbounded;
+    else if (glpk.Status == Outcome::Infinite)
+        want = TAnswerKind::Ray;
+    else
+        want = a.Kind == TAnswerKind::Segment ? TAnswerKind::Segment : TAnswerKind::Point;
+    if (a.Kind != want) {
+        why << "answer kind " << static_cast<int>(a.Kind) << ", by GLPK " << static_cast<int>(want);
+        return why.str();
+    }
+    if (want == TAnswerKind::Infeasible) {
+        // The rows named conflict, and none of them can be left out.
+        if (a.Rows.empty() || a.Rows.size() > 3 || GlpkFeasible(t, a.Rows))
+            return "the conflicting rows hold together for GLPK";
+        for (std::size_t k = 0; k < a.Rows.size(); ++k) {
+            std::vector<int> fewer = a.Rows;
+            fewer.erase(fewer.begin() + static_cast<long>(k));
+            if (!GlpkFeasible(t, fewer))
+                return "a smaller set of the conflicting rows conflicts for GLPK";
+        }
+        return "";
+    }
+    if (want == TAnswerKind::Point || want == TAnswerKind::Segment || want == TAnswerKind::Ray) {
+        if (std::fabs(a.Value - glpk.Value) > 1e-9 * (1 + std::fabs(glpk.Value)))
+            why << "answer value " << a.Value << ", GLPK " << glpk.Value;
+        else if (!NearOptimalSet(a, glpk.X1, glpk.X2))
+            why << "GLPK's optimum (" << glpk.X1 << ", " << glpk.X2
+                << ") is not in our optimal set from (" << a.Points[0].X1 << ", " << a.Points[0].X2
+                << ")";
+    }
+    return why.str();
 }
 
 // Random problems of one family.
@@ -258,6 +372,8 @@ TEST_P(Differential, AgreesWithGlpk) {
               << glpk.Value;
             why = s.str();
         }
+        if (why.empty())
+            why = AnswerDisagreement(t, glpk);
         if (!why.empty()) {
             ++failures;
             ADD_FAILURE() << f.name << " problem " << n << ": " << why << "\n" << LpText(t);

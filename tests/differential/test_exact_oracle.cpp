@@ -19,6 +19,7 @@
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -98,13 +99,13 @@ std::string ProblemText(const TProblem& p) {
 }
 
 // The oracle's answer.
-struct TAnswer {
+struct TOracleAnswer {
     Outcome outcome = Outcome::Infeasible;
     bool solved = false, infinite = false; // the flags after the search, before classifying
     mpq_class x1, x2, value;
 };
 
-TAnswer Oracle(const TProblem& p) {
+TOracleAnswer Oracle(const TProblem& p) {
     const int m = static_cast<int>(p.rows.size());
     // Lines: rows, then x1 = 0 and x2 = 0.
     std::vector<mpq_class> a1, a2, b;
@@ -131,7 +132,7 @@ TAnswer Oracle(const TProblem& p) {
         return true;
     };
 
-    TAnswer ans;
+    TOracleAnswer ans;
     mpq_class best;
     auto consider = [&](int l, int k) {
         const mpq_class det = a1[l] * a2[k] - a2[l] * a1[k];
@@ -198,6 +199,92 @@ TAnswer Oracle(const TProblem& p) {
     return ans;
 }
 
+// The whole answer as exact rationals: the region's distinct vertices, the
+// kind of the optimal set, the optimum and the optimal vertices.
+struct TWholeAnswer {
+    TAnswerKind kind = TAnswerKind::Infeasible;
+    std::vector<std::pair<mpq_class, mpq_class>> vertices, optimal;
+    mpq_class value;
+};
+
+TWholeAnswer WholeAnswerOracle(const TProblem& p) {
+    const int m = static_cast<int>(p.rows.size());
+    std::vector<mpq_class> a1, a2, b;
+    for (const TRow& r : p.rows) {
+        a1.push_back(r.a1.Rational());
+        a2.push_back(r.a2.Rational());
+        b.push_back(r.b.Rational());
+    }
+    a1.push_back(1), a2.push_back(0), b.push_back(0);
+    a1.push_back(0), a2.push_back(1), b.push_back(0);
+    const mpq_class c1 = p.c1.Rational(), c2 = p.c2.Rational();
+    // Whether value {sign of row i} bound holds.
+    auto keeps = [&](int i, const mpq_class& value, const mpq_class& bound) {
+        const int s = cmp(value, bound);
+        return p.rows[i].sign == sgEqual          ? s == 0
+               : p.rows[i].sign == sgGreaterEqual ? s >= 0
+                                                  : s <= 0;
+    };
+    TWholeAnswer ans;
+    for (int l = 0; l < m + 2; ++l)
+        for (int k = l + 1; k < m + 2; ++k) {
+            const mpq_class det = a1[l] * a2[k] - a2[l] * a1[k];
+            if (sgn(det) == 0)
+                continue;
+            const mpq_class x = (b[l] * a2[k] - a2[l] * b[k]) / det;
+            const mpq_class y = (a1[l] * b[k] - b[l] * a1[k]) / det;
+            bool feasible = sgn(x) >= 0 && sgn(y) >= 0;
+            for (int i = 0; i < m && feasible; ++i)
+                feasible = keeps(i, a1[i] * x + a2[i] * y, b[i]);
+            const auto v = std::make_pair(x, y);
+            if (feasible &&
+                std::find(ans.vertices.begin(), ans.vertices.end(), v) == ans.vertices.end())
+                ans.vertices.push_back(v);
+        }
+    if (ans.vertices.empty())
+        return ans;
+    if (sgn(c1) == 0 && sgn(c2) == 0) {
+        ans.kind = TAnswerKind::All;
+        return ans;
+    }
+    const bool maximize = p.type == ttMaximize;
+    // The recession cone's extreme rays lie on the axes or along rows.
+    std::vector<std::pair<mpq_class, mpq_class>> dirs{{1, 0}, {0, 1}};
+    for (int i = 0; i < m; ++i) {
+        dirs.push_back({a2[i], -a1[i]});
+        dirs.push_back({-a2[i], a1[i]});
+    }
+    bool flat = false;
+    for (const auto& [d1, d2] : dirs) {
+        if (sgn(d1) < 0 || sgn(d2) < 0 || (sgn(d1) == 0 && sgn(d2) == 0))
+            continue;
+        bool recedes = true;
+        for (int i = 0; i < m && recedes; ++i)
+            recedes = keeps(i, a1[i] * d1 + a2[i] * d2, 0);
+        if (!recedes)
+            continue;
+        const int gain = sgn(mpq_class(c1 * d1 + c2 * d2)) * (maximize ? 1 : -1);
+        if (gain > 0) {
+            ans.kind = TAnswerKind::Unbounded;
+            return ans;
+        }
+        flat = flat || gain == 0;
+    }
+    ans.value = c1 * ans.vertices[0].first + c2 * ans.vertices[0].second;
+    for (const auto& [x, y] : ans.vertices) {
+        const mpq_class f = c1 * x + c2 * y;
+        if (maximize ? f > ans.value : f < ans.value)
+            ans.value = f;
+    }
+    for (const auto& [x, y] : ans.vertices)
+        if (c1 * x + c2 * y == ans.value)
+            ans.optimal.push_back({x, y});
+    ans.kind = flat                     ? TAnswerKind::Ray
+               : ans.optimal.size() > 1 ? TAnswerKind::Segment
+                                        : TAnswerKind::Point;
+    return ans;
+}
+
 // Whether d is q rounded to the nearest double, ties to even; checked against
 // both neighbours of d, independently of how the solver rounds.
 bool IsNearestDouble(const mpq_class& q, double d) {
@@ -218,6 +305,40 @@ bool IsNearestDouble(const mpq_class& q, double d) {
         }
     }
     return true;
+}
+
+// Where FindAnswer differs from the rational answer; "" when it agrees: the
+// kind, every vertex and optimal point the nearest doubles of exact ones, the
+// value the nearest double of the optimum.
+std::string WholeAnswerDisagreement(const kv::TAnswer& a, const TWholeAnswer& want) {
+    std::ostringstream why;
+    why.precision(17);
+    auto matches = [](const std::vector<std::pair<mpq_class, mpq_class>>& set, double x1,
+                      double x2) {
+        return std::any_of(set.begin(), set.end(), [&](const auto& v) {
+            return IsNearestDouble(v.first, x1) && IsNearestDouble(v.second, x2);
+        });
+    };
+    if (a.Kind != want.kind) {
+        why << "answer kind " << static_cast<int>(a.Kind) << ", oracle "
+            << static_cast<int>(want.kind);
+    } else if (a.Vertices.size() != want.vertices.size()) {
+        why << a.Vertices.size() << " vertices, oracle " << want.vertices.size();
+    } else {
+        for (const TAnswerVertex& v : a.Vertices)
+            if (!matches(want.vertices, v.X1, v.X2))
+                why << "vertex (" << v.X1 << ", " << v.X2 << ") is no vertex of the oracle's";
+        const bool valued = want.kind == TAnswerKind::Point || want.kind == TAnswerKind::Segment ||
+                            want.kind == TAnswerKind::Ray;
+        if (valued && !IsNearestDouble(want.value, a.Value))
+            why << "answer value " << a.Value << ", oracle " << want.value;
+        if (valued && a.Points.size() != (want.kind == TAnswerKind::Segment ? 2u : 1u))
+            why << a.Points.size() << " points";
+        for (const TPoint2& q : a.Points)
+            if (valued && !matches(want.optimal, q.X1, q.X2))
+                why << "point (" << q.X1 << ", " << q.X2 << ") is not optimal for the oracle";
+    }
+    return why.str();
 }
 
 const char* OutcomeName(Outcome o) {
@@ -323,7 +444,7 @@ TEST_P(ExactOracle, AgreesExactly) {
         t.sy = -98;
         test::Solve(t);
         const Outcome ours = test::OutcomeOf(t);
-        const TAnswer want = Oracle(p);
+        const TOracleAnswer want = Oracle(p);
         ++seen[OutcomeName(want.outcome)];
 
         std::ostringstream why;
@@ -341,6 +462,8 @@ TEST_P(ExactOracle, AgreesExactly) {
         } else if (want.outcome == Outcome::Solved && !IsNearestDouble(want.value, t.FBestValue)) {
             why.precision(17);
             why << "value: ours " << t.FBestValue << ", oracle " << want.value;
+        } else {
+            why << WholeAnswerDisagreement(t.FAnswer, WholeAnswerOracle(p));
         }
         if (!why.str().empty()) {
             ++failures;

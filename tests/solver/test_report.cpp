@@ -8,6 +8,18 @@ using namespace kv::test;
 
 constexpr int EQ = sgEqual, GE = sgGreaterEqual, LE = sgLessEqual;
 
+// The report's lines before the answer (a separator and the line "Ответ: ...").
+std::vector<std::string> OutcomeLines(const TPlainTextSink& sink) {
+    std::vector<std::string> lines = sink.Lines();
+    EXPECT_GE(lines.size(), 2u);
+    if (lines.size() < 2)
+        return lines;
+    EXPECT_EQ(lines[lines.size() - 2], "-------------------------");
+    EXPECT_EQ(lines.back().rfind("Ответ: ", 0), 0u) << lines.back();
+    lines.resize(lines.size() - 2);
+    return lines;
+}
+
 class Report : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -43,6 +55,8 @@ TEST_F(Report, WorkedExampleLinesAndRuns) {
         "Значение целевой функции:",
         "",
         "f(x1, x2) = 11",
+        "-------------------------",
+        "Ответ: Максимум f = 11 достигается в единственной точке (3; 1)",
     };
     EXPECT_EQ(sink.Lines(), expected);
 
@@ -103,6 +117,10 @@ TEST_F(Report, WorkedExampleLinesAndRuns) {
         {"\n", N, 10, true},
         reg("f(x1, x2) = ", K),
         reg("11", N),
+        reg("\n", N),
+        reg("-------------------------\n", N),
+        {"Ответ: ", N, 12, true},
+        reg("Максимум f = 11 достигается в единственной точке (3; 1)", K),
     };
     ASSERT_EQ(sink.Runs().size(), runs.size());
     for (size_t i = 0; i < runs.size(); ++i)
@@ -124,11 +142,14 @@ TEST_F(Report, OutcomeMessages) {
     };
     for (auto& c : cases) {
         const TPlainTextSink sink = Solve(c.task);
-        const auto lines = sink.Lines();
+        const auto lines = OutcomeLines(sink);
         EXPECT_EQ(lines.back(), c.last) << c.name;
         EXPECT_EQ(lines[lines.size() - 2], "-------------------------") << c.name;
-        EXPECT_EQ(sink.Runs().back().Color, clMaroon) << c.name;
-        EXPECT_TRUE(sink.Runs().back().Bold) << c.name;
+        // Before the answer's "\n", separator, heading and sentence runs.
+        const TRichRun& outcome = sink.Runs()[sink.Runs().size() - 5];
+        EXPECT_EQ(outcome.Text, c.last) << c.name;
+        EXPECT_EQ(outcome.Color, clMaroon) << c.name;
+        EXPECT_TRUE(outcome.Bold) << c.name;
     }
 }
 
@@ -179,14 +200,14 @@ TEST_F(Report, LabelsSignsAndLetters) {
 TEST_F(Report, OptimumNumberTexts) {
     // Optimum (1/3, 5/3) on 3*x1 = 1, x1 + x2 = 2.
     TTask t = MakeTask({{3, 0, EQ, 1}, {1, 1, EQ, 2}}, 1, 1);
-    const auto lines = Solve(t).Lines();
+    const auto lines = OutcomeLines(Solve(t));
     EXPECT_EQ(lines[lines.size() - 6], "x1=0,333333333333333");
     EXPECT_EQ(lines[lines.size() - 5], "x2=1,66666666666667");
     EXPECT_EQ(lines.back(), "f(x1, x2) = 2");
 
     // A negative zero coordinate is written as 0.
     TTask z = MakeTask({{-1, -1, GE, 0}}, -1, -1);
-    const auto zl = Solve(z).Lines();
+    const auto zl = OutcomeLines(Solve(z));
     EXPECT_EQ(zl[zl.size() - 6], "x1=0");
     EXPECT_EQ(zl[zl.size() - 5], "x2=0");
 }

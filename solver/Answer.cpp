@@ -1,0 +1,551 @@
+#include "Answer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+
+#include "Arith.h"
+#include "Exact.h"
+#include "NumberText.h"
+#include "Task.h"
+
+namespace kv {
+
+namespace {
+
+using TVertex = TExactKernel::TVertex;
+
+// A ray: the points u + t * s * (a2, -a1), t >= 0, of line L through vertex u
+// (the x1 axis runs along (1, 0) with s = 1, the x2 axis along (0, 1) with
+// s = -1).
+struct TRay {
+    int Vertex = -1;
+    int L = 0;
+    int S = 1;
+};
+
+// A boundary piece on line L: the segment between two vertices (To >= 0) or a
+// ray from From.
+struct TEdge {
+    int L = 0;
+    int From = -1, To = -1;
+    int S = 1; // a ray's direction
+};
+
+class TAnswerFinder {
+public:
+    explicit TAnswerFinder(const TTask& task)
+        : T(task), K(task.A, task.B, task.C, task.FM), FM(task.FM), FMasks(task.FM + 2 <= 64) {
+        // A row with an unknown sign code holds everywhere: its line bounds nothing.
+        for (int l = 0; l < FM; ++l)
+            if (!IsZeroRow(l) && T.S[l] >= sgEqual && T.S[l] <= sgLessEqual)
+                FLines.push_back(l);
+        FLines.push_back(K.X2Axis());
+        FLines.push_back(K.X1Axis());
+        for (int l = 0; l < FM + 2; ++l)
+            FAllRows.push_back(l);
+        // The conditions first: they reject most candidates soonest.
+        FCheckOrder = {K.X2Axis(), K.X1Axis()};
+        for (int l = 0; l < FM; ++l)
+            FCheckOrder.push_back(l);
+    }
+
+    TAnswer Find();
+
+private:
+    const TTask& T;
+    TExactKernel K;
+    int FM;
+    std::vector<int> FLines;      // kernel lines with a direction: rows, then the axes
+    std::vector<int> FAllRows;    // every row and both conditions, by kernel index
+    std::vector<int> FCheckOrder; // the same, in the order feasibility is tested
+    std::vector<TVertex> FVertices;
+    // The lines through each vertex as bits by kernel index, when every line
+    // has a bit (always for the ten rows a problem can have).
+    std::vector<std::uint64_t> FTight;
+    bool FMasks = false;
+    std::vector<TEdge> FEdges;
+
+    bool IsZeroRow(int l) const { return l < FM && T.A[l][0] == 0 && T.A[l][1] == 0; }
+    int SignOf(int l) const { return l < FM ? T.S[l] : sgGreaterEqual; }
+    int RowOf(int l) const {
+        return l < FM ? l : l == K.X2Axis() ? rowX1NonNegative : rowX2NonNegative;
+    }
+    double A1(int l) const { return l < FM ? T.A[l][0] : l == K.X2Axis() ? 1 : 0; }
+    double A2(int l) const { return l < FM ? T.A[l][1] : l == K.X2Axis() ? 0 : 1; }
+
+    bool HoldsAt(const TVertex& v, const std::vector<int>& rows) {
+        for (int r : rows)
+            if (!SideHolds(K.SideAtVertex(r, v), SignOf(r)))
+                return false;
+        return true;
+    }
+    bool SubsetFeasible(const std::vector<int>& rows);
+    std::vector<int> SmallestConflict();
+
+    // Whether the ray along line l in direction s stays feasible from a
+    // feasible point: every row holds along the direction.
+    bool RayFeasible(int l, int s) {
+        for (int r : FLines)
+            if (!SideHolds(K.DirectionSign(r, l, s), SignOf(r)))
+                return false;
+        return true;
+    }
+    // The line that measures progress along l: x1 (the x2 axis's normal)
+    // unless l is vertical, then x2.
+    int Transversal(int l) { return K.DetSign(l, K.X2Axis()) != 0 ? K.X2Axis() : K.X1Axis(); }
+    bool OnLine(int l, int v) {
+        return FMasks ? (FTight[v] >> l & 1) != 0 : K.SideAtVertex(l, FVertices[v]) == 0;
+    }
+    bool SameRay(const TEdge& a, const TEdge& b) {
+        if (a.From != b.From || K.DetSign(a.L, b.L) != 0)
+            return false;
+        const int k = Transversal(a.L);
+        return K.DirectionSign(k, a.L, a.S) == K.DirectionSign(k, b.L, b.S);
+    }
+    // Lexicographic order of (x1, x2).
+    bool LessXY(int v, int w) {
+        const int c = K.CompareAt(K.X2Axis(), FVertices[v], FVertices[w]);
+        return c != 0 ? c < 0 : K.CompareAt(K.X1Axis(), FVertices[v], FVertices[w]) < 0;
+    }
+
+    void CollectVertices();
+    void CollectEdges();
+    // Fills the answer's vertex order and region directions; returns the rays
+    // that leave Vertices.front() and Vertices.back() (Vertex -1 when bounded).
+    std::vector<int> OrderBoundary(TAnswer& answer, TRay& first, TRay& last);
+
+    TPoint2 DirectionOf(const TRay& ray) const;
+    TAnswerVertex MakeAnswerVertex(int v, int row1, int row2);
+    double Rounded(double (TExactKernel::*round)(const TVertex&), int signLine, const TVertex& v);
+    // The rows equal on every vertex listed and parallel to every ray listed.
+    std::vector<int> RowsActiveOn(const std::vector<int>& vertices, const std::vector<TRay>& rays);
+};
+
+bool TAnswerFinder::SubsetFeasible(const std::vector<int>& rows) {
+    TVertex origin;
+    K.MakeVertex(K.X2Axis(), K.X1Axis(), origin);
+    std::vector<int> lines;
+    for (int r : rows) {
+        if (!IsZeroRow(r))
+            lines.push_back(r);
+        else if (!SideHolds(K.SideAtVertex(r, origin), SignOf(r)))
+            return false; // 0 {sign} b fails everywhere
+    }
+    if (lines.empty())
+        return true;
+    // Two crossing lines leave no room for a whole line inside the set, so
+    // when it is not empty it has a vertex where two of its lines meet.
+    bool crossing = false;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (std::size_t j = i + 1; j < lines.size(); ++j) {
+            TVertex v;
+            if (!K.MakeVertex(lines[i], lines[j], v))
+                continue;
+            crossing = true;
+            if (HoldsAt(v, rows))
+                return true;
+        }
+    if (crossing)
+        return false;
+    // All parallel: the set is a strip, a half-plane or a line, and it meets
+    // a crossing line in an interval that ends where one of its lines does.
+    const int t = Transversal(lines[0]);
+    for (int l : lines) {
+        TVertex v;
+        if (K.MakeVertex(l, t, v) && HoldsAt(v, rows))
+            return true;
+    }
+    return false;
+}
+
+std::vector<int> TAnswerFinder::SmallestConflict() {
+    // In the plane, when convex sets have no common point some three of them
+    // already have none (Helly), so sets of one, two and three rows suffice.
+    const int n = static_cast<int>(FAllRows.size());
+    for (int a = 0; a < n; ++a)
+        if (!SubsetFeasible({a}))
+            return {a};
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            if (!SubsetFeasible({a, b}))
+                return {a, b};
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            for (int c = b + 1; c < n; ++c)
+                if (!SubsetFeasible({a, b, c}))
+                    return {a, b, c};
+    return FAllRows; // not reached for an empty region
+}
+
+void TAnswerFinder::CollectVertices() {
+    for (std::size_t i = 0; i < FLines.size(); ++i)
+        for (std::size_t j = i + 1; j < FLines.size(); ++j) {
+            TVertex v;
+            if (!K.MakeVertex(FLines[i], FLines[j], v))
+                continue;
+            // Feasible, and which lines pass through it.
+            std::uint64_t tight = 0;
+            bool feasible = true;
+            for (int r : FCheckOrder) {
+                const int side = K.SideAtVertex(r, v);
+                if (!SideHolds(side, SignOf(r))) {
+                    feasible = false;
+                    break;
+                }
+                if (side == 0 && FMasks)
+                    tight |= std::uint64_t{1} << r;
+            }
+            if (!feasible)
+                continue;
+            // Two points on the same two crossing lines are one point, so
+            // equal sets of lines through them mean the same vertex.
+            bool seen = false;
+            for (std::size_t w = 0; w < FVertices.size() && !seen; ++w)
+                seen = FMasks ? FTight[w] == tight : K.SamePoint(v, FVertices[w]);
+            if (!seen) {
+                FVertices.push_back(v);
+                FTight.push_back(tight);
+            }
+        }
+}
+
+void TAnswerFinder::CollectEdges() {
+    std::vector<int> on;
+    on.reserve(FVertices.size());
+    for (int l : FLines) {
+        on.clear();
+        for (int v = 0; v < static_cast<int>(FVertices.size()); ++v)
+            if (OnLine(l, v))
+                on.push_back(v);
+        if (on.empty())
+            continue;
+        const int k = Transversal(l);
+        int lo = on[0], hi = on[0];
+        for (int v : on) {
+            if (K.CompareAt(k, FVertices[v], FVertices[lo]) < 0)
+                lo = v;
+            if (K.CompareAt(k, FVertices[v], FVertices[hi]) > 0)
+                hi = v;
+        }
+        // The direction along l in which the measure k grows.
+        const int up = K.DetSign(k, l);
+        TEdge found[3];
+        int count = 0;
+        if (lo != hi)
+            found[count++] = {l, lo, hi, 1};
+        if (RayFeasible(l, up))
+            found[count++] = {l, hi, -1, up};
+        if (RayFeasible(l, -up))
+            found[count++] = {l, lo, -1, -up};
+        for (int n = 0; n < count; ++n) {
+            const TEdge& e = found[n];
+            const bool seen = std::any_of(FEdges.begin(), FEdges.end(), [&](const TEdge& f) {
+                if (e.To >= 0 || f.To >= 0)
+                    return e.To >= 0 && f.To >= 0 &&
+                           std::minmax(e.From, e.To) == std::minmax(f.From, f.To);
+                return SameRay(e, f);
+            });
+            if (!seen)
+                FEdges.push_back(e);
+        }
+    }
+}
+
+std::vector<int> TAnswerFinder::OrderBoundary(TAnswer& answer, TRay& first, TRay& last) {
+    const int nv = static_cast<int>(FVertices.size());
+    std::vector<int> degree(nv, 0);
+    for (const TEdge& e : FEdges) {
+        ++degree[e.From];
+        if (e.To >= 0)
+            ++degree[e.To];
+    }
+    std::vector<int> order;
+    std::vector<int> row1(nv, -1), row2(nv, -1);
+    const bool interior =
+        nv > 0 && std::all_of(degree.begin(), degree.end(), [](int d) { return d == 2; });
+    if (interior) {
+        // Counterclockwise, the region lies to the left: along +(a2, -a1) for
+        // a >= row (and the axes), whose side a . x > b is the left one.
+        std::vector<int> next(nv, -1), nextLine(nv, -1), prevLine(nv, -1);
+        int start = -1;
+        for (const TEdge& e : FEdges) {
+            const int ccw = SignOf(e.L) == sgLessEqual ? -1 : 1;
+            if (e.To < 0) {
+                if (e.S == ccw) {
+                    last = {e.From, e.L, e.S};
+                    nextLine[e.From] = e.L;
+                } else {
+                    first = {e.From, e.L, e.S};
+                    prevLine[e.From] = e.L;
+                    start = e.From;
+                }
+                continue;
+            }
+            const int k = Transversal(e.L);
+            // From (the lower end in k) to To when ccw travel raises k.
+            const bool forward = K.DirectionSign(k, e.L, ccw) > 0;
+            const int from = forward ? e.From : e.To, to = forward ? e.To : e.From;
+            next[from] = to;
+            nextLine[from] = e.L;
+            prevLine[to] = e.L;
+        }
+        if (start < 0) {
+            start = 0;
+            for (int v = 1; v < nv; ++v)
+                if (LessXY(v, start))
+                    start = v;
+        }
+        for (int v = start; v >= 0 && static_cast<int>(order.size()) < nv;) {
+            order.push_back(v);
+            v = next[v];
+            if (v == start)
+                break;
+        }
+        for (int v : order) {
+            row1[v] = prevLine[v];
+            row2[v] = nextLine[v];
+        }
+    } else {
+        // No interior: a point, a segment or a ray, lying on the line of its
+        // first edge.
+        order.resize(nv);
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](int v, int w) { return LessXY(v, w); });
+        for (const TEdge& e : FEdges)
+            if (e.To < 0)
+                first = last = {e.From, e.L, e.S};
+        for (int v : order) {
+            const TVertex& x = FVertices[v];
+            int along = -1;
+            for (const TEdge& e : FEdges)
+                if (e.From == v || e.To == v) {
+                    along = e.L;
+                    break;
+                }
+            if (along < 0) {
+                row1[v] = x.L;
+                row2[v] = x.M;
+                continue;
+            }
+            row1[v] = along;
+            for (int l : FLines)
+                if (l != along && OnLine(l, v) && K.DetSign(l, along) != 0) {
+                    row2[v] = l;
+                    break;
+                }
+        }
+    }
+    for (int v : order)
+        answer.Vertices.push_back(MakeAnswerVertex(v, row1[v], row2[v]));
+    answer.RegionUnbounded = first.Vertex >= 0;
+    if (answer.RegionUnbounded) {
+        answer.FirstDirection = DirectionOf(first);
+        answer.LastDirection = DirectionOf(last);
+    }
+    return order;
+}
+
+TPoint2 TAnswerFinder::DirectionOf(const TRay& ray) const {
+    // Exact: the typed coefficients themselves, with a sign. Whole numbers are
+    // divided by their greatest common divisor, (2; 2) becoming (1; 1).
+    double d1 = ray.S * A2(ray.L), d2 = -ray.S * A1(ray.L);
+    auto whole = [](double x) { return std::fabs(x) < 0x1p53 && x == std::trunc(x); };
+    if (whole(d1) && whole(d2)) {
+        const long long g =
+            std::gcd(static_cast<long long>(std::fabs(d1)), static_cast<long long>(std::fabs(d2)));
+        if (g > 1) {
+            d1 /= static_cast<double>(g);
+            d2 /= static_cast<double>(g);
+        }
+    }
+    return {d1 + 0.0, d2 + 0.0}; // no negative zero
+}
+
+double TAnswerFinder::Rounded(double (TExactKernel::*round)(const TVertex&), int signLine,
+                              const TVertex& v) {
+    try {
+        return (K.*round)(v);
+    } catch (const EOverflow&) {
+        return K.SideAtVertex(signLine, v) * HUGE_VAL;
+    }
+}
+
+TAnswerVertex TAnswerFinder::MakeAnswerVertex(int v, int row1, int row2) {
+    const TVertex& x = FVertices[v];
+    TAnswerVertex out;
+    out.X1 = Rounded(&TExactKernel::VertexX1, K.X2Axis(), x);
+    out.X2 = Rounded(&TExactKernel::VertexX2, K.X1Axis(), x);
+    out.F = Rounded(&TExactKernel::ObjectiveAt, K.Objective(), x);
+    out.Row1 = RowOf(row1 >= 0 ? row1 : x.L);
+    out.Row2 = RowOf(row2 >= 0 ? row2 : x.M);
+    return out;
+}
+
+std::vector<int> TAnswerFinder::RowsActiveOn(const std::vector<int>& vertices,
+                                             const std::vector<TRay>& rays) {
+    std::vector<int> rows;
+    for (int l : FLines) {
+        bool active = true;
+        for (int v : vertices)
+            active = active && OnLine(l, v);
+        for (const TRay& r : rays)
+            active = active && K.DetSign(l, r.L) == 0;
+        if (active)
+            rows.push_back(RowOf(l));
+    }
+    return rows;
+}
+
+TAnswer TAnswerFinder::Find() {
+    TAnswer answer;
+    CollectVertices();
+    if (FVertices.empty()) {
+        answer.Kind = TAnswerKind::Infeasible;
+        for (int l : SmallestConflict())
+            answer.Rows.push_back(RowOf(l));
+        return answer;
+    }
+    CollectEdges();
+    TRay first, last;
+    const std::vector<int> order = OrderBoundary(answer, first, last);
+    const int nv = static_cast<int>(order.size());
+
+    if (T.C[0] == 0 && T.C[1] == 0) {
+        answer.Kind = TAnswerKind::All;
+        std::vector<TRay> rays;
+        if (answer.RegionUnbounded)
+            rays = {first, last};
+        answer.Rows = RowsActiveOn(order, rays);
+        for (TAnswerVertex& v : answer.Vertices)
+            v.Optimal = true;
+        return answer;
+    }
+
+    const bool maximize = T.FTaskType == ttMaximize;
+    auto better = [&](int c) { return maximize ? c > 0 : c < 0; };
+    // Whether the objective improves (1), stays (0) or worsens (-1) along a ray.
+    auto gain = [&](const TRay& r) {
+        const int g = K.DirectionSign(K.Objective(), r.L, r.S);
+        return maximize ? g : -g;
+    };
+    if (answer.RegionUnbounded) {
+        const TRay* grow = nullptr;
+        if (gain(first) > 0)
+            grow = &first;
+        // Of two rays that both improve, the one from the better vertex.
+        if (gain(last) > 0 &&
+            (!grow || better(K.CompareObjective(FVertices[last.Vertex], FVertices[first.Vertex]))))
+            grow = &last;
+        if (grow) {
+            answer.Kind = TAnswerKind::Unbounded;
+            answer.Points = {{answer.Vertices[grow == &first ? 0 : nv - 1].X1,
+                              answer.Vertices[grow == &first ? 0 : nv - 1].X2}};
+            answer.Direction = DirectionOf(*grow);
+            answer.Rows = RowsActiveOn({grow->Vertex}, {*grow});
+            return answer;
+        }
+    }
+
+    // The optimal vertices, in boundary order.
+    int best = 0;
+    for (int i = 1; i < nv; ++i)
+        if (better(K.CompareObjective(FVertices[order[i]], FVertices[order[best]])))
+            best = i;
+    std::vector<int> optimal; // kernel vertices
+    std::vector<int> position(FVertices.size(), -1);
+    for (int i = 0; i < nv; ++i) {
+        position[order[i]] = i;
+        if (K.CompareObjective(FVertices[order[i]], FVertices[order[best]]) == 0) {
+            optimal.push_back(order[i]);
+            answer.Vertices[i].Optimal = true;
+        }
+    }
+    answer.Value = answer.Vertices[best].F;
+    // A segment's ends from left to right (then bottom to top).
+    std::sort(optimal.begin(), optimal.end(), [&](int v, int w) { return LessXY(v, w); });
+    for (int v : optimal)
+        answer.Points.push_back({answer.Vertices[position[v]].X1, answer.Vertices[position[v]].X2});
+
+    const TRay* flat = nullptr;
+    if (answer.RegionUnbounded && optimal.size() == 1)
+        for (const TRay* r : {&first, &last})
+            if (!flat && gain(*r) == 0 && r->Vertex == optimal[0])
+                flat = r;
+    if (flat) {
+        answer.Kind = TAnswerKind::Ray;
+        answer.Direction = DirectionOf(*flat);
+        answer.Rows = RowsActiveOn(optimal, {*flat});
+    } else {
+        answer.Kind = optimal.size() >= 2 ? TAnswerKind::Segment : TAnswerKind::Point;
+        answer.Rows = RowsActiveOn(optimal, {});
+    }
+    return answer;
+}
+
+std::string PointText(const TPoint2& p) {
+    return "(" + FloatToStr(p.X1) + "; " + FloatToStr(p.X2) + ")";
+}
+
+// One coordinate of p + t * d: "2", "t", "-t", "3 + 2t", "3 - t".
+std::string RayCoordinate(double p, double d) {
+    if (d == 0)
+        return FloatToStr(p);
+    const std::string term = CoefToStr(std::fabs(d)) + "t";
+    if (p == 0)
+        return (d < 0 ? "-" : "") + term;
+    return FloatToStr(p) + (d < 0 ? " - " : " + ") + term;
+}
+
+} // namespace
+
+TAnswer FindAnswer(const TTask& task) {
+    return TAnswerFinder(task).Find();
+}
+
+std::string AnswerRowName(int row) {
+    if (row == rowX1NonNegative)
+        return "x1 ≥ 0";
+    if (row == rowX2NonNegative)
+        return "x2 ≥ 0";
+    return ConstraintLetter(row);
+}
+
+std::string AnswerSentence(const TAnswer& answer, int taskType) {
+    const bool maximize = taskType == ttMaximize;
+    const std::string extremum =
+        std::string(maximize ? "Максимум" : "Минимум") + " f = " + FloatToStr(answer.Value);
+    switch (answer.Kind) {
+    case TAnswerKind::None:
+        return "";
+    case TAnswerKind::Infeasible: {
+        const std::size_t n = answer.Rows.size();
+        if (n == 1)
+            return "Ограничение " + AnswerRowName(answer.Rows[0]) +
+                   " не выполняется ни в одной точке";
+        std::string names;
+        for (std::size_t k = 0; k < n; ++k)
+            names += (k == 0 ? "" : k + 1 == n ? " и " : ", ") + AnswerRowName(answer.Rows[k]);
+        return "Ограничения " + names + " несовместны";
+    }
+    case TAnswerKind::All:
+        return "Целевая функция не задана: оптимальна любая допустимая точка";
+    case TAnswerKind::Point:
+        return extremum + " достигается в единственной точке " + PointText(answer.Points[0]);
+    case TAnswerKind::Segment:
+        return extremum + " достигается на всём отрезке [" + PointText(answer.Points[0]) + ", " +
+               PointText(answer.Points[1]) + "]";
+    case TAnswerKind::Ray:
+        return extremum + " достигается на луче x1 = " +
+               RayCoordinate(answer.Points[0].X1, answer.Direction.X1) +
+               ", x2 = " + RayCoordinate(answer.Points[0].X2, answer.Direction.X2) + ", t ≥ 0";
+    case TAnswerKind::Unbounded:
+        return std::string("Целевая функция не ограничена ") + (maximize ? "сверху" : "снизу") +
+               ": вдоль направления " + PointText(answer.Direction) + " от точки " +
+               PointText(answer.Points[0]);
+    }
+    return "";
+}
+
+} // namespace kv

@@ -1,0 +1,370 @@
+// The whole answer: the optimal set, the region's vertices in boundary order,
+// and the report's closing line, on textbook problems with known answers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "NumberText.h"
+#include "TaskBuilder.h"
+
+using namespace kv;
+using namespace kv::test;
+
+namespace kv {
+// Readable failures: points and vertices by their numbers.
+void PrintTo(const TPoint2& p, std::ostream* os) {
+    *os << "(" << p.X1 << "; " << p.X2 << ")";
+}
+void PrintTo(const TAnswerVertex& v, std::ostream* os) {
+    *os << "{" << v.X1 << ", " << v.X2 << ", f " << v.F << ", rows " << v.Row1 << " " << v.Row2
+        << (v.Optimal ? ", optimal}" : "}");
+}
+} // namespace kv
+
+namespace {
+
+constexpr int EQ = sgEqual, GE = sgGreaterEqual, LE = sgLessEqual;
+constexpr int X1 = rowX1NonNegative, X2 = rowX2NonNegative;
+constexpr double kInf = HUGE_VAL;
+
+struct AnswerCase {
+    const char* name;
+    TTask task;
+    TAnswerKind kind;
+    double value;
+    std::vector<TPoint2> points;
+    TPoint2 direction;
+    std::vector<int> rows;
+    // Vertices in boundary order: x1, x2, f, the two rows, optimal.
+    std::vector<TAnswerVertex> vertices;
+    bool unbounded;
+    TPoint2 first, last;
+    // The report's last line, with a decimal comma.
+    const char* line;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Answer : public testing::TestWithParam<AnswerCase> {
+protected:
+    void SetUp() override {
+        saved_ = DecimalSeparator();
+        SetDecimalSeparator(",");
+    }
+    void TearDown() override { SetDecimalSeparator(saved_); }
+    std::string saved_;
+};
+
+TEST_P(Answer, ExactSetsAndReportLine) {
+    const AnswerCase& c = GetParam();
+    TTask t = c.task;
+    const TPlainTextSink sink = Solve(t);
+    const TAnswer& a = t.FAnswer;
+    EXPECT_EQ(static_cast<int>(a.Kind), static_cast<int>(c.kind));
+    const bool valued = c.kind == TAnswerKind::Point || c.kind == TAnswerKind::Segment ||
+                        c.kind == TAnswerKind::Ray;
+    if (valued) {
+        EXPECT_EQ(a.Value, c.value);
+    }
+    EXPECT_EQ(a.Points, c.points);
+    if (c.kind == TAnswerKind::Ray || c.kind == TAnswerKind::Unbounded) {
+        EXPECT_EQ(a.Direction, c.direction);
+    }
+    EXPECT_EQ(a.Rows, c.rows);
+    EXPECT_EQ(a.Vertices, c.vertices);
+    EXPECT_EQ(a.RegionUnbounded, c.unbounded);
+    if (c.unbounded) {
+        EXPECT_EQ(a.FirstDirection, c.first);
+        EXPECT_EQ(a.LastDirection, c.last);
+    }
+    // FindAnswer alone gives the same (the solve keeps what it found).
+    EXPECT_EQ(FindAnswer(t).Vertices, a.Vertices);
+
+    const std::vector<std::string> lines = sink.Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "-------------------------");
+    EXPECT_EQ(lines.back(), c.line);
+    const TRichRun heading{"Ответ: ", clNavy, 12, true};
+    const TRichRun sentence{std::string(c.line).substr(heading.Text.size()), clBlack, 12, false};
+    ASSERT_GE(sink.Runs().size(), 2u);
+    EXPECT_EQ(sink.Runs()[sink.Runs().size() - 2], heading);
+    EXPECT_EQ(sink.Runs().back(), sentence);
+}
+
+// Vertex shorthand: x1, x2, f, rows, optimal.
+TAnswerVertex V(double x1, double x2, double f, int r1, int r2, bool optimal = false) {
+    return {x1, x2, f, r1, r2, optimal};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Textbook, Answer,
+    testing::Values(
+        // The worked example: one optimal vertex, counterclockwise from the origin.
+        AnswerCase{
+            "Point",
+            MakeTask({{1, 1, LE, 4}, {1, 0, LE, 3}}, 3, 2),
+            TAnswerKind::Point,
+            11,
+            {{3, 1}},
+            {},
+            {0, 1},
+            {V(0, 0, 0, X1, X2), V(3, 0, 9, X2, 1), V(3, 1, 11, 1, 0, true), V(0, 4, 8, 0, X1)},
+            false,
+            {},
+            {},
+            "Ответ: Максимум f = 11 достигается в единственной точке (3; 1)"},
+        // The objective parallel to the edge of the first row.
+        AnswerCase{"Segment",
+                   MakeTask({{1, 2, LE, 5}, {1, 1, LE, 4}}, 2, 4),
+                   TAnswerKind::Segment,
+                   10,
+                   {{0, 2.5}, {3, 1}},
+                   {},
+                   {0},
+                   {V(0, 0, 0, X1, X2), V(4, 0, 8, X2, 1), V(3, 1, 10, 1, 0, true),
+                    V(0, 2.5, 10, 0, X1, true)},
+                   false,
+                   {},
+                   {},
+                   "Ответ: Максимум f = 10 достигается на всём отрезке [(0; 2,5), (3; 1)]"},
+        // Minimum along the whole ray x2 = 2; the first row only touches (0, 2).
+        AnswerCase{"Ray",
+                   MakeTask({{1, 1, GE, 2}, {0, 1, GE, 2}}, 0, 1, ttMinimize),
+                   TAnswerKind::Ray,
+                   2,
+                   {{0, 2}},
+                   {1, 0},
+                   {1},
+                   {V(0, 2, 2, X1, 1, true)},
+                   true,
+                   {0, 1},
+                   {1, 0},
+                   "Ответ: Минимум f = 2 достигается на луче x1 = t, x2 = 2, t ≥ 0"},
+        // Unbounded along x2 from both ends of the boundary: named from the
+        // better vertex, (0, 2) on row B reduced to (0, 1).
+        AnswerCase{"Unbounded",
+                   MakeTask({{1, -1, LE, 10}, {2, 0, LE, 40}}, 2, 1),
+                   TAnswerKind::Unbounded,
+                   0,
+                   {{20, 10}},
+                   {0, 1},
+                   {1},
+                   {V(0, 0, 0, X1, X2), V(10, 0, 20, X2, 0), V(20, 10, 50, 0, 1)},
+                   true,
+                   {0, 1},
+                   {0, 1},
+                   "Ответ: Целевая функция не ограничена сверху: вдоль направления (0; 1) от "
+                   "точки (20; 10)"},
+        AnswerCase{"UnboundedBelow",
+                   MakeTask({{1, 1, GE, 2}}, 1, -1, ttMinimize),
+                   TAnswerKind::Unbounded,
+                   0,
+                   {{0, 2}},
+                   {0, 1},
+                   {X1},
+                   {V(0, 2, -2, X1, 0), V(2, 0, 2, 0, X2)},
+                   true,
+                   {0, 1},
+                   {1, 0},
+                   "Ответ: Целевая функция не ограничена снизу: вдоль направления (0; 1) от "
+                   "точки (0; 2)"},
+        // The region is the ray x2 = x1 + 2 itself.
+        AnswerCase{"UnboundedOnAnEqualityRay",
+                   MakeTask({{-1, 1, EQ, 2}}, 1, 1),
+                   TAnswerKind::Unbounded,
+                   0,
+                   {{0, 2}},
+                   {1, 1},
+                   {0},
+                   {V(0, 2, 2, 0, X1)},
+                   true,
+                   {1, 1},
+                   {1, 1},
+                   "Ответ: Целевая функция не ограничена сверху: вдоль направления (1; 1) от "
+                   "точки (0; 2)"},
+        // Neither row conflicts with the other in the plane; with x1 >= 0 they do.
+        AnswerCase{"InfeasibleWithACondition",
+                   MakeTask({{2, 1, LE, 2}, {3, 4, GE, 12}}, 3, 2),
+                   TAnswerKind::Infeasible,
+                   0,
+                   {},
+                   {},
+                   {0, 1, X1},
+                   {},
+                   false,
+                   {},
+                   {},
+                   "Ответ: Ограничения A, B и x1 ≥ 0 несовместны"},
+        AnswerCase{"InfeasiblePair",
+                   MakeTask({{1, 0, LE, 7}, {1, 1, GE, 5}, {1, 1, LE, 2}}, 1, 1),
+                   TAnswerKind::Infeasible,
+                   0,
+                   {},
+                   {},
+                   {1, 2},
+                   {},
+                   false,
+                   {},
+                   {},
+                   "Ответ: Ограничения B и C несовместны"},
+        AnswerCase{"InfeasibleZeroRow",
+                   MakeTask({{1, 1, LE, 4}, {0, 0, GE, 5}}, 1, 1),
+                   TAnswerKind::Infeasible,
+                   0,
+                   {},
+                   {},
+                   {1},
+                   {},
+                   false,
+                   {},
+                   {},
+                   "Ответ: Ограничение B не выполняется ни в одной точке"},
+        AnswerCase{"InfeasibleWithBothConditions",
+                   MakeTask({{1, 1, LE, -1}}, 1, 1),
+                   TAnswerKind::Infeasible,
+                   0,
+                   {},
+                   {},
+                   {0, X1, X2},
+                   {},
+                   false,
+                   {},
+                   {},
+                   "Ответ: Ограничения A, x1 ≥ 0 и x2 ≥ 0 несовместны"},
+        AnswerCase{"NoObjective",
+                   MakeTask({{1, 1, LE, 4}}, 0, 0),
+                   TAnswerKind::All,
+                   0,
+                   {},
+                   {},
+                   {},
+                   {V(0, 0, 0, X1, X2, true), V(4, 0, 0, X2, 0, true), V(0, 4, 0, 0, X1, true)},
+                   false,
+                   {},
+                   {},
+                   "Ответ: Целевая функция не задана: оптимальна любая допустимая точка"},
+        // Three rows through (2, 2): one vertex, named by the edges that meet there.
+        AnswerCase{
+            "DegenerateVertex",
+            MakeTask({{1, 1, LE, 4}, {1, 0, LE, 2}, {0, 1, LE, 2}}, 1, 1),
+            TAnswerKind::Point,
+            4,
+            {{2, 2}},
+            {},
+            {0, 1, 2},
+            {V(0, 0, 0, X1, X2), V(2, 0, 2, X2, 1), V(2, 2, 4, 1, 2, true), V(0, 2, 2, 2, X1)},
+            false,
+            {},
+            {},
+            "Ответ: Максимум f = 4 достигается в единственной точке (2; 2)"},
+        // B is A doubled, C parallel to both: the edge is named once, by both rows.
+        AnswerCase{"ParallelRows",
+                   MakeTask({{1, 1, LE, 4}, {2, 2, LE, 8}, {1, 1, GE, 1}}, 1, 1),
+                   TAnswerKind::Segment,
+                   4,
+                   {{0, 4}, {4, 0}},
+                   {},
+                   {0, 1},
+                   {V(0, 1, 1, X1, 2), V(1, 0, 1, 2, X2), V(4, 0, 4, X2, 0, true),
+                    V(0, 4, 4, 0, X1, true)},
+                   false,
+                   {},
+                   {},
+                   "Ответ: Максимум f = 4 достигается на всём отрезке [(0; 4), (4; 0)]"},
+        AnswerCase{"EqualityOnlyPoint",
+                   MakeTask({{1, 1, EQ, 2}, {1, -1, EQ, 0}}, 1, 0),
+                   TAnswerKind::Point,
+                   1,
+                   {{1, 1}},
+                   {},
+                   {0, 1},
+                   {V(1, 1, 1, 0, 1, true)},
+                   false,
+                   {},
+                   {},
+                   "Ответ: Максимум f = 1 достигается в единственной точке (1; 1)"},
+        // The region is a segment of the line of A; the objective is constant on it.
+        AnswerCase{"EqualitySegment",
+                   MakeTask({{1, 1, EQ, 2}}, 1, 1, ttMinimize),
+                   TAnswerKind::Segment,
+                   2,
+                   {{0, 2}, {2, 0}},
+                   {},
+                   {0},
+                   {V(0, 2, 2, 0, X1, true), V(2, 0, 2, 0, X2, true)},
+                   false,
+                   {},
+                   {},
+                   "Ответ: Минимум f = 2 достигается на всём отрезке [(0; 2), (2; 0)]"},
+        AnswerCase{"EqualitySegmentCut",
+                   MakeTask({{1, 2, EQ, 4}, {3, 1, LE, 6}}, 1, 1),
+                   TAnswerKind::Point,
+                   2.8,
+                   {{1.6, 1.2}},
+                   {},
+                   {0, 1},
+                   {V(0, 2, 2, 0, X1), V(1.6, 1.2, 2.8, 0, 1, true)},
+                   false,
+                   {},
+                   {},
+                   "Ответ: Максимум f = 2,8 достигается в единственной точке (1,6; 1,2)"},
+        AnswerCase{
+            "Tiny",
+            MakeTask({{1, 1, LE, 1e-300}}, 2, 1),
+            TAnswerKind::Point,
+            2e-300,
+            {{1e-300, 0}},
+            {},
+            {0, X2},
+            {V(0, 0, 0, X1, X2), V(1e-300, 0, 2e-300, X2, 0, true), V(0, 1e-300, 1e-300, 0, X1)},
+            false,
+            {},
+            {},
+            "Ответ: Максимум f = 2E-300 достигается в единственной точке (1E-300; 0)"},
+        // The x1 intercept 1e600 is beyond the double range: kept as infinity,
+        // while the optimal set, the x2 axis up to 1e300, is exact.
+        AnswerCase{"Huge",
+                   MakeTask({{1e-300, 1, LE, 1e300}}, 1, 0, ttMinimize),
+                   TAnswerKind::Segment,
+                   0,
+                   {{0, 0}, {0, 1e300}},
+                   {},
+                   {X1},
+                   {V(0, 0, 0, X1, X2, true), V(kInf, 0, kInf, X2, 0), V(0, 1e300, 0, 0, X1, true)},
+                   false,
+                   {},
+                   {},
+                   "Ответ: Минимум f = 0 достигается на всём отрезке [(0; 0), (0; 1E300)]"}),
+    [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+// The report up to the outcome is what it was; a separator and the answer
+// follow it.
+TEST(AnswerReport, FollowsTheOutcome) {
+    TTask t = MakeTask({{1, 1, GE, 2}, {0, 1, GE, 2}}, 0, 1, ttMinimize);
+    const TPlainTextSink sink = Solve(t);
+    TPlainTextSink before;
+    t.WriteStatement(before);
+    t.WriteOutcome(before);
+    EXPECT_EQ(sink.Text(), before.Text() + "\n-------------------------\nОтвет: " +
+                               AnswerSentence(t.FAnswer, t.FTaskType));
+}
+
+// An arithmetic error in the search leaves no answer, not the one from before.
+TEST(AnswerReport, OverflowLeavesNone) {
+    TTask t = MakeTask({{1e-300, 1, LE, 1e300}}, 1, 0);
+    TTask small = MakeTask({{1, 1, LE, 4}}, 1, 0);
+    Solve(small);
+    ASSERT_EQ(small.FAnswer.Kind, TAnswerKind::Point);
+    t.FAnswer = small.FAnswer;
+    EXPECT_THROW(Solve(t), EOverflow);
+    EXPECT_EQ(t.FAnswer.Kind, TAnswerKind::None);
+    EXPECT_TRUE(t.FAnswer.Vertices.empty());
+    EXPECT_EQ(AnswerSentence(t.FAnswer, t.FTaskType), "");
+}
+
+} // namespace
