@@ -563,7 +563,8 @@ private slots:
             kv::test::MakeTask({{1, 1, kv::sgLessEqual, 4}, {1, 0, kv::sgLessEqual, 3}}, 3, 2);
         QCOMPARE(doc, SinkLines(kv::test::Solve(t)));
 
-        QCOMPARE(doc.size(), size_t(21));
+        // The report's 21 lines, then a separator and the answer.
+        QCOMPARE(doc.size(), size_t(23));
         const auto line = [&](int n) {
             QString s;
             for (const TRun& r : doc[n - 1])
@@ -583,6 +584,10 @@ private slots:
         QCOMPARE(doc[15], std::vector<TRun>({{"x1", kBlack, 12, false}, {"=3", kNavy, 12, false}}));
         QCOMPARE(doc[20], std::vector<TRun>(
                               {{"f(x1, x2) = ", kBlack, 12, false}, {"11", kNavy, 12, false}}));
+        QCOMPARE(doc[22], std::vector<TRun>({{"Ответ: ", kNavy, 12, true},
+                                             {"Максимум f = 11 достигается в единственной точке "
+                                              "(3; 1)",
+                                              kBlack, 12, false}}));
     }
 
     // A solve that overflows: the message is shown once, the flags say
