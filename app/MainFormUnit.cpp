@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QWindow>
 
 #include "AboutFormUnit.h"
@@ -257,6 +259,10 @@ void TMainForm::SolveAndRepaint() {
         Repaint();
         throw;
     }
+    // The answer closes the report: bring it into view when the report is
+    // longer than the pane.
+    FForm->TaskRichEdit->moveCursor(QTextCursor::End);
+    FForm->TaskRichEdit->ensureCursorVisible();
     FOptions.FShowTask = true;
     Repaint();
 }
