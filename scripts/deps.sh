@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need.
-# Quiet and quick when everything is already there.
+# Installs the Debian packages the build, the program and the tests need, or
+# the packages named as arguments instead. Quiet and quick when everything is
+# already there.
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config qt6-base-dev libglpk-dev glpk-utils libgmime-3.0-dev libgmp-dev
       fonts-wine qt6-translations-l10n clang-format libgtest-dev libbenchmark-dev xvfb xauth
       dpkg-dev file)
+if (($#)); then pkgs=("$@"); fi
 missing=()
 for p in "${pkgs[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
