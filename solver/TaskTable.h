@@ -2,7 +2,7 @@
 // article and the test fixtures are written this way.
 #pragma once
 
-#include <initializer_list>
+#include <vector>
 
 #include "Task.h"
 
@@ -14,7 +14,7 @@ struct TTaskRow {
     double b;
 };
 
-inline TTask MakeTask(std::initializer_list<TTaskRow> rows, double c1, double c2,
+inline TTask MakeTask(const std::vector<TTaskRow>& rows, double c1, double c2,
                       int taskType = ttMaximize) {
     TTask t;
     for (const TTaskRow& r : rows) {

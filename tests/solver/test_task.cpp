@@ -108,15 +108,7 @@ class SolveTable : public ::testing::TestWithParam<SolveCase> {};
 
 TEST_P(SolveTable, Outcome) {
     const SolveCase& c = GetParam();
-    TTask t;
-    for (const Row& r : c.rows) {
-        t.A.push_back({r.a1, r.a2});
-        t.B.push_back(r.b);
-        t.S.push_back(r.sign);
-    }
-    t.FM = static_cast<int>(c.rows.size());
-    t.C = {c.c1, c.c2};
-    t.FTaskType = c.type;
+    TTask t = MakeTask(c.rows, c.c1, c.c2, c.type);
     t.sx = -99;
     t.sy = -98;
     Solve(t);
