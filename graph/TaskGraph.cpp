@@ -46,7 +46,8 @@ void DrawTaskGraph(TCanvas& canvas, const TTask& task, TGraphView& view,
         DrawDirectVector(canvas, task, view);
         DrawLevelLine(canvas, task, view);
     }
-    DrawOptimum(canvas, task, view);
+    if (options.FShowOptimum)
+        DrawOptimum(canvas, task, view);
 }
 
 void PaintGraph(TBitmap& bitmap, const TTask& task, TGraphView& view,

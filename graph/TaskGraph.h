@@ -29,6 +29,18 @@ struct TGraphOptions {
     bool FShowFunctionDomain = true;
     // cbDrawDirectFunctionDomain: the hatching of each inequality's side.
     bool FShowDirectFunctionDomain = true;
+    // The optimum marker (a question picture leaves it out).
+    bool FShowOptimum = true;
+    // The "Вид" menu: the whole answer drawn over the pass. The optimal segment
+    // or ray as a thick line of its own colour;
+    bool FShowOptimalSet = true;
+    // the region's vertices as small rings;
+    bool FShowVertices = true;
+    // for an objective without bound, an arrow along its growth from the
+    // answer's point;
+    bool FShowGrowthArrow = true;
+    // for an infeasible system, the conflicting rows' lines drawn thicker.
+    bool FShowConflictingRows = true;
     // A problem has been entered: its drawing is added to the frame, and the
     // scale is fitted to it.
     bool FShowTask = false;
