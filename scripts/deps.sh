@@ -5,7 +5,7 @@
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config qt6-base-dev libglpk-dev glpk-utils libgmime-3.0-dev libgmp-dev
       fonts-wine qt6-translations-l10n clang-format libgtest-dev libbenchmark-dev xvfb xauth
-      dpkg-dev file)
+      dpkg-dev file qt6-svg-dev poppler-utils)
 if (($#)); then pkgs=("$@"); fi
 missing=()
 for p in "${pkgs[@]}"; do
