@@ -1,7 +1,9 @@
 // The problem's own lines: each constraint's visible segment with its intercept
 // rings and labels, the level line through the optimum and the optimum marker.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "GraphMath.h"
 #include "TaskGraph.h"
@@ -16,11 +18,48 @@ void Ring(TCanvas& canvas, int cx, int cy) {
     canvas.Ellipse(cx - 3, cy - 3, cx + 3, cy + 3);
 }
 
+// The box an intercept label ("A1", a letter and a digit in the 11-pixel bold
+// font) covers from its top-left corner, with a pixel or two to spare.
+constexpr int kLabelWidth = 20;
+constexpr int kLabelHeight = 14;
+
+struct TLabelBox {
+    int x, y;
+};
+
+bool Overlap(const TLabelBox& a, const TLabelBox& b) {
+    return a.x < b.x + kLabelWidth && b.x < a.x + kLabelWidth && a.y < b.y + kLabelHeight &&
+           b.y < a.y + kLabelHeight;
+}
+
+// Puts a label at (x, y) unless it would cover a label already placed; then it
+// steps by (dx, dy) until it covers none. Two lines through one intercept
+// (A1 and C1 at (0; 2)) get their labels side by side instead of one over the
+// other. A label on the x2 axis steps left, away from the axis, and stays on
+// its intercept's row; one on the x1 axis steps up and stays over its column.
+void PlaceLabel(TCanvas& canvas, std::vector<TLabelBox>& placed, int x, int y, int dx, int dy,
+                const std::string& text) {
+    TLabelBox box{x, y};
+    // The steps go one way, a label's length at a time, and a placed box
+    // blocks at most two of them: twice the count of boxes bounds the steps.
+    for (std::size_t step = 0; step < 2 * placed.size(); ++step) {
+        const bool covers = std::any_of(placed.begin(), placed.end(),
+                                        [&](const TLabelBox& p) { return Overlap(box, p); });
+        if (!covers)
+            break;
+        box.x += dx;
+        box.y += dy;
+    }
+    placed.push_back(box);
+    canvas.TextOut(box.x, box.y, text);
+}
+
 } // namespace
 
 void DrawConstraintLines(TCanvas& canvas, const TTask& task, const TGraphView& view) {
     TWorldRect rect;
     const bool visible = view.VisibleRect(rect);
+    std::vector<TLabelBox> placed;
     for (int i = 0; i < task.FM; ++i) {
         const double a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
         if (a1 == 0 && a2 == 0)
@@ -41,11 +80,11 @@ void DrawConstraintLines(TCanvas& canvas, const TTask& task, const TGraphView& v
         // An intercept too far out to have a pixel gets no ring and no label.
         if (a2 != 0 && view.WorldToPixel(0, Stored((b - Extended(a1) * 0) / a2), cx, cy)) {
             Ring(canvas, cx, cy);
-            canvas.TextOut(cx - 20, cy, letter + "1");
+            PlaceLabel(canvas, placed, cx - 20, cy, -kLabelWidth, 0, letter + "1");
         }
         if (a1 != 0 && view.WorldToPixel(Stored((b - Extended(a2) * 0) / a1), 0, cx, cy)) {
             Ring(canvas, cx, cy);
-            canvas.TextOut(cx - 3, cy - 20, letter + "2");
+            PlaceLabel(canvas, placed, cx - 3, cy - 20, 0, -kLabelHeight, letter + "2");
         }
     }
 }

@@ -321,3 +321,103 @@ TEST(BorderPoints, OffCentreRectangleAndTheViewsRectangle) {
     EXPECT_EQ(rect.Bottom, -2.5);
     EXPECT_EQ(rect.Top, 2.5);
 }
+
+namespace {
+
+// Red pixels of a bitmap: on the constraint step alone, only the labels.
+int RedPixels(TBitmap& bmp) {
+    int n = 0;
+    for (int y = 0; y < bmp.Height(); ++y)
+        for (int x = 0; x < bmp.Width(); ++x)
+            n += At(bmp, x, y) == clRed;
+    return n;
+}
+
+// The labels of a logged pass ("TextOut(322,198,A1)") drawn again, red and
+// bold as the step draws them, on a white bitmap of the pass's size: the
+// pixels of labels alone, without the lines drawn across them.
+void DrawLabels(TBitmap& bmp, const std::vector<std::string>& textOuts) {
+    WhiteBitmap(bmp, 684, 595);
+    TCanvas& c = bmp.Canvas();
+    c.SetFontColor(clRed);
+    c.SetFontBold(true);
+    c.SetBrushStyle(TBrushStyle::bsClear);
+    for (const std::string& call : textOuts) {
+        int x = 0, y = 0;
+        char text[8] = {};
+        if (std::sscanf(call.c_str(), "TextOut(%d,%d,%7[^)])", &x, &y, text) == 3)
+            c.TextOut(x, y, text);
+    }
+}
+
+// The red pixels of one label drawn alone.
+int LabelPixels(const std::string& text) {
+    TBitmap bmp;
+    DrawLabels(bmp, {"TextOut(10,10," + text + ")"});
+    return RedPixels(bmp);
+}
+
+struct SharedInterceptCase {
+    const char* name;
+    std::vector<TTaskRow> rows;
+    std::vector<std::string> labels; // every label the step draws
+    // Where the labels of the shared intercept stand, logged as TextOut calls.
+    std::vector<std::string> texts;
+    friend void PrintTo(const SharedInterceptCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SharedIntercept : public ::testing::TestWithParam<SharedInterceptCase> {};
+
+} // namespace
+
+// Lines through one intercept: each label keeps all its pixels (none is
+// printed over another, counted on the labels alone), the first stays where a lone label stands and
+// the next ones move beside it, left along the x2 axis's row or up over the x1 axis's column. At
+// the design size the scale is 49.33.. (farthest intercept 3 after the fit, x2 extent); the
+// intercept (0; 2) is pixel (342, 198), (2; 0) is (441, 297).
+TEST_P(SharedIntercept, LabelsDoNotCoverEachOther) {
+    const SharedInterceptCase& c = GetParam();
+    TTask task = MakeTask(c.rows, 1, 1);
+    Solve(task);
+    TBitmap bmp;
+    WhiteBitmap(bmp, 684, 595);
+    TGraphView view = ViewFor(684, 595);
+    view.FGraphScale = AutoGraphScale(task, view, AllOptions());
+    TRecordingCanvas rec(bmp.Canvas());
+    DrawConstraintLines(rec, task, view);
+    const std::vector<std::string> textOuts = rec.Calls({"TextOut"});
+    EXPECT_TRUE(ContainsRun(textOuts, c.texts));
+
+    int expected = 0;
+    for (const std::string& label : c.labels)
+        expected += LabelPixels(label);
+    ASSERT_GT(expected, 0);
+    TBitmap labels;
+    DrawLabels(labels, textOuts);
+    EXPECT_EQ(RedPixels(labels), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConstraintLines, SharedIntercept,
+    ::testing::Values(
+        // x1 + x2 >= 2 and -x1 + x2 <= 2 meet the x2 axis at (0; 2); x1 - x2
+        // <= 2 meets x1 + x2 >= 2 on the x1 axis at (2; 0); x2 <= 3 sets the
+        // scale.
+        SharedInterceptCase{"TwoOnEachAxis",
+                            {{1, 1, GE, 2}, {1, -1, LE, 2}, {-1, 1, LE, 2}, {0, 1, LE, 3}},
+                            {"A1", "A2", "B1", "B2", "C1", "C2", "D1"},
+                            {"TextOut(322,198,A1)", "TextOut(438,277,A2)", "TextOut(322,396,B1)",
+                             "TextOut(438,263,B2)", "TextOut(302,198,C1)", "TextOut(240,277,C2)"}},
+        SharedInterceptCase{"ThreeThroughOnePoint",
+                            {{1, 1, LE, 2}, {2, 1, LE, 2}, {-1, 1, LE, 2}, {0, 1, LE, 3}},
+                            {"A1", "A2", "B1", "B2", "C1", "C2", "D1"},
+                            {"TextOut(322,198,A1)", "TextOut(438,277,A2)", "TextOut(302,198,B1)",
+                             "TextOut(388,277,B2)", "TextOut(282,198,C1)", "TextOut(240,277,C2)"}},
+        // Intercepts 2 and 2.1 lie 5 pixels apart: near enough for the
+        // labels to cover each other.
+        SharedInterceptCase{"NearlyTheSamePoint",
+                            {{1, 1, LE, 2}, {1, 1, LE, 2.1}, {0, 1, LE, 3}},
+                            {"A1", "A2", "B1", "B2", "C1"},
+                            {"TextOut(322,198,A1)", "TextOut(438,277,A2)", "TextOut(302,193,B1)",
+                             "TextOut(443,263,B2)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
