@@ -1,4 +1,4 @@
-// Build-time tool: draws the theory article's six figures with the program's
+// Build-time tool: draws the theory article's figures (TheoryFigures.h) with the program's
 // own graph pass and packs them with the page into the web archive that the
 // program carries as the resource THEORY.
 //
@@ -21,75 +21,19 @@
 #include "Bitmap.h"
 #include "Fonts.h"
 #include "MhtmlWriter.h"
-#include "Task.h"
-#include "TaskGraph.h"
-#include "TaskTable.h"
+#include "TheoryFigures.h"
 
 namespace kv {
 namespace {
 
-struct TFigure {
-    const char* Name;
-    int Width, Height;
-    TTask Task;
-    bool DrawDirectVector;
-    // Draws the region and the arrow without the level line, for the figure
-    // that introduces the vector before the line is moved.
-    bool HideLevelLine;
-};
-
-// One closed region serves figures 3 to 6, so the reader follows one problem
-// from its region (the pentagon (2; 0), (4; 2), (2; 4), (0; 3), (0; 2)) to its
-// maximum at (2; 4) and its minimum at (2; 0).
-TTask ClosedRegion(int taskType) {
-    return MakeTask({{1, 1, sgLessEqual, 6},
-                     {1, -1, sgLessEqual, 2},
-                     {-1, 2, sgLessEqual, 6},
-                     {1, 1, sgGreaterEqual, 2}},
-                    1, 2, taskType);
-}
-
-std::vector<TFigure> Figures() {
-    return {
-        // The region runs off along (1, 1), the direction of the objective.
-        {"img1.jpg", 573, 467,
-         MakeTask({{1, 1, sgGreaterEqual, 2}, {1, -1, sgLessEqual, 2}, {-1, 1, sgLessEqual, 2}}, 1,
-                  1),
-         true, false},
-        // Two parallel lines, each allowing the side away from the other.
-        {"img2.jpg", 555, 462, MakeTask({{1, 1, sgLessEqual, 2}, {1, 1, sgGreaterEqual, 5}}, 2, 1),
-         false, false},
-        {"img3.jpg", 552, 539, ClosedRegion(ttMaximize), false, false},
-        {"img4.jpg", 553, 494, ClosedRegion(ttMaximize), true, true},
-        {"img5.jpg", 545, 501, ClosedRegion(ttMaximize), true, false},
-        {"img6.jpg", 588, 500, ClosedRegion(ttMinimize), true, false},
-    };
-}
-
-// The slider position the figures are drawn at: the farthest intercept near
-// the border, so the region fills more of the picture than at the default 25.
-constexpr int FigureScalePosition = 45;
-
-QByteArray DrawFigure(const TFigure& f) {
-    TTask task = f.Task;
-    TPlainTextSink report; // the figures need the solve's results, not its words
-    task.SolveTask(report);
-    if (f.HideLevelLine) {
-        // The level line needs FTaskSolved. Marked as unbounded instead, the
-        // region is still shaded as the feasible set (not side by side as for a
-        // problem without a solution) and the optimum marker stays.
-        task.FTaskSolved = false;
-        task.FTaskInfinite = true;
-    }
+QByteArray DrawFigure(const TTheoryFigure& f) {
+    const TTask task = TheoryFigureTask(f);
     TBitmap bitmap;
     bitmap.SetSize(f.Width, f.Height);
     TGraphView view;
     view.FitTo(f.Width, f.Height);
-    view.FScalePosition = FigureScalePosition;
-    TGraphOptions options;
-    options.FShowTask = true;
-    options.FShowDirectVector = f.DrawDirectVector;
-    PaintGraph(bitmap, task, view, options);
+    view.FScalePosition = TheoryFigureScalePosition;
+    PaintGraph(bitmap, task, view, TheoryFigureOptions(f));
 
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
@@ -158,7 +102,7 @@ int Run(const QStringList& args) {
     TArchivePage page{"theory.htm", "windows-1251", Utf8ToCp1251(source), PageTitle(source)};
 
     std::vector<TArchivePart> parts;
-    for (const TFigure& f : Figures()) {
+    for (const TTheoryFigure& f : TheoryFigures()) {
         parts.push_back({f.Name, "image/jpeg", DrawFigure(f)});
         if (args.size() > 3)
             WriteFile(QDir(args[3]).filePath(f.Name), parts.back().Data);

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "OtherUser.h"
+#include "TheoryFigures.h"
 #include "TheoryFile.h"
 #include "TheoryView.h"
 
@@ -33,8 +34,13 @@ namespace {
 
 const QString Title =
     QStringLiteral("Решение задач линейного программирования графическим методом");
-const QList<QSize> FigureSizes{{573, 467}, {555, 462}, {552, 539},
-                               {553, 494}, {545, 501}, {588, 500}};
+// The figures as the tool that draws them lists them: names and sizes.
+const std::vector<TTheoryFigure> Figures = TheoryFigures();
+const int FigureCount = int(Figures.size());
+
+QSize FigureSize(int i) {
+    return {Figures[size_t(i)].Width, Figures[size_t(i)].Height};
+}
 
 QByteArray Resource() {
     QFile f(":/THEORY");
@@ -215,7 +221,7 @@ private slots:
                  boundary.constData());
         // The closing delimiter ends the file.
         QVERIFY(a.endsWith("\r\n--" + boundary + "--\r\n"));
-        QCOMPARE(g_mime_multipart_get_count(p.Parts), 7);
+        QCOMPARE(g_mime_multipart_get_count(p.Parts), 1 + FigureCount);
         // "start" names the page part, which comes first.
         const QString start = g_mime_object_get_content_type_parameter(top, "start");
         GMimeObject* page = g_mime_multipart_get_part(p.Parts, 0);
@@ -247,8 +253,8 @@ private slots:
         const QString html = QString::fromUtf8(text);
         g_free(text);
         QVERIFY(html.contains("<title>"));
-        for (int i = 1; i <= 6; ++i) {
-            QVERIFY(html.contains(QStringLiteral("(Рис. %1)").arg(i)));
+        for (int i = 1; i <= FigureCount; ++i) {
+            QVERIFY(html.contains(QStringLiteral("Рис. %1.").arg(i)));
             QVERIFY(html.contains(QStringLiteral("src=\"img%1.jpg\"").arg(i)));
         }
         // No picture from a local drive, no local address anywhere.
@@ -262,7 +268,7 @@ private slots:
         QVERIFY(p.Parts);
         const QString base = Header(g_mime_multipart_get_part(p.Parts, 0), "Content-Location");
         QVERIFY(!base.startsWith("file:"));
-        for (int i = 1; i <= 6; ++i) {
+        for (int i = 1; i <= FigureCount; ++i) {
             const QString name = QStringLiteral("img%1.jpg").arg(i);
             GMimeObject* part = g_mime_multipart_get_part(p.Parts, i);
             QCOMPARE(HeaderNames(part),
@@ -281,13 +287,13 @@ private slots:
         TParsed p = Parse(a);
         QVERIFY(p.Parts);
         const QList<QByteArray> bodies = RawBodies(a, g_mime_multipart_get_boundary(p.Parts));
-        QCOMPARE(bodies.size(), 7);
+        QCOMPARE(bodies.size(), 1 + FigureCount);
         // The page: seven-bit lines of at most 76 characters.
         for (const QByteArray& line : bodies[0].split('\n')) {
             QVERIFY2(line.size() <= 77, line.constData());
             QVERIFY(std::all_of(line.begin(), line.end(), [](char c) { return c > 0; }));
         }
-        for (int i = 1; i <= 6; ++i) {
+        for (int i = 1; i <= FigureCount; ++i) {
             // The last content line is followed by an empty line, whose line end
             // belongs to the delimiter.
             QList<QByteArray> lines = bodies[i].split('\n');
@@ -307,15 +313,15 @@ private slots:
 
     void archiveFiguresAreBaselineJpegs() {
         const TWebArchive archive = ReadWebArchive(Resource());
-        QCOMPARE(int(archive.Resources.size()), 6);
-        for (int i = 0; i < 6; ++i) {
+        QCOMPARE(int(archive.Resources.size()), FigureCount);
+        for (int i = 0; i < FigureCount; ++i) {
             const TArchiveResource& r = archive.Resources[size_t(i)];
             QCOMPARE(r.MimeType, QByteArray("image/jpeg"));
             QVERIFY(r.Data.startsWith("\xFF\xD8"));
             QVERIFY2(r.Data.contains("\xFF\xC0"), "no baseline frame header");
             QVERIFY2(!r.Data.contains("\xFF\xC2"), "progressive frame header");
             const QImage image = QImage::fromData(r.Data, "JPEG");
-            QCOMPARE(image.size(), FigureSizes[i]);
+            QCOMPARE(image.size(), FigureSize(i));
             // A picture of the graph, not an empty frame: several colours.
             QSet<QRgb> colours;
             for (int y = 0; y < image.height(); y += 3)
@@ -389,7 +395,7 @@ private slots:
         const QByteArray bytes = Resource();
         TWebArchive archive;
         QVERIFY2(read(&bytes, &archive, &error), qPrintable(error));
-        QCOMPARE(archive.Resources.size(), size_t(6));
+        QCOMPARE(archive.Resources.size(), Figures.size());
         // Refusals come back as text, not as an exception across the boundary.
         const QByteArray notOne("hello\r\n");
         QVERIFY(!read(&notOne, &archive, &error));
@@ -721,18 +727,18 @@ private slots:
                 for (auto it = b.begin(); !it.atEnd(); ++it)
                     if (it.fragment().charFormat().isImageFormat())
                         names << it.fragment().charFormat().toImageFormat().name();
-            QCOMPARE(names.size(), 6);
-            for (int i = 0; i < 6; ++i) {
+            QCOMPARE(names.size(), FigureCount);
+            for (int i = 0; i < FigureCount; ++i) {
                 const QVariant r = doc->resource(QTextDocument::ImageResource, QUrl(names[i]));
                 QVERIFY2(r.canConvert<QImage>(), qPrintable(names[i]));
-                QCOMPARE(r.value<QImage>().size(), FigureSizes[i]);
+                QCOMPARE(r.value<QImage>().size(), FigureSize(i));
             }
         }
         // Scrolled to each figure, the view shows its colours (a missing
         // picture is drawn as a small grey placeholder).
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < FigureCount; ++i) {
             QTextCursor c(view.document());
-            c.setPosition(view.toPlainText().indexOf(QStringLiteral("(Рис. %1)").arg(i + 1)));
+            c.setPosition(view.toPlainText().indexOf(QStringLiteral("Рис. %1.").arg(i + 1)));
             view.setTextCursor(c);
             view.ensureCursorVisible();
             const QImage shot = view.grab().toImage();
