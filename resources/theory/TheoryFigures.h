@@ -31,6 +31,10 @@ struct TTheoryFigure {
     TFigureStage Stage;
     TAnswerKind Outcome;
     const char* Answer; // AnswerSentence of the problem, as the article quotes it
+    // The scale slider: at 50 the farthest intercept reaches the border, at 45
+    // the region fills most of the picture; an unbounded region is drawn
+    // smaller, to show more of how it goes on.
+    int ScalePosition = 45;
 };
 
 // The problem the article works through (figures 1 to 4): the pentagon with
@@ -74,7 +78,7 @@ inline std::vector<TTheoryFigure> TheoryFigures() {
         // The level line is parallel to the side it touches last. The region
         // is unbounded, the minimum is not.
         {"img6.jpg", w, h, TheoryOpenStrip(1, 1, ttMinimize), TFigureStage::Answer,
-         TAnswerKind::Segment, "Минимум f = 2 достигается на всём отрезке [(0; 2), (2; 0)]"},
+         TAnswerKind::Segment, "Минимум f = 2 достигается на всём отрезке [(0; 2), (2; 0)]", 30},
         // The level line lies along a side that goes on without end.
         {"img7.jpg", w, h,
          MakeTask({{-1, 1, sgLessEqual, 1}, {1, 1, sgGreaterEqual, 3}}, -1, 1, ttMaximize),
@@ -84,7 +88,7 @@ inline std::vector<TTheoryFigure> TheoryFigures() {
         // along it.
         {"img8.jpg", w, h, TheoryOpenStrip(2, 1, ttMaximize), TFigureStage::Answer,
          TAnswerKind::Unbounded,
-         "Целевая функция не ограничена сверху: вдоль направления (1; 1) от точки (2; 0)"},
+         "Целевая функция не ограничена сверху: вдоль направления (1; 1) от точки (2; 0)", 30},
         // Two parallel lines, each allowing the side away from the other.
         {"img9.jpg", w, h,
          MakeTask({{1, 1, sgLessEqual, 2}, {1, 1, sgGreaterEqual, 5}}, 2, 1, ttMaximize),
@@ -95,10 +99,6 @@ inline std::vector<TTheoryFigure> TheoryFigures() {
          "Максимум f = 8 достигается в единственной точке (2; 2)"},
     };
 }
-
-// The slider position the figures are drawn at: the farthest intercept near
-// the border, so the region fills more of the picture than at the default 25.
-inline constexpr int TheoryFigureScalePosition = 45;
 
 // The figure's problem solved and made ready for the graph pass: with a finite
 // optimum the level line runs through the answer's first point (for a whole
@@ -135,6 +135,9 @@ inline TGraphOptions TheoryFigureOptions(const TTheoryFigure& figure) {
     options.FShowTask = true;
     options.FShowDirectVector =
         figure.Stage != TFigureStage::Region && figure.Outcome != TAnswerKind::Infeasible;
+    // Shading would colour the side of each inequality of an empty region; the
+    // hatching alone shows the sides that have no point in common.
+    options.FShowFunctionDomain = figure.Outcome != TAnswerKind::Infeasible;
     options.FShowOptimum = answer && figure.Outcome == TAnswerKind::Point;
     options.FShowOptimalSet = answer;
     options.FShowVertices = false;

@@ -32,7 +32,7 @@ QByteArray DrawFigure(const TTheoryFigure& f) {
     bitmap.SetSize(f.Width, f.Height);
     TGraphView view;
     view.FitTo(f.Width, f.Height);
-    view.FScalePosition = TheoryFigureScalePosition;
+    view.FScalePosition = f.ScalePosition;
     PaintGraph(bitmap, task, view, TheoryFigureOptions(f));
 
     QByteArray jpeg;

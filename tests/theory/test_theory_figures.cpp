@@ -119,7 +119,7 @@ private slots:
         bmp.SetSize(figure.Width, figure.Height);
         TGraphView view;
         view.FitTo(figure.Width, figure.Height);
-        view.FScalePosition = TheoryFigureScalePosition;
+        view.FScalePosition = figure.ScalePosition;
         PaintGraph(bmp, task, view, TheoryFigureOptions(figure));
 
         if (figure.Stage != TFigureStage::Answer) {
