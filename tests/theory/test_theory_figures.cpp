@@ -86,6 +86,12 @@ private slots:
         QCOMPARE(int(answer.Kind), int(figure.Outcome));
         const QString sentence = QString::fromStdString(AnswerSentence(answer, task.FTaskType));
         QCOMPARE(sentence, QString::fromUtf8(figure.Answer));
+        // The objective's arrow runs from the origin along (c1; c2); through a
+        // single optimal point it would suggest that the optimum lies on it.
+        if (answer.Kind == TAnswerKind::Point) {
+            const TPoint2 p = answer.Points[0];
+            QVERIFY(task.C[0] * p.X2 - task.C[1] * p.X1 != 0);
+        }
         // The report of a solve ends in the same words.
         TPlainTextSink report;
         task.SolveTask(report);
