@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Arith.h"
+#include "Canvas.h"
 
 namespace kv::graph_detail {
 
@@ -21,5 +22,10 @@ inline Extended Stored(Extended x) {
 inline bool FitsDouble(Extended x) {
     return std::fabs(x) <= Extended(DBL_MAX);
 }
+
+// An arrow of the current pen from pixel (x0, y0), `length` pixels along the
+// unit direction (ux, uy) (x2 upwards), with a head of two 20-pixel barbs.
+// False, with nothing or only the shaft drawn, when an end has no pixel.
+bool DrawArrow(TCanvas& canvas, int x0, int y0, double ux, double uy, double length);
 
 } // namespace kv::graph_detail
