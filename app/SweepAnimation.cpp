@@ -23,6 +23,7 @@ bool TSweepAnimation::Start(const TTask& task, TGraphView& view, const TGraphOpt
     still.FShowLevelLine = false;
     still.FShowOptimum = false;
     still.FShowOptimalSet = false;
+    still.FShowVertices = false;
     still.FShowGrowthArrow = false;
     PaintGraph(FBuffer, task, view, still);
     TSweepRange range;

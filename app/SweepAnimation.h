@@ -1,7 +1,7 @@
 // The level line's sweep in the graph area: about two seconds in which the
 // level line moves across the region to the optimum, each frame a copy of the
-// still picture (the pass without the level line and the answer's highlight,
-// painted once at the start) plus one line and its value. Any mouse click or
+// still picture (the pass without the level line, the optimum and the answer's
+// drawing, painted once at the start) plus one line and its value. Any mouse click or
 // key press in the program ends it, and so does whatever changes the picture
 // (a new problem, a resize); the window then paints the usual picture, with the
 // optimal set highlighted.

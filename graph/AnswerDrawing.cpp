@@ -84,9 +84,22 @@ void DrawGrowthArrow(TCanvas& canvas, const TAnswer& answer, const TGraphView& v
         return;
     canvas.SetPenColor(clOptimalSet);
     canvas.SetPenWidth(3);
-    const int r = std::min(view.FWidthdiv2, view.FHeightdiv2) / 2;
-    DrawArrow(canvas, x0, y0, static_cast<double>(d1 / n), static_cast<double>(d2 / n),
-              std::max(r, 30));
+    const double ux = static_cast<double>(d1 / n), uy = static_cast<double>(d2 / n);
+    // A quarter of the picture's smaller size, shortened so that the head
+    // stays inside the picture when the point lies near its edge.
+    double length = std::min(view.FWidthdiv2, view.FHeightdiv2) / 2.0;
+    const auto room = [](double from, double step, int size) {
+        constexpr double margin = 6;
+        if (step > 0)
+            return (size - 1 - margin - from) / step;
+        if (step < 0)
+            return (margin - from) / step;
+        return std::numeric_limits<double>::infinity();
+    };
+    const double fit = std::min(room(x0, ux, canvas.Width()), room(y0, -uy, canvas.Height()));
+    if (fit >= 30)
+        length = std::min(length, fit);
+    DrawArrow(canvas, x0, y0, ux, uy, std::max(length, 30.0));
 }
 
 void DrawConflictingRows(TCanvas& canvas, const TTask& task, const TAnswer& answer,
@@ -123,8 +136,13 @@ void DrawAnswer(TCanvas& canvas, const TTask& task, const TGraphView& view,
                 const TGraphOptions& options) {
     const TAnswer& answer = task.FAnswer;
     TWorldRect rect;
-    if (answer.Kind == TAnswerKind::None || !view.VisibleRect(rect))
+    if (answer.Kind == TAnswerKind::None || !view.VisibleRect(rect) ||
+        !(options.FShowOptimalSet || options.FShowVertices || options.FShowGrowthArrow ||
+          options.FShowConflictingRows))
         return;
+    // The pass's own steps rely on the settings the last paint left; this
+    // drawing keeps them as the steps before it left them.
+    const TCanvasStateKeeper keeper(canvas);
     if (options.FShowConflictingRows)
         DrawConflictingRows(canvas, task, answer, view, rect);
     if (options.FShowOptimalSet)

@@ -125,11 +125,13 @@ bool LevelSweepRange(const TTask& task, const TGraphView& view, TSweepRange& ran
 // exactly.
 double SweepLevel(const TSweepRange& range, double t);
 // One frame of the sweep over a picture already on the canvas: the level line
-// at `level` and its value beside it.
+// at `level` and its value beside it. Leaves the canvas's settings as it found
+// them, so the next paint starts as after any other.
 void DrawSweepFrame(TCanvas& canvas, const TTask& task, const TGraphView& view, double level);
 // The whole answer of the last solve (TTask::FAnswer), each part as the
 // answer options say: the optimal segment or ray, the vertices' rings, the
-// growth arrow of an unbounded objective, the conflicting rows' lines.
+// growth arrow of an unbounded objective, the conflicting rows' lines. Leaves
+// the canvas's settings as it found them.
 void DrawAnswer(TCanvas& canvas, const TTask& task, const TGraphView& view,
                 const TGraphOptions& options);
 
