@@ -16,9 +16,11 @@
 #include "NewTaskFormUnit.h"
 #include "ReplaceFile.h"
 #include "Settings.h"
+#include "SweepAnimation.h"
 #include "TaskSizeFormUnit.h"
 #include "TheoryFile.h"
 #include "TheoryView.h"
+#include "VertexTableFormUnit.h"
 #include "ui_MainForm.h"
 
 namespace kv {
@@ -116,6 +118,14 @@ TMainForm::TMainForm(QWidget* parent)
     Bind(FForm->cbDrawDirectFunctionDomain, &QCheckBox::toggled, this,
          &TMainForm::cbDrawDirectFunctionDomainClick);
     Bind(FForm->tbScale, &QSlider::valueChanged, this, &TMainForm::tbScaleChange);
+    for (QAction* item : {FForm->acShowOptimalSet, FForm->acShowVertices, FForm->acShowGrowthArrow,
+                          FForm->acShowConflictingRows})
+        Bind(item, &QAction::toggled, this, &TMainForm::acShowAnswerClick);
+    Bind(FForm->acVertexTable, &QAction::triggered, this, &TMainForm::acVertexTableExecute);
+    Bind(FForm->acLevelSweep, &QAction::triggered, this, &TMainForm::acLevelSweepExecute);
+
+    FSweep = std::make_unique<TSweepAnimation>(
+        FPaintBuffer, [this] { FForm->PaintBox->repaint(); }, [this] { Repaint(); });
 
     FSaveDialogStep = DefaultSaveDialogStep;
 
@@ -173,17 +183,27 @@ void TMainForm::FormResize() {
 }
 
 void TMainForm::FitPaintBuffer() {
+    // A sweep's frames are of the old size.
+    FSweep->Stop();
     FPaintBuffer.SetSize(FForm->PaintBox->width(), FForm->PaintBox->height());
     // The halves come from the buffer, not from the paint box.
     FView.FitTo(FPaintBuffer.Width(), FPaintBuffer.Height());
 }
 
 void TMainForm::PaintBoxPaint(QPainter& painter) {
+    if (FSweep->Running()) {
+        painter.drawImage(0, 0, FPaintBuffer.Image());
+        return;
+    }
     FView.FScalePosition = FForm->tbScale->value();
     FOptions.FShowGrid = FForm->cbDrawGrid->isChecked();
     FOptions.FShowDirectVector = FForm->cbDrawDirectVector->isChecked();
     FOptions.FShowFunctionDomain = FForm->cbDrawFunctionDomain->isChecked();
     FOptions.FShowDirectFunctionDomain = FForm->cbDrawDirectFunctionDomain->isChecked();
+    FOptions.FShowOptimalSet = FForm->acShowOptimalSet->isChecked();
+    FOptions.FShowVertices = FForm->acShowVertices->isChecked();
+    FOptions.FShowGrowthArrow = FForm->acShowGrowthArrow->isChecked();
+    FOptions.FShowConflictingRows = FForm->acShowConflictingRows->isChecked();
     PaintGraph(FPaintBuffer, FTask, FView, FOptions);
     painter.drawImage(0, 0, FPaintBuffer.Image());
 }
@@ -250,21 +270,42 @@ void TMainForm::TaskTypeComboBoxChange() {
 }
 
 void TMainForm::SolveAndRepaint() {
+    FSweep->Stop();
     // The report states the new problem before the search can raise, so the
     // graph shows that problem too before the error goes on to the message.
     try {
         FTask.SolveTask(*FReport);
     } catch (...) {
         FOptions.FShowTask = true;
+        UpdateAnswerActions();
         Repaint();
         throw;
     }
+    UpdateAnswerActions();
     // The answer closes the report: bring it into view when the report is
     // longer than the pane.
     FForm->TaskRichEdit->moveCursor(QTextCursor::End);
     FForm->TaskRichEdit->ensureCursorVisible();
     FOptions.FShowTask = true;
     Repaint();
+}
+
+void TMainForm::UpdateAnswerActions() {
+    const TAnswerKind kind = FTask.FAnswer.Kind;
+    FForm->acVertexTable->setEnabled(kind != TAnswerKind::None);
+    FForm->acLevelSweep->setEnabled(kind == TAnswerKind::Point || kind == TAnswerKind::Segment ||
+                                    kind == TAnswerKind::Ray || kind == TAnswerKind::Unbounded);
+}
+
+void TMainForm::acVertexTableExecute() {
+    auto form = std::make_unique<TVertexTableForm>(FTask, this);
+    form->exec();
+}
+
+void TMainForm::acLevelSweepExecute() {
+    if (!FForm->PaintBox->isVisible())
+        TaskSpeedButtonClick();
+    FSweep->Start(FTask, FView, FOptions);
 }
 
 void TMainForm::acSaveBmpExecute() {

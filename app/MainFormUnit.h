@@ -26,6 +26,7 @@ class MainForm;
 
 namespace kv {
 
+class TSweepAnimation;
 class TTheoryView;
 
 // Where a window goes on a screen, as frame rectangles in screen coordinates:
@@ -68,6 +69,13 @@ public slots:
     void cbDrawFunctionDomainClick() { Repaint(); }
     void cbDrawDirectFunctionDomainClick() { Repaint(); }
     void tbScaleChange() { Repaint(); }
+    // The "Вид" menu: the answer's check items repaint; the table and the
+    // sweep need a solved problem.
+    void acShowAnswerClick() { Repaint(); }
+    void acVertexTableExecute();
+    void acLevelSweepExecute();
+
+    TSweepAnimation& Sweep() { return *FSweep; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -84,6 +92,8 @@ private:
     void PaintBoxPaint(QPainter& painter);
     // Paints the graph area at once, before returning.
     void Repaint();
+    // The vertex table and the sweep follow the last solve's answer.
+    void UpdateAnswerActions();
     void SetDesignFonts();
 
     std::unique_ptr<Ui::MainForm> FForm;
@@ -98,6 +108,7 @@ private:
     std::unique_ptr<QFileDialog> FSaveDialog;
     TSaveDialogStep FSaveDialogStep;
     TTheoryView* FTheoryView = nullptr;
+    std::unique_ptr<TSweepAnimation> FSweep; // frames into FPaintBuffer
     bool FPlaced = false;
 };
 

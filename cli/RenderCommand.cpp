@@ -40,7 +40,7 @@ struct TRenderOptions {
     int height = 595;
     int scale = 25;
     int passes = 2;
-    bool grid = true, vector = true, shading = true, hatching = true;
+    bool grid = true, vector = true, shading = true, hatching = true, answer = true;
 };
 
 bool ParseInt(const std::string& s, int& out) {
@@ -77,7 +77,7 @@ int UsageError(const std::string& what) {
 const char* RenderUsage() {
     return "kvartalis-cli render FILE.lp --out PICTURE.bmp|.png [--size WxH] [--scale 1..50]\n"
            "                     [--no-grid] [--no-vector] [--no-shading] [--no-hatching]\n"
-           "                     [--passes N]\n"
+           "                     [--no-answer] [--passes N]\n"
            "  Solves the problem in FILE.lp and draws it as the program's graph area shows\n"
            "  it, then writes the picture: a 24-bit Windows bitmap for .bmp, PNG for .png.\n"
            "  --size WxH      picture size in pixels (default 684x595, the graph area of\n"
@@ -88,6 +88,9 @@ const char* RenderUsage() {
            "  --no-vector     no objective direction arrow and no level line\n"
            "  --no-shading    no shading of the feasible region\n"
            "  --no-hatching   no hatch marks on the allowed side of each inequality\n"
+           "  --no-answer     none of the whole answer's drawing: no thick optimal\n"
+           "                  segment or ray, no vertex rings, no growth arrow of an\n"
+           "                  unbounded objective, no thick conflicting rows\n"
            "  --passes N      paint N times on the same picture, as repeated repaints of\n"
            "                  the window do (default 2; from the second paint on, the\n"
            "                  tick labels are bold, as in the program)\n"
@@ -144,6 +147,8 @@ int RunRender(int argc, char** argv) {
             opt.shading = false;
         } else if (arg == "--no-hatching") {
             opt.hatching = false;
+        } else if (arg == "--no-answer") {
+            opt.answer = false;
         } else if (arg == "--out" || arg == "-o" || arg == "--size" || arg == "--scale" ||
                    arg == "--passes") {
             return UsageError(arg + " needs a value");
@@ -190,6 +195,8 @@ int RunRender(int argc, char** argv) {
     options.FShowDirectVector = opt.vector;
     options.FShowFunctionDomain = opt.shading;
     options.FShowDirectFunctionDomain = opt.hatching;
+    options.FShowOptimalSet = options.FShowVertices = options.FShowGrowthArrow =
+        options.FShowConflictingRows = opt.answer;
     options.FShowTask = true;
     for (int i = 0; i < opt.passes; ++i)
         PaintGraph(bitmap, task, view, options);

@@ -1,6 +1,7 @@
 #include "Bitmap.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "ImageCanvas.h"
 
@@ -35,6 +36,21 @@ void TBitmap::SetSize(int width, int height) {
     F->image = QImage(width, height, QImage::Format_RGB32);
     if (!F->image.isNull())
         F->image.fill(Qt::white);
+}
+
+bool TBitmap::CopyFrom(const QImage& picture) {
+    QImage& image = F->image;
+    if (picture.size() != image.size() || picture.format() != image.format() || image.isNull())
+        return false;
+    F->canvas.DiscardPending();
+    const auto rowBytes = static_cast<std::size_t>(image.bytesPerLine());
+    if (picture.bytesPerLine() == image.bytesPerLine())
+        std::memcpy(image.bits(), picture.constBits(), rowBytes * image.height());
+    else
+        for (int y = 0; y < image.height(); ++y)
+            std::memcpy(image.scanLine(y), picture.constScanLine(y),
+                        static_cast<std::size_t>(image.width()) * 4);
+    return true;
 }
 
 TCanvas& TBitmap::Canvas() {

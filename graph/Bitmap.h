@@ -30,6 +30,11 @@ public:
     // from here, e.g. Image().save(&file, "BMP") through WriteReplacing.
     const QImage& Image();
 
+    // Copies a picture of the bitmap's own size into it, row by row, without
+    // touching the canvas's settings (a cached picture shown again). A picture
+    // of another size or format leaves the bitmap as it is and returns false.
+    bool CopyFrom(const QImage& picture);
+
 private:
     struct TImpl;
     std::unique_ptr<TImpl> F;

@@ -90,27 +90,39 @@ void DrawConstraintLines(TCanvas& canvas, const TTask& task, const TGraphView& v
 }
 
 void DrawLevelLine(TCanvas& canvas, const TTask& task, const TGraphView& view) {
-    const double c1 = task.C[0], c2 = task.C[1];
-    if (!task.FTaskSolved || (c1 == 0 && c2 == 0))
+    if (!task.FTaskSolved)
         return;
+    // The right-hand side through the optimum is kept in extended precision.
+    DrawLevelLineAt(canvas, task, view,
+                    Extended(task.C[0]) * task.sx + Extended(task.C[1]) * task.sy);
+}
+
+bool DrawLevelLineAt(TCanvas& canvas, const TTask& task, const TGraphView& view, Extended level,
+                     int* endX, int* endY) {
+    const double c1 = task.C[0], c2 = task.C[1];
+    if (c1 == 0 && c2 == 0)
+        return false;
     canvas.SetPenWidth(2);
     canvas.SetPenColor(clRed);
     TWorldRect rect;
     if (!view.VisibleRect(rect))
-        return;
-    // The line c1*x1 + c2*x2 = c1*sx + c2*sy from border to border of the view,
-    // found as for the constraint lines, so it runs through the optimum wherever
-    // the optimum lies in the view and is never cut short of it (ends at whole
-    // world units fall inside the view when its half-width rounds down). The
-    // right-hand side is kept in extended precision.
-    const TBorderPoints bp =
-        GetBorderPoints(rect, c1, c2, Extended(c1) * task.sx + Extended(c2) * task.sy);
+        return false;
+    // The line c1*x1 + c2*x2 = level from border to border of the view, found
+    // as for the constraint lines, so it runs through the optimum wherever the
+    // optimum lies in the view and is never cut short of it (ends at whole
+    // world units fall inside the view when its half-width rounds down).
+    const TBorderPoints bp = GetBorderPoints(rect, c1, c2, level);
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (bp.n >= 2 && view.WorldToPixel(bp.P1.x1, bp.P1.x2, x1, y1) &&
-        view.WorldToPixel(bp.P2.x1, bp.P2.x2, x2, y2)) {
-        canvas.MoveTo(x1, y1);
-        canvas.LineTo(x2, y2);
+    if (bp.n < 2 || !view.WorldToPixel(bp.P1.x1, bp.P1.x2, x1, y1) ||
+        !view.WorldToPixel(bp.P2.x1, bp.P2.x2, x2, y2))
+        return false;
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2, y2);
+    if (endX && endY) {
+        *endX = x1;
+        *endY = y1;
     }
+    return true;
 }
 
 void DrawOptimum(TCanvas& canvas, const TTask& task, const TGraphView& view) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Arith.h"
+#include "Canvas.h"
 
 namespace kv::graph_detail {
 
@@ -21,5 +22,42 @@ inline Extended Stored(Extended x) {
 inline bool FitsDouble(Extended x) {
     return std::fabs(x) <= Extended(DBL_MAX);
 }
+
+// An arrow of the current pen from pixel (x0, y0), `length` pixels along the
+// unit direction (ux, uy) (x2 upwards), with a head of two 20-pixel barbs.
+// False, with nothing or only the shaft drawn, when an end has no pixel.
+bool DrawArrow(TCanvas& canvas, int x0, int y0, double ux, double uy, double length);
+
+// Keeps a canvas's pen, brush and font settings for a scope and puts them back
+// when it ends, for drawing that must leave the persistent state as it found it.
+class TCanvasStateKeeper {
+public:
+    explicit TCanvasStateKeeper(TCanvas& canvas)
+        : FCanvas(canvas), FPenColor(canvas.PenColor()), FPenWidth(canvas.PenWidth()),
+          FPenStyle(canvas.PenStyle()), FBrushColor(canvas.BrushColor()),
+          FBrushStyle(canvas.BrushStyle()), FFontColor(canvas.FontColor()),
+          FFontBold(canvas.FontBold()) {}
+    ~TCanvasStateKeeper() {
+        FCanvas.SetPenColor(FPenColor);
+        FCanvas.SetPenWidth(FPenWidth);
+        FCanvas.SetPenStyle(FPenStyle);
+        FCanvas.SetBrushColor(FBrushColor); // makes the brush solid: the style comes after
+        FCanvas.SetBrushStyle(FBrushStyle);
+        FCanvas.SetFontColor(FFontColor);
+        FCanvas.SetFontBold(FFontBold);
+    }
+    TCanvasStateKeeper(const TCanvasStateKeeper&) = delete;
+    TCanvasStateKeeper& operator=(const TCanvasStateKeeper&) = delete;
+
+private:
+    TCanvas& FCanvas;
+    TColor FPenColor;
+    int FPenWidth;
+    TPenStyle FPenStyle;
+    TColor FBrushColor;
+    TBrushStyle FBrushStyle;
+    TColor FFontColor;
+    bool FFontBold;
+};
 
 } // namespace kv::graph_detail

@@ -44,10 +44,12 @@ void DrawTaskGraph(TCanvas& canvas, const TTask& task, TGraphView& view,
     DrawFunctionDomains(canvas, task, view, options);
     if (options.FShowDirectVector) {
         DrawDirectVector(canvas, task, view);
-        DrawLevelLine(canvas, task, view);
+        if (options.FShowLevelLine)
+            DrawLevelLine(canvas, task, view);
     }
     if (options.FShowOptimum)
         DrawOptimum(canvas, task, view);
+    DrawAnswer(canvas, task, view, options);
 }
 
 void PaintGraph(TBitmap& bitmap, const TTask& task, TGraphView& view,

@@ -18,6 +18,11 @@
 
 namespace kv {
 
+// The answer's own colours: dark magenta for the optimal set (it reads on the
+// green shading and stays dark in grey print), dark orange for conflicting rows.
+inline constexpr TColor clOptimalSet = 0x8B008B;
+inline constexpr TColor clConflict = 0x0064DC;
+
 // What a pass shows: the window's check boxes, and whether a problem has been
 // entered at all (before that, only the frame is drawn at the default scale).
 struct TGraphOptions {
@@ -41,6 +46,9 @@ struct TGraphOptions {
     bool FShowGrowthArrow = true;
     // for an infeasible system, the conflicting rows' lines drawn thicker.
     bool FShowConflictingRows = true;
+    // The level line through the optimum (the sweep's still picture leaves it
+    // out and draws its own).
+    bool FShowLevelLine = true;
     // A problem has been entered: its drawing is added to the frame, and the
     // scale is fitted to it.
     bool FShowTask = false;
@@ -96,5 +104,35 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
 void DrawDirectVector(TCanvas& canvas, const TTask& task, const TGraphView& view);
 void DrawLevelLine(TCanvas& canvas, const TTask& task, const TGraphView& view);
 void DrawOptimum(TCanvas& canvas, const TTask& task, const TGraphView& view);
+// The level line c1*x1 + c2*x2 = level across the view, red, 2 pixels wide;
+// false when it misses the view (or there is no objective). endX, endY get
+// the pixel of its first border point.
+bool DrawLevelLineAt(TCanvas& canvas, const TTask& task, const TGraphView& view, Extended level,
+                     int* endX = nullptr, int* endY = nullptr);
+
+// The level line's sweep: the values f = const runs through, from the worst
+// vertex of the region (or the view's edge, where the region goes on without
+// bound the other way) to the optimal value (or, for an objective without
+// bound, the view's edge it grows towards). False when the last solve has no
+// sweep to show: no region, no objective, or a view without a scale.
+struct TSweepRange {
+    double From = 0;
+    double To = 0;
+};
+bool LevelSweepRange(const TTask& task, const TGraphView& view, TSweepRange& range);
+// The level at time t of the sweep (0 at From, 1 at To, clamped), rounded to
+// three significant digits of the range's span between the ends; the ends
+// exactly.
+double SweepLevel(const TSweepRange& range, double t);
+// One frame of the sweep over a picture already on the canvas: the level line
+// at `level` and its value beside it. Leaves the canvas's settings as it found
+// them, so the next paint starts as after any other.
+void DrawSweepFrame(TCanvas& canvas, const TTask& task, const TGraphView& view, double level);
+// The whole answer of the last solve (TTask::FAnswer), each part as the
+// answer options say: the optimal segment or ray, the vertices' rings, the
+// growth arrow of an unbounded objective, the conflicting rows' lines. Leaves
+// the canvas's settings as it found them.
+void DrawAnswer(TCanvas& canvas, const TTask& task, const TGraphView& view,
+                const TGraphOptions& options);
 
 } // namespace kv

@@ -1,6 +1,7 @@
 // A full paint (white fill and graph pass with ten inequality constraints and
 // every option ticked) at three sizes, each reported as a ratio to filling the
-// same bitmap white once: the least any paint must do is write every pixel.
+// same bitmap white once: the least any paint must do is write every pixel;
+// and one frame of the level line's sweep (BM_SweepFrame) against the same fill.
 //
 //   bench_graph --benchmark_counters_tabular=true
 //
@@ -108,6 +109,54 @@ void BM_FullPass(benchmark::State& state) {
 BENCHMARK(BM_FullPass)
     ->Args({684, 595})
     ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+// One frame of the level line's sweep, as the window draws it: the cached
+// still picture copied into the bitmap, then one level line and its value.
+// ratio_to_fill = frame_ms / fill_ms; a frame should cost at most about two
+// white fills.
+void BM_SweepFrame(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const kv::TTask task = TenConstraints();
+    kv::TBitmap bmp;
+    bmp.SetSize(w, h);
+    kv::TGraphView view;
+    view.FitTo(w, h);
+    kv::TGraphOptions options;
+    options.FShowTask = true;
+    options.FShowLevelLine = false;
+    kv::PaintGraph(bmp, task, view, options);
+    const QImage still = bmp.Image().copy();
+    kv::TSweepRange range;
+    if (!kv::LevelSweepRange(task, view, range)) {
+        state.SkipWithError("no sweep");
+        return;
+    }
+    double fill = 0, total = 0;
+    long n = 0;
+    for (auto _ : state) {
+        fill += FillSeconds(bmp);
+        const double t0 = CpuSeconds();
+        bmp.CopyFrom(still);
+        kv::DrawSweepFrame(bmp.Canvas(), task, view,
+                           kv::SweepLevel(range, static_cast<double>(n % 60) / 59));
+        benchmark::DoNotOptimize(bmp.Image().constBits());
+        const double t = CpuSeconds() - t0;
+        state.SetIterationTime(t);
+        total += t;
+        ++n;
+    }
+    if (n == 0)
+        return;
+    state.counters["fill_ms"] = fill / n * 1e3;
+    state.counters["frame_ms"] = total / n * 1e3;
+    state.counters["ratio_to_fill"] = total / fill;
+}
+
+BENCHMARK(BM_SweepFrame)
+    ->Args({684, 595})
     ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();

@@ -38,65 +38,24 @@
 #include "NewTaskFormUnit.h"
 #include "NumberText.h"
 #include "PaintBox.h"
+#include "ProblemEntry.h"
 #include "RichEditSink.h"
 #include "Settings.h"
 #include "StringGrid.h"
 #include "TaskBuilder.h"
 #include "TaskSizeFormUnit.h"
 
+using kv::test::EnterProblem;
 using kv::test::TModalDriver;
+using kv::test::TProblemText;
+using kv::test::TRowText;
 
 namespace {
-
-// One constraint row as typed into the entry dialog.
-struct TRowText {
-    QString A1, A2;
-    int Sign;
-    QString B;
-};
-
-struct TProblemText {
-    std::vector<TRowText> Rows;
-    QString C1, C2;
-    int TaskType = kv::ttMaximize;
-};
 
 // The worked example of the report: maximise 3x1 + 2x2 with x1 + x2 <= 4 and
 // x1 <= 3; solved at (3, 1) with value 11.
 const TProblemText kWorkedExample{
     {{"1", "1", kv::sgLessEqual, "4"}, {"1", "0", kv::sgLessEqual, "3"}}, "3", "2", kv::ttMaximize};
-
-// Queues the answers that enter a problem through both dialogs.
-void EnterProblem(TModalDriver& driver, const TProblemText& p) {
-    driver.Then([m = static_cast<int>(p.Rows.size())](QWidget* w) {
-        auto* form = qobject_cast<kv::TTaskSizeForm*>(w);
-        QVERIFY(form);
-        form->findChild<QSpinBox*>("seM")->setValue(m);
-        form->OkBitBtnClick();
-    });
-    driver.Then([p](QWidget* w) {
-        auto* form = qobject_cast<kv::TNewTaskForm*>(w);
-        QVERIFY(form);
-        auto* matrix = form->findChild<kv::TStringGrid*>("MatrixNGrid");
-        auto* b = form->findChild<kv::TStringGrid*>("VectorbGrid");
-        auto* c = form->findChild<kv::TStringGrid*>("VectorCGrid");
-        QList<QComboBox*> signs;
-        for (QComboBox* box : form->findChildren<QComboBox*>())
-            if (box != form->cbTaskType && box->count() == 3 && box->itemText(0) == "=")
-                signs.push_back(box);
-        QCOMPARE(signs.size(), static_cast<qsizetype>(p.Rows.size()));
-        for (int i = 0; i < static_cast<int>(p.Rows.size()); ++i) {
-            matrix->SetCell(0, i, p.Rows[i].A1);
-            matrix->SetCell(1, i, p.Rows[i].A2);
-            b->SetCell(0, i, p.Rows[i].B);
-            signs[i]->setCurrentIndex(p.Rows[i].Sign);
-        }
-        c->SetCell(0, 0, p.C1);
-        c->SetCell(1, 0, p.C2);
-        form->cbTaskType->setCurrentIndex(p.TaskType);
-        form->OKButtonClick();
-    });
-}
 
 QString PaneText(kv::TMainForm& form) {
     return form.findChild<QTextEdit*>("TaskRichEdit")->toPlainText();

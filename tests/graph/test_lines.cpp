@@ -55,8 +55,12 @@ TEST(ConstraintLines, WorkedExampleSegmentsRingsAndLabels) {
 }
 
 TEST(ConstraintLines, WorkedExampleLevelLineAndOptimumEndThePass) {
+    // The answer's drawing, which follows the marker, is left out here.
     const TTask task = WorkedExample();
-    const auto log = RecordPass(task, ViewFor(684, 595));
+    TGraphOptions options = AllOptions();
+    options.FShowOptimalSet = options.FShowVertices = options.FShowGrowthArrow =
+        options.FShowConflictingRows = false;
+    const auto log = RecordPass(task, ViewFor(684, 595), options);
     ASSERT_GE(log.size(), 7u);
     EXPECT_EQ(std::vector<std::string>(log.end() - 7, log.end()),
               (std::vector<std::string>{"SetPenWidth(2)", "SetPenColor($0000FF)", "MoveTo(684,588)",

@@ -109,3 +109,22 @@ TEST_F(RenderCli, OverflowInTheSolveStillWritesThePicture) {
 }
 
 } // namespace
+
+TEST_F(RenderCli, NoAnswerLeavesTheAnswersDrawingOut) {
+    // The whole edge from (0; 2.5) to (3; 1) is optimal: drawn thick in the
+    // optimal set's colour, unless --no-answer.
+    Write("edge.lp", "maximize\n obj: 2 x1 + 4 x2\nsubject to\n A: x1 + 2 x2 <= 5\n"
+                     " B: x1 + x2 <= 4\nend\n");
+    const auto countOptimalSet = [](const QString& file) {
+        const QImage img = QImage(file).convertToFormat(QImage::Format_RGB32);
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += img.pixel(x, y) == qRgb(0x8B, 0x00, 0x8B);
+        return n;
+    };
+    ASSERT_EQ(RunCli({Path("edge.lp"), "--out", Path("with.png")}).exitCode, 0);
+    ASSERT_EQ(RunCli({Path("edge.lp"), "--out", Path("without.png"), "--no-answer"}).exitCode, 0);
+    EXPECT_GT(countOptimalSet(Path("with.png")), 500);
+    EXPECT_EQ(countOptimalSet(Path("without.png")), 0);
+}

@@ -1,0 +1,204 @@
+// The main window's "Вид" menu: the answer's check items, the vertex table and
+// the level line's sweep, driven through the real widgets, headless.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Fonts.h"
+#include "ImageCanvas.h"
+#include "KvApplication.h"
+#include "Links.h"
+#include "MainFormUnit.h"
+#include "ModalDriver.h"
+#include "NumberText.h"
+#include "ProblemEntry.h"
+#include "SweepAnimation.h"
+#include "VertexTableFormUnit.h"
+
+using kv::test::EnterProblem;
+using kv::test::TModalDriver;
+using kv::test::TProblemText;
+
+namespace {
+
+// max 2x1 + 4x2 with x1 + 2x2 <= 5, x1 + x2 <= 4: the whole edge from
+// (0; 2,5) to (3; 1) is optimal, f = 10.
+const TProblemText kEdgeOfOptima{
+    {{"1", "2", kv::sgLessEqual, "5"}, {"1", "1", kv::sgLessEqual, "4"}}, "2", "4", kv::ttMaximize};
+
+int CountColour(const QImage& img, kv::TColor colour) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += kv::ColorOfPixel(img.pixel(x, y)) == colour;
+    return n;
+}
+
+} // namespace
+
+class TestAnswerView : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<kv::TMainForm> Form;
+    QStringList Errors;
+
+    QAction* Action(const char* name) {
+        auto* a = Form->findChild<QAction*>(name);
+        if (!a)
+            qFatal("no action %s", name);
+        return a;
+    }
+    void Enter(const TProblemText& p) {
+        TModalDriver driver;
+        EnterProblem(driver, p);
+        Action("acNewTask")->trigger();
+        QVERIFY(driver.Done());
+    }
+    QImage Shown() { return Form->PaintBuffer().Image().copy(); }
+    // What the graph area shows is a usual paint: another paint leaves it as
+    // it is (the tick labels turn bold from the second paint on, so an earlier
+    // picture may differ there), and it has the optimal set highlighted as the
+    // picture before the sweep had.
+    void ExpectUsualPicture(const QImage& before) {
+        const QImage shown = Shown();
+        Form->findChild<QWidget*>("PaintBox")->repaint();
+        QCOMPARE(Shown(), shown);
+        QCOMPARE(CountColour(shown, kv::clOptimalSet), CountColour(before, kv::clOptimalSet));
+    }
+
+private slots:
+    void initTestCase() {
+        kv::SetErrorBoxHandler([this](const QString& text) { Errors << text; });
+    }
+    void init() {
+        Errors.clear();
+        Form = std::make_unique<kv::TMainForm>();
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    }
+    void cleanup() {
+        Form.reset();
+        QCOMPARE(Errors, QStringList());
+    }
+
+    void viewMenuHoldsTheAnswerItems() {
+        QMenu* view = nullptr;
+        for (QAction* a : Form->menuBar()->actions())
+            if (a->text() == "Вид")
+                view = a->menu();
+        QVERIFY(view);
+        QStringList texts;
+        for (QAction* a : view->actions())
+            if (!a->isSeparator())
+                texts << a->text() + (a->isCheckable() && a->isChecked() ? " [x]" : "");
+        QCOMPARE(texts, QStringList({"Оптимальное множество [x]", "Вершины области [x]",
+                                     "Направление неограниченного роста [x]",
+                                     "Несовместные ограничения [x]", "Таблица вершин…",
+                                     "Показать движение линии уровня"}));
+        // The table and the sweep wait for a solved problem.
+        QVERIFY(!Action("acVertexTable")->isEnabled());
+        QVERIFY(!Action("acLevelSweep")->isEnabled());
+        Enter(kEdgeOfOptima);
+        QVERIFY(Action("acVertexTable")->isEnabled());
+        QVERIFY(Action("acLevelSweep")->isEnabled());
+    }
+
+    void optimalSetItemRepaints() {
+        Enter(kEdgeOfOptima);
+        QVERIFY(CountColour(Shown(), kv::clOptimalSet) > 100);
+        Action("acShowOptimalSet")->trigger();
+        QVERIFY(!Form->Options().FShowOptimalSet);
+        // The vertex rings keep the colour at the two optimal vertices only.
+        const int rings = CountColour(Shown(), kv::clOptimalSet);
+        Action("acShowVertices")->trigger();
+        QVERIFY(!Form->Options().FShowVertices);
+        QCOMPARE(CountColour(Shown(), kv::clOptimalSet), 0);
+        QVERIFY(rings > 0);
+    }
+
+    void vertexTableListsAndCopies() {
+        Enter(kEdgeOfOptima);
+        const QString expected = "№\tПрямые\tx1\tx2\tf\n"
+                                 "1\tx1 ≥ 0, x2 ≥ 0\t0\t0\t0\n"
+                                 "2\tx2 ≥ 0, B\t4\t0\t8\n"
+                                 "3\tB, A\t3\t1\t10\n"
+                                 "4\tA, x1 ≥ 0\t0\t" +
+                                 QString::fromStdString(kv::FloatToStr(2.5)) + "\t10\n";
+        QCOMPARE(kv::VertexTableText(Form->Task()), expected);
+
+        TModalDriver driver;
+        QStringList bold, cells;
+        QString label;
+        driver.Then([&](QWidget* w) {
+            auto* grid = w->findChild<QTableWidget*>("VertexGrid");
+            QVERIFY(grid);
+            label = w->findChild<QLabel*>("AnswerLabel")->text();
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                cells << grid->item(r, 2)->text() + ";" + grid->item(r, 3)->text();
+                if (grid->item(r, 0)->font().bold())
+                    bold << grid->item(r, 0)->text();
+            }
+            w->findChild<QPushButton*>("CopyButton")->click();
+            w->findChild<QPushButton*>("CloseButton")->click();
+        });
+        Action("acVertexTable")->trigger();
+        QVERIFY(driver.Done());
+        QCOMPARE(bold, QStringList({"3", "4"}));
+        QCOMPARE(cells.size(), 4);
+        QVERIFY2(label.startsWith("Максимум f = 10"), qPrintable(label));
+        QCOMPARE(QApplication::clipboard()->text(), kv::VertexTableText(Form->Task()));
+    }
+
+    void sweepRunsAndEndsOnTheHighlight() {
+        Enter(kEdgeOfOptima);
+        const QImage normal = Shown();
+        Action("acLevelSweep")->trigger();
+        kv::TSweepAnimation& sweep = Form->Sweep();
+        QVERIFY(sweep.Running());
+        QCOMPARE(sweep.Range().From, 0.0);
+        QCOMPARE(sweep.Range().To, 10.0);
+        // The first frame: the still picture (no highlight) and a line.
+        QCOMPARE(CountColour(Shown(), kv::clOptimalSet), 0);
+        QVERIFY(CountColour(Shown(), kv::clRed) > 0);
+        // It ends by itself after about two seconds, on the usual picture.
+        QTRY_VERIFY_WITH_TIMEOUT(!sweep.Running(), 5000);
+        ExpectUsualPicture(normal);
+    }
+
+    void sweepStopsOnInput_data() {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("key") << "key";
+        QTest::newRow("click") << "click";
+        QTest::newRow("new problem") << "new problem";
+    }
+    void sweepStopsOnInput() {
+        QFETCH(QString, input);
+        Enter(kEdgeOfOptima);
+        const QImage normal = Shown();
+        Action("acLevelSweep")->trigger();
+        QVERIFY(Form->Sweep().Running());
+        if (input == "key")
+            QTest::keyClick(Form.get(), Qt::Key_Space);
+        else if (input == "click")
+            QTest::mouseClick(Form->findChild<QWidget*>("PaintBox"), Qt::LeftButton);
+        else
+            Enter(kEdgeOfOptima);
+        QVERIFY(!Form->Sweep().Running());
+        ExpectUsualPicture(normal);
+    }
+};
+
+int main(int argc, char** argv) {
+    kv::TKvApplication app(argc, argv);
+    kv::RegisterProgramFonts();
+    TestAnswerView test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_answer_view.moc"
