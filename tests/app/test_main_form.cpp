@@ -287,7 +287,8 @@ private slots:
         QCOMPARE(Child<QLabel>("BuyPanel")->text(), QString("Купить исходники!"));
         QCOMPARE(Child<QLabel>("ScaleLabel")->text(), QString("Масштаб:"));
 
-        // Menu: Задача (Новая задача, Сохранить в *.bmp, -, Выход), Справка (О программе).
+        // Menu: Задача (Новая задача, Сохранить в *.bmp, -, Выход), Вид (the answer's
+        // items), Справка (О программе).
         QStringList menu;
         for (QAction* top : Form->menuBar()->actions()) {
             menu << top->text();
@@ -295,6 +296,9 @@ private slots:
                 menu << (item->isSeparator() ? "-" : item->text());
         }
         QCOMPARE(menu, QStringList({"Задача", "Новая задача", "Сохранить в *.bmp", "-", "Выход",
+                                    "Вид", "Оптимальное множество", "Вершины области",
+                                    "Направление неограниченного роста", "Несовместные ограничения",
+                                    "-", "Таблица вершин…", "Показать движение линии уровня",
                                     "Справка", "О программе"}));
         QCOMPARE(Child<QToolButton>("ToolButton1")->defaultAction(), Action("acNewTask"));
         QCOMPARE(Child<QToolButton>("ToolButton2")->defaultAction(), Action("acSaveBmp"));
