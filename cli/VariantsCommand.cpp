@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -142,28 +143,43 @@ TGraphOptions SolutionOptions() {
     return o;
 }
 
-// The picture as the window paints it after a repaint (two passes on a new
-// bitmap: from the second on the tick labels are bold). A new bitmap for each
-// picture, so that a picture never depends on which one was painted before.
+// The picture as the window shows it after a repaint, where the tick labels
+// are bold: the one thing a pass leaves for the next is the canvas's bold
+// font, so one pass on a new bitmap with the font made bold draws the same
+// pixels as two (at half the cost). A new bitmap for each picture, so that a
+// picture never depends on which one was painted before.
 QImage Picture(const TTask& task, const TGraphOptions& options) {
     TBitmap bitmap;
     bitmap.SetSize(kPictureWidth, kPictureHeight);
     TGraphView view;
     view.FitTo(bitmap.Width(), bitmap.Height());
-    for (int pass = 0; pass < 2; ++pass)
-        PaintGraph(bitmap, task, view, options);
+    bitmap.Canvas().SetFontBold(true);
+    PaintGraph(bitmap, task, view, options);
     return bitmap.Image();
 }
 
+// Every file goes into the new folder, which is synced once before it is
+// renamed into place.
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    WriteReplacing(
+        path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, TOnRefusal::Throw,
+        TFileSync::ByCaller);
+}
+
+// The graph has a handful of colours and no smoothing, so a palette image
+// holds exactly the same pixels; with it and the faster compression the PNG
+// encoding takes a fraction of the time of 24-bit colour at the default level
+// (and was most of the time of a run), for files of about 17 KB.
 void WritePng(const QString& path, const QImage& image) {
-    WriteReplacing(path, [&](QIODevice& file) { return image.save(&file, "PNG"); });
+    const QImage palette =
+        image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    WriteReplacing(
+        path, [&](QIODevice& file) { return palette.save(&file, "PNG", 80); }, TOnRefusal::Throw,
+        TFileSync::ByCaller);
 }
 
 void WriteText(const QString& path, const std::string& text) {
-    WriteReplacing(path, [&](QIODevice& file) {
-        return file.write(text.data(), static_cast<qint64>(text.size())) ==
-               static_cast<qint64>(text.size());
-    });
+    WriteBytes(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 QString Q(const std::string& s) {
@@ -257,6 +273,17 @@ bool MakeWorkFolder(const std::filesystem::path& dir, std::string& work, std::st
     ::chmod(pattern.c_str(), 0777 & ~mask);
     work = pattern;
     return true;
+}
+
+// Everything in the folder on disk, and the folder itself.
+bool SyncFolder(const std::string& work, std::string& error) {
+    const int fd = ::open(work.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::syncfs(fd) == 0 && ::fsync(fd) == 0;
+    if (!ok)
+        error = "cannot write " + work + " to disk: " + std::strerror(errno);
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
 }
 
 // Puts the finished folder in the place of dir: over an empty folder at once,
@@ -507,17 +534,15 @@ int RunVariants(int argc, char** argv) {
         if (opt.pdf) {
             const QByteArray worksheet =
                 PdfOf(solved, folder, stems, "-question.png", false, QStringLiteral("Задачи"));
-            WriteReplacing(folder + QLatin1String("/worksheet.pdf"),
-                           [&](QIODevice& f) { return f.write(worksheet) == worksheet.size(); });
+            WriteBytes(folder + QLatin1String("/worksheet.pdf"), worksheet);
             const QByteArray key =
                 PdfOf(solved, folder, stems, "-solution.png", true, QStringLiteral("Ответы"));
-            WriteReplacing(folder + QLatin1String("/key.pdf"),
-                           [&](QIODevice& f) { return f.write(key) == key.size(); });
+            WriteBytes(folder + QLatin1String("/key.pdf"), key);
         }
     } catch (const std::exception& e) {
         return fail(e.what());
     }
-    if (!PutInPlace(work, dir, error))
+    if (!SyncFolder(work, error) || !PutInPlace(work, dir, error))
         return fail(error);
     return 0;
 }
