@@ -611,7 +611,10 @@ bool Accept(TVariantKind kind, const TTask& t, const TShape* shape) {
     }
     double max1 = 0, max2 = 0;
     LargestIntercepts(t, max1, max2);
-    if (max1 == 0 || max2 == 0)
+    // Intercepts this small make the scale at least 12.5 pixels a unit, a grid
+    // line every one or two units in the window's graph area: vertices can be
+    // read off the grid.
+    if (max1 == 0 || max2 == 0 || max1 > 13 || max2 > 11)
         return false;
     // For an infeasible system, the region of its other rows is what the
     // picture shows.
