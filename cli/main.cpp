@@ -75,6 +75,11 @@ int main(int argc, char** argv) {
     // Past a file size limit a write fails with EFBIG instead of ending the
     // process, so that the failure is reported and the old file kept.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Whatever a command prints (the help is several kilobytes) reaches the
+    // output in the one flush at the end, so a failed write is reported there
+    // with its reason.
+    static char outputBuffer[1 << 16];
+    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     std::setlocale(LC_ALL, "");
     // Report numbers use the user's decimal separator, as in the program's window.
     kv::SetDecimalSeparatorFromLocale();
