@@ -1,5 +1,5 @@
 // The subcommands of kvartalis-cli. Each returns the process exit code:
-// 0 done, 1 bad problem file or output file, 2 wrong usage.
+// 0 done, 1 bad problem file or output file (or folder), 2 wrong usage.
 #pragma once
 
 #include <string>
@@ -19,6 +19,7 @@ TSolveStatus ReadAndSolve(const std::string& fileName, TTask& task, TPlainTextSi
 // argv[0] is the subcommand name.
 int RunSolve(int argc, char** argv);
 int RunRender(int argc, char** argv);
+int RunVariants(int argc, char** argv);
 
 // The text with every byte that is not part of valid UTF-8, and every control
 // character, written as an escape (\xEF, \x1B, \u009B), so that what a file
@@ -31,5 +32,6 @@ void Complain(const std::string& message);
 // Plain-words usage of each subcommand, for --help.
 const char* SolveUsage();
 const char* RenderUsage();
+const char* VariantsUsage();
 
 } // namespace kv::cli

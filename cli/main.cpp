@@ -1,4 +1,5 @@
-// kvartalis-cli: solves and draws problem files from the command line.
+// kvartalis-cli: solves and draws problem files from the command line, and
+// makes problems for a class.
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -27,12 +28,12 @@ void PrintHelp(FILE* out) {
                  "   B: x1 <= 3\n"
                  "  end\n"
                  "\n"
-                 "%s\n%s\n"
+                 "%s\n%s\n%s\n"
                  "Exit status: 0 when done (whatever the outcome: solved, infinitely many\n"
                  "solutions, no feasible solution, no objective), 1 when the problem file\n"
                  "cannot be used, the numbers overflow, or the picture or the standard\n"
                  "output cannot be written (the reason goes to stderr), 2 for wrong usage.\n",
-                 kv::cli::SolveUsage(), kv::cli::RenderUsage());
+                 kv::cli::SolveUsage(), kv::cli::RenderUsage(), kv::cli::VariantsUsage());
 }
 
 // The command's own status, or 1 when what it wrote to stdout did not all
@@ -62,6 +63,8 @@ int Run(int argc, char** argv) {
         return kv::cli::RunSolve(argc - 1, argv + 1);
     if (cmd == "render")
         return kv::cli::RunRender(argc - 1, argv + 1);
+    if (cmd == "variants")
+        return kv::cli::RunVariants(argc - 1, argv + 1);
     kv::cli::Complain("kvartalis-cli: unknown command '" + cmd + "' (try --help)");
     return 2;
 }
@@ -72,6 +75,11 @@ int main(int argc, char** argv) {
     // Past a file size limit a write fails with EFBIG instead of ending the
     // process, so that the failure is reported and the old file kept.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Whatever a command prints (the help is several kilobytes) reaches the
+    // output in the one flush at the end, so a failed write is reported there
+    // with its reason.
+    static char outputBuffer[1 << 16];
+    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     std::setlocale(LC_ALL, "");
     // Report numbers use the user's decimal separator, as in the program's window.
     kv::SetDecimalSeparatorFromLocale();

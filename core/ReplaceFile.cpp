@@ -119,7 +119,8 @@ private:
 
 } // namespace
 
-QString WriteReplacing(const QString& fileName, const TFileWriter& write, TOnRefusal onRefusal) {
+QString WriteReplacing(const QString& fileName, const TFileWriter& write, TOnRefusal onRefusal,
+                       TFileSync sync) {
     const QString target = QFileInfo(fileName).absoluteFilePath();
     const QByteArray targetPath = QFile::encodeName(target);
     struct stat old {};
@@ -161,7 +162,7 @@ QString WriteReplacing(const QString& fileName, const TFileWriter& write, TOnRef
     }
     // On disk before the rename, so the target never names a file that is
     // shorter than what was written.
-    if (::fsync(temp.Fd) != 0) {
+    if (sync == TFileSync::EachFile && ::fsync(temp.Fd) != 0) {
         const int error = errno;
         Fail(fileName, ErrnoText(error));
     }

@@ -37,7 +37,13 @@ enum class TOnRefusal {
 // the folder or the target cannot be written, the writer returns false, or a
 // write, the sync or the rename fails; the new file is removed on every failure
 // and the old target stays as it was.
+//
+// With TFileSync::ByCaller the file is not synced before the rename: for many
+// files written into a new folder of their own, which the caller syncs once
+// (syncfs) before it renames the folder into place.
+enum class TFileSync { EachFile, ByCaller };
 QString WriteReplacing(const QString& fileName, const TFileWriter& write,
-                       TOnRefusal onRefusal = TOnRefusal::Throw);
+                       TOnRefusal onRefusal = TOnRefusal::Throw,
+                       TFileSync sync = TFileSync::EachFile);
 
 } // namespace kv

@@ -1,6 +1,7 @@
 #include "LpFile.h"
 
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <csetjmp>
 #include <cstring>
@@ -272,6 +273,51 @@ bool ReadLpFile(const std::string& fileName, TTask& task, std::string& error) {
     }
     glp_term_hook(nullptr, nullptr);
     return ok;
+}
+
+namespace {
+
+// The shortest text that reads back as x; a zero of either sign is "0".
+std::string LpNumber(double x) {
+    if (x == 0)
+        return "0";
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x);
+    return std::string(buf, res.ptr);
+}
+
+// "3 x1 - x2", or "0 x1" when both coefficients are zero.
+std::string LpTerms(double a1, double a2) {
+    std::string out;
+    const double coef[2] = {a1, a2};
+    for (int j = 0; j < 2; ++j) {
+        const double a = coef[j];
+        if (a == 0)
+            continue;
+        const std::string var = j == 0 ? "x1" : "x2";
+        const double size = std::fabs(a);
+        const std::string number = size == 1 ? var : LpNumber(size) + " " + var;
+        if (out.empty())
+            out = (a < 0 ? "- " : "") + number;
+        else
+            out += (a < 0 ? " - " : " + ") + number;
+    }
+    return out.empty() ? "0 x1" : out;
+}
+
+} // namespace
+
+std::string LpFileText(const TTask& task) {
+    std::string text = task.FTaskType == ttMinimize ? "minimize\n" : "maximize\n";
+    text += " obj: " + LpTerms(task.C[0], task.C[1]) + "\nsubject to\n";
+    for (int i = 0; i < task.FM; ++i) {
+        const char* sign = task.S[i] == sgEqual          ? " = "
+                           : task.S[i] == sgGreaterEqual ? " >= "
+                                                         : " <= ";
+        text += " c" + std::to_string(i + 1) + ": " + LpTerms(task.A[i][0], task.A[i][1]) + sign +
+                LpNumber(task.B[i]) + "\n";
+    }
+    return text + "end\n";
 }
 
 } // namespace kv

@@ -23,4 +23,10 @@ namespace kv {
 // process held; the program holds none.
 bool ReadLpFile(const std::string& fileName, TTask& task, std::string& error);
 
+// The problem (FM, FTaskType, A, B, C, S) as the text of an LP file that
+// ReadLpFile reads back to the same numbers: the objective "obj", the rows
+// c1..cM in their order, each number in the shortest form that reads back as
+// the same double, terms with a zero coefficient left out.
+std::string LpFileText(const TTask& task);
+
 } // namespace kv

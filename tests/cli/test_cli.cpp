@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Answer.h"
 #include "CommaLocale.h"
 #include "LpFile.h"
 #include "NumberText.h"
@@ -740,6 +741,167 @@ TEST(Cli, JsonNullForAVertexBeyondRange) {
     EXPECT_EQ(vertices.Items[1]["x2"].Num(), 0);
     EXPECT_EQ(json.Root["answer"]["kind"].Text, "segment");
     EXPECT_EQ(json.Root["answer"]["points"].Items[1].Items[1].Num(), 1e300);
+}
+
+// kvartalis-cli variants with bad arguments or a folder it cannot write: one
+// message, the exit status, and nothing left beside the target. In the
+// arguments, "{dir}" stands for a fresh folder of the test.
+struct VariantsFailureCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    const char* says;
+};
+
+void PrintTo(const VariantsFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class VariantsFailure : public testing::TestWithParam<VariantsFailureCase> {};
+
+std::vector<std::string> FilesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_P(VariantsFailure, SaysWhatAndLeavesNothing) {
+    const VariantsFailureCase& c = GetParam();
+    const TempDir dir("kv-variants");
+    dir.Write("file", "not a folder");
+    std::filesystem::create_directory(dir.Path("full"));
+    dir.Write("full/keep.txt", "mine");
+    std::vector<std::string> args{"variants"};
+    for (std::string a : c.args) {
+        if (const auto at = a.find("{dir}"); at != std::string::npos)
+            a.replace(at, 5, dir.Path().string());
+        args.push_back(a);
+    }
+    const std::vector<std::string> before = FilesIn(dir.Path().string());
+    const TRun r = RunCli(args);
+    EXPECT_EQ(r.Status, c.status) << r.Err;
+    EXPECT_NE(r.Err.find(c.says), std::string::npos) << r.Err;
+    EXPECT_EQ(std::count(r.Err.begin(), r.Err.end(), '\n'), c.status == 2 ? 2 : 1) << r.Err;
+    EXPECT_EQ(FilesIn(dir.Path().string()), before);
+    EXPECT_EQ(ReadAll(dir.Path("full/keep.txt")), "mine");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, VariantsFailure,
+    testing::Values(
+        VariantsFailureCase{"CountZero", {"--count", "0", "--out", "{dir}/v"}, 2, "--count"},
+        VariantsFailureCase{
+            "CountAboveLimit", {"--count", "1001", "--out", "{dir}/v"}, 2, "1 to 1000"},
+        VariantsFailureCase{"CountNotANumber", {"--count=3x", "--out", "{dir}/v"}, 2, "'3x'"},
+        VariantsFailureCase{"NoCount", {"--out", "{dir}/v"}, 2, "no --count"},
+        VariantsFailureCase{"NoFolder", {"--count", "3"}, 2, "--out DIR"},
+        VariantsFailureCase{"UnknownKind",
+                            {"--count", "3", "--kind", "round", "--out", "{dir}/v"},
+                            2,
+                            "unknown kind 'round'"},
+        VariantsFailureCase{"RowsZero",
+                            {"--count", "3", "--rows", "0", "--out", "{dir}/v"},
+                            2,
+                            "--rows wants a whole number from 1 to 6"},
+        VariantsFailureCase{
+            "RowsSeven", {"--count", "3", "--rows", "7", "--out", "{dir}/v"}, 2, "--rows"},
+        VariantsFailureCase{"RayWithOneRow",
+                            {"--count", "3", "--kind", "ray", "--rows", "1", "--out", "{dir}/v"},
+                            2,
+                            "kind ray cannot be made with 1 rows: it needs 2 to 6"},
+        VariantsFailureCase{"PointWithFiveRows",
+                            {"--count", "3", "--kind", "point", "--rows", "5", "--out", "{dir}/v"},
+                            2,
+                            "needs 2 to 4"},
+        VariantsFailureCase{
+            "SeedNegative", {"--count", "3", "--seed", "-1", "--out", "{dir}/v"}, 2, "--seed"},
+        VariantsFailureCase{
+            "JobsZero", {"--count", "3", "--jobs", "0", "--out", "{dir}/v"}, 2, "--jobs"},
+        VariantsFailureCase{
+            "UnknownOption", {"--count", "3", "--colour", "--out", "{dir}/v"}, 2, "'--colour'"},
+        VariantsFailureCase{
+            "FullFolderWithoutForce", {"--count", "3", "--out", "{dir}/full"}, 2, "--force"},
+        VariantsFailureCase{
+            "FolderIsAFile", {"--count", "3", "--out", "{dir}/file"}, 1, "not a folder"},
+        VariantsFailureCase{"ParentIsAFile",
+                            {"--count", "3", "--out", "{dir}/file/v"},
+                            1,
+                            "cannot create a folder"}),
+    [](const testing::TestParamInfo<VariantsFailureCase>& info) { return info.param.name; });
+
+std::map<std::string, std::string> FolderContents(const std::string& dir) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : FilesIn(dir))
+        files[name] = ReadAll(dir + "/" + name);
+    return files;
+}
+
+// Every file a run writes, the same bytes again for the same seed (the PDFs
+// too: no date in them), other problems for another seed; --force replaces a
+// full folder.
+TEST(Cli, VariantsWritesTheSameFilesForTheSameSeed) {
+    const TempDir dir("kv-variants");
+    const std::string a = dir.Path("a"), b = dir.Path("b"), c = dir.Path("c");
+    std::filesystem::create_directory(b);
+    dir.Write("b/old.txt", "old");
+    const std::vector<std::string> common{"variants", "--count", "4", "--kind", "mixed", "--pdf"};
+    auto run = [&](const std::string& out, const std::string& seed, std::vector<std::string> more) {
+        std::vector<std::string> args = common;
+        args.insert(args.end(), {"--seed", seed, "--out", out});
+        args.insert(args.end(), more.begin(), more.end());
+        return RunCli(args);
+    };
+    ASSERT_EQ(run(a, "11", {"--jobs", "1"}).Status, 0);
+    const TRun forced = run(b, "11", {"--jobs", "3", "--force"});
+    ASSERT_EQ(forced.Status, 0) << forced.Err;
+    ASSERT_EQ(run(c, "12", {}).Status, 0);
+
+    const std::map<std::string, std::string> first = FolderContents(a);
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : first)
+        names.push_back(name);
+    std::vector<std::string> want{"answers.csv", "answers.md", "key.pdf", "worksheet.pdf"};
+    for (int k = 1; k <= 4; ++k)
+        for (const char* suffix : {".lp", "-question.png", "-solution.png"})
+            want.push_back("variant-0" + std::to_string(k) + suffix);
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(names, want);
+    EXPECT_TRUE(FolderContents(b) == first) << "the same seed gave other bytes";
+    const std::map<std::string, std::string> other = FolderContents(c);
+    EXPECT_NE(other.at("variant-01.lp"), first.at("variant-01.lp"));
+    // Nothing else beside the three folders.
+    EXPECT_EQ(FilesIn(dir.Path().string()), (std::vector<std::string>{"a", "b", "c"}));
+
+    // Each problem file reads back and its answer is the key's.
+    const std::string csv = first.at("answers.csv");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 5);
+    for (int k = 1; k <= 4; ++k) {
+        TTask task;
+        std::string error;
+        ASSERT_TRUE(ReadLpFile(a + "/variant-0" + std::to_string(k) + ".lp", task, error)) << error;
+        const std::string sentence = AnswerSentence(FindAnswer(task), task.FTaskType);
+        EXPECT_NE(csv.find(std::to_string(k) + ","), std::string::npos);
+        EXPECT_NE(csv.find("\"" + sentence + "\""), std::string::npos) << sentence << "\n" << csv;
+        EXPECT_NE(first.at("answers.md").find("Ответ: " + sentence), std::string::npos);
+    }
+}
+
+// The worksheet and the key have a page per variant.
+TEST(Cli, VariantsPdfHasAPagePerVariant) {
+    if (std::system("command -v pdfinfo >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdfinfo is not installed";
+    const TempDir dir("kv-variants");
+    const TRun r = RunCli({"variants", "--count", "7", "--kind", "segment", "--seed", "3", "--pdf",
+                           "--out", dir.Path("v")});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    for (const char* pdf : {"worksheet.pdf", "key.pdf"}) {
+        const std::string info = dir.Path("info");
+        const std::string cmd = "pdfinfo " + ShellQuote(dir.Path("v/") + pdf) + " >" + info;
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        EXPECT_NE(ReadAll(info).find("Pages:           7"), std::string::npos) << ReadAll(info);
+    }
 }
 
 } // namespace

@@ -418,3 +418,54 @@ TEST(LpFile, FuzzedFilesNeverCrash) {
 }
 
 } // namespace
+
+// A written problem reads back as the same numbers: shortest digits that are
+// still the same double, signs, zero terms, both task types, an all-zero row.
+struct RoundTrip {
+    const char* name;
+    TTask task;
+};
+
+void PrintTo(const RoundTrip& c, std::ostream* os) {
+    *os << c.name;
+}
+
+TTask TaskOf(int taskType, TMatrix a, TVector b, TVector c, std::vector<int> s) {
+    TTask t;
+    t.FM = static_cast<int>(a.size());
+    t.FTaskType = taskType;
+    t.A = std::move(a);
+    t.B = std::move(b);
+    t.C = std::move(c);
+    t.S = std::move(s);
+    return t;
+}
+
+class WrittenFile : public testing::TestWithParam<RoundTrip> {};
+
+TEST_P(WrittenFile, ReadsBackTheSameProblem) {
+    const TTask& want = GetParam().task;
+    const TempDir dir;
+    const std::string path = dir.Write("p.lp", LpFileText(want));
+    TTask got;
+    std::string error;
+    ASSERT_TRUE(ReadLpFile(path, got, error)) << error << "\n" << LpFileText(want);
+    EXPECT_EQ(got.FM, want.FM);
+    EXPECT_EQ(got.FTaskType, want.FTaskType);
+    EXPECT_EQ(got.A, want.A);
+    EXPECT_EQ(got.B, want.B);
+    EXPECT_EQ(got.C, want.C);
+    EXPECT_EQ(got.S, want.S);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LpFile, WrittenFile,
+    testing::Values(
+        RoundTrip{"whole_numbers", TaskOf(ttMaximize, {{1, 1}, {1, 0}}, {4, 3}, {3, 2}, {LE, LE})},
+        RoundTrip{"minimise_negative_terms",
+                  TaskOf(ttMinimize, {{-1, 3}, {2, -1}}, {-6, 0}, {-1, -4}, {GE, EQ})},
+        RoundTrip{"decimals_need_all_digits", TaskOf(ttMaximize, {{0.1, 1.0 / 3}, {1e-7, 2.5e15}},
+                                                     {0.3, 1e300}, {0.7, -1e-300}, {LE, GE})},
+        RoundTrip{"zero_row_and_zero_objective",
+                  TaskOf(ttMinimize, {{0, 0}, {0, 2}}, {-1, 5}, {0, 0}, {LE, GE})}),
+    [](const testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });

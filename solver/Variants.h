@@ -1,0 +1,85 @@
+// Problems made up for a class: each of a chosen kind (one optimal vertex, a
+// segment or a ray of optima, an objective without bound, no feasible point,
+// a region that is a single point), with small whole numbers, a region whose
+// vertices lie at whole or simple-fraction coordinates (denominator 1 to 4) and
+// no row that could be left out. The same seed always gives the same problems.
+// GUI-free: the window, the command-line tool and the tests share it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Task.h"
+
+namespace kv {
+
+enum class TVariantKind {
+    Unique,     // one optimal vertex of a region with an interior
+    Segment,    // a segment of optima on a row's line
+    Ray,        // a ray of optima on a row's line, from a vertex where two rows meet
+    Unbounded,  // the objective grows (falls) without end
+    Infeasible, // the rows cannot hold together (also with x1, x2 >= 0)
+    Point,      // the region is a single point, where every row passes
+    Mixed,      // each problem of one of the kinds above, drawn at random
+};
+
+// Data bounds every problem keeps: coefficients of rows and objective at most
+// kVariantMaxCoef in size, right-hand sides at most kVariantMaxRhs.
+inline constexpr int kVariantMaxCoef = 9;
+inline constexpr int kVariantMaxRhs = 60;
+// The rows a problem may have at all; each kind has its own range within.
+inline constexpr int kVariantMinRows = 1;
+inline constexpr int kVariantMaxRows = 6;
+
+// The kind's name as the command line takes it: "unique", "segment", "ray",
+// "unbounded", "infeasible", "point", "mixed".
+const char* VariantKindName(TVariantKind kind);
+std::optional<TVariantKind> VariantKindFromName(std::string_view name);
+// The kinds in the order above, without Mixed.
+const std::vector<TVariantKind>& VariantKinds();
+
+// The rows a problem of the kind can have: a single point needs 2 to 4 (more
+// would make a row redundant); a ray of optima and an infeasible system 2 (the
+// ray's vertex and the conflict are between rows); the rest 1. The maximum is
+// kVariantMaxRows. For Mixed: the range of all kinds together.
+int VariantMinRows(TVariantKind kind);
+int VariantMaxRows(TVariantKind kind);
+// Whether the kind can be made with that many rows (Mixed: whether some kind can).
+bool CanMakeVariant(TVariantKind kind, int rows);
+
+struct TVariantSpec {
+    TVariantKind Kind = TVariantKind::Mixed;
+    // The number of rows; 0 lets each problem have 2 to 4 as its kind allows.
+    int Rows = 0;
+};
+
+struct TVariant {
+    TVariantKind Kind = TVariantKind::Unique; // never Mixed
+    // FM, FTaskType, A, B, C and S; not solved.
+    TTask Task;
+};
+
+// One problem for the seed. spec must be one CanMakeVariant accepts (when
+// Rows is given); throws std::invalid_argument otherwise.
+TVariant MakeVariant(const TVariantSpec& spec, std::uint64_t seed);
+
+// count problems for the seed, no two alike: not the same rows (in any order,
+// each up to a positive factor and written the other way round) with the same
+// objective (up to a positive factor, maximise c the same as minimise -c).
+// Problem k depends only on the seed and the problems before it.
+std::vector<TVariant> MakeVariants(const TVariantSpec& spec, int count, std::uint64_t seed);
+
+// The problem reduced to whole numbers as compared for likeness: rows sorted,
+// each divided by its common factor and written with "<=" or as an equality
+// with a positive first coefficient; the objective of a maximisation divided by
+// its common factor. Equal keys, alike problems.
+std::vector<long long> VariantKey(const TTask& task);
+
+// Whether x is a whole number or a fraction with denominator 2, 3 or 4 (up to
+// the rounding of the exact value to a double).
+bool IsSimpleFraction(double x);
+
+} // namespace kv

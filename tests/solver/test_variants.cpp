@@ -1,0 +1,267 @@
+// Problems made for a class: 200 seeded ones of each kind are what the kind
+// promises by our solver and by GLPK, keep the data bounds, have their
+// region's vertices at simple fractions inside the default view, need every
+// row, and no two are alike; the same seed makes the same problems.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Answer.h"
+#include "GlpkProblem.h"
+#include "GraphView.h"
+#include "LpFile.h"
+#include "TaskGraph.h"
+#include "Variants.h"
+
+using namespace kv;
+
+namespace {
+
+constexpr int kCount = 200;
+
+// Whether x is p/q for q = 1..4, up to the one rounding of the exact value.
+bool HasSmallDenominator(double x) {
+    for (int q = 1; q <= 4; ++q)
+        if (std::fabs(x * q - std::nearbyint(x * q)) < 1e-9)
+            return true;
+    return false;
+}
+
+bool IsWhole(double x) {
+    return x == std::nearbyint(x);
+}
+
+// The region as a value: its vertices (sorted) and where it goes on.
+struct TRegion {
+    std::vector<std::array<double, 2>> Vertices;
+    bool Unbounded = false;
+    std::array<double, 4> Directions{};
+    bool operator==(const TRegion&) const = default;
+};
+
+TRegion RegionOf(const TAnswer& a) {
+    TRegion r;
+    for (const TAnswerVertex& v : a.Vertices)
+        r.Vertices.push_back({v.X1, v.X2});
+    std::sort(r.Vertices.begin(), r.Vertices.end());
+    r.Unbounded = a.RegionUnbounded;
+    if (a.RegionUnbounded) {
+        const auto unit = [](TPoint2 d) {
+            const double n = std::hypot(d.X1, d.X2);
+            return std::array<double, 2>{d.X1 / n, d.X2 / n};
+        };
+        auto d1 = unit(a.FirstDirection), d2 = unit(a.LastDirection);
+        if (d2 < d1)
+            std::swap(d1, d2);
+        r.Directions = {d1[0], d1[1], d2[0], d2[1]};
+    }
+    return r;
+}
+
+TTask WithoutRow(const TTask& t, int i) {
+    TTask u = t;
+    u.A.erase(u.A.begin() + i);
+    u.B.erase(u.B.begin() + i);
+    u.S.erase(u.S.begin() + i);
+    u.FM -= 1;
+    return u;
+}
+
+// The problem as compared for likeness, worked out apart from the generator:
+// each row as the rational line and side it stands for, the objective's
+// direction of improvement.
+std::vector<std::array<double, 4>> Likeness(const TTask& t) {
+    std::vector<std::array<double, 4>> rows;
+    const double sense = t.FTaskType == ttMaximize ? 1 : -1;
+    const double cn = std::hypot(t.C[0], t.C[1]);
+    rows.push_back({sense * t.C[0] / cn, sense * t.C[1] / cn, 1e9, 9});
+    for (int i = 0; i < t.FM; ++i) {
+        double a1 = t.A[i][0], a2 = t.A[i][1], b = t.B[i];
+        double sign = t.S[i];
+        if (t.S[i] == sgGreaterEqual || (t.S[i] == sgEqual && (a1 < 0 || (a1 == 0 && a2 < 0)))) {
+            a1 = -a1;
+            a2 = -a2;
+            b = -b;
+            sign = t.S[i] == sgEqual ? sgEqual : sgLessEqual;
+        }
+        const double n = std::hypot(a1, a2);
+        rows.push_back({a1 / n, a2 / n, b / n, sign});
+    }
+    std::sort(rows.begin() + 1, rows.end());
+    for (auto& r : rows)
+        for (double& x : r)
+            x = std::nearbyint(x * 1e9) / 1e9;
+    return rows;
+}
+
+struct TKindCase {
+    TVariantKind Kind;
+    TAnswerKind Answer;
+};
+
+void PrintTo(const TKindCase& c, std::ostream* os) {
+    *os << VariantKindName(c.Kind);
+}
+
+class VariantsOfAKind : public testing::TestWithParam<TKindCase> {};
+
+TEST_P(VariantsOfAKind, AreWhatTheKindPromises) {
+    const TKindCase& c = GetParam();
+    const std::vector<TVariant> variants =
+        MakeVariants({c.Kind, 0}, kCount, 1000 + static_cast<int>(c.Kind));
+    ASSERT_EQ(variants.size(), static_cast<std::size_t>(kCount));
+    std::set<std::vector<std::array<double, 4>>> seen;
+    int maximise = 0;
+    for (std::size_t k = 0; k < variants.size(); ++k) {
+        const TTask& t = variants[k].Task;
+        SCOPED_TRACE("variant " + std::to_string(k) + "\n" + LpFileText(t));
+        EXPECT_EQ(variants[k].Kind, c.Kind);
+        maximise += t.FTaskType == ttMaximize;
+
+        // Data: 2 to 4 rows by default, whole numbers within the bounds.
+        EXPECT_GE(t.FM, std::max(2, VariantMinRows(c.Kind)));
+        EXPECT_LE(t.FM, 4);
+        ASSERT_EQ(t.C.size(), 2u);
+        EXPECT_TRUE(t.C[0] != 0 || t.C[1] != 0);
+        for (double x : {t.C[0], t.C[1]}) {
+            EXPECT_TRUE(IsWhole(x) && std::fabs(x) <= kVariantMaxCoef) << x;
+        }
+        for (int i = 0; i < t.FM; ++i) {
+            for (double x : {t.A[i][0], t.A[i][1]}) {
+                EXPECT_TRUE(IsWhole(x) && std::fabs(x) <= kVariantMaxCoef) << x;
+            }
+            EXPECT_TRUE(IsWhole(t.B[i]) && std::fabs(t.B[i]) <= kVariantMaxRhs) << t.B[i];
+        }
+
+        // Our solver: the report's outcome and the whole answer.
+        TTask solved = t;
+        TPlainTextSink sink;
+        solved.SolveTask(sink);
+        const TAnswer& a = solved.FAnswer;
+        EXPECT_EQ(a.Kind, c.Answer);
+        const bool finite = c.Answer == TAnswerKind::Point || c.Answer == TAnswerKind::Segment;
+        EXPECT_EQ(solved.FTaskSolved, finite);
+        EXPECT_EQ(solved.FTaskInfinite,
+                  c.Answer == TAnswerKind::Ray || c.Answer == TAnswerKind::Unbounded);
+        if (c.Kind == TVariantKind::Point) {
+            EXPECT_EQ(a.Vertices.size(), 1u);
+        }
+        if (c.Kind == TVariantKind::Unique) {
+            EXPECT_GE(a.Vertices.size(), 3u);
+        }
+
+        // GLPK on the same numbers.
+        test::TGlpkProblem lp(t);
+        const int status = lp.Simplex();
+        if (c.Answer == TAnswerKind::Infeasible) {
+            EXPECT_EQ(status, GLP_NOFEAS);
+        } else if (c.Answer == TAnswerKind::Unbounded) {
+            EXPECT_EQ(status, GLP_UNBND);
+        } else {
+            ASSERT_EQ(status, GLP_OPT);
+            EXPECT_NEAR(glp_get_obj_val(lp.Get()), a.Value, 1e-9 * (1 + std::fabs(a.Value)));
+        }
+
+        // The region's vertices: simple fractions, inside the view the graph
+        // fits to the problem in the window's graph area.
+        TGraphView view;
+        view.FitTo(684, 595);
+        TGraphOptions options;
+        options.FShowTask = true;
+        view.FGraphScale = AutoGraphScale(t, view, options);
+        TWorldRect rect;
+        ASSERT_TRUE(view.VisibleRect(rect));
+        std::vector<TPoint2> points = a.Points;
+        for (const TAnswerVertex& v : a.Vertices)
+            points.push_back({v.X1, v.X2});
+        for (const TPoint2& p : points) {
+            EXPECT_TRUE(HasSmallDenominator(p.X1) && HasSmallDenominator(p.X2))
+                << p.X1 << " " << p.X2;
+            EXPECT_TRUE(p.X1 >= rect.Left && p.X1 <= rect.Right && p.X2 >= rect.Bottom &&
+                        p.X2 <= rect.Top)
+                << p.X1 << " " << p.X2 << " beyond " << rect.Right << " x " << rect.Top;
+        }
+
+        // Every row needed: without it the region is another one. An
+        // infeasible system conflicts between rows, not with x1, x2 >= 0 alone.
+        if (c.Kind == TVariantKind::Infeasible) {
+            EXPECT_TRUE(std::any_of(a.Rows.begin(), a.Rows.end(), [](int r) { return r >= 0; }));
+        } else {
+            for (int i = 0; i < t.FM; ++i) {
+                EXPECT_FALSE(RegionOf(FindAnswer(WithoutRow(t, i))) == RegionOf(a))
+                    << "row " << i + 1 << " is redundant";
+            }
+        }
+
+        EXPECT_TRUE(seen.insert(Likeness(t)).second) << "alike an earlier variant";
+    }
+    // Both maximise and minimise occur.
+    EXPECT_GT(maximise, kCount / 10);
+    EXPECT_LT(maximise, kCount - kCount / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, VariantsOfAKind,
+                         testing::Values(TKindCase{TVariantKind::Unique, TAnswerKind::Point},
+                                         TKindCase{TVariantKind::Segment, TAnswerKind::Segment},
+                                         TKindCase{TVariantKind::Ray, TAnswerKind::Ray},
+                                         TKindCase{TVariantKind::Unbounded, TAnswerKind::Unbounded},
+                                         TKindCase{TVariantKind::Infeasible,
+                                                   TAnswerKind::Infeasible},
+                                         TKindCase{TVariantKind::Point, TAnswerKind::Point}),
+                         [](const testing::TestParamInfo<TKindCase>& info) {
+                             return std::string(VariantKindName(info.param.Kind));
+                         });
+
+TEST(Variants, RowsAskedForAreKeptAndOutOfRangeRefused) {
+    for (TVariantKind kind : VariantKinds()) {
+        for (int rows = kVariantMinRows; rows <= kVariantMaxRows; ++rows) {
+            SCOPED_TRACE(std::string(VariantKindName(kind)) + " " + std::to_string(rows));
+            if (!CanMakeVariant(kind, rows)) {
+                EXPECT_THROW(MakeVariant({kind, rows}, 1), std::invalid_argument);
+                continue;
+            }
+            for (const TVariant& v : MakeVariants({kind, rows}, 20, 77))
+                EXPECT_EQ(v.Task.FM, rows);
+        }
+    }
+    EXPECT_FALSE(CanMakeVariant(TVariantKind::Ray, 1));
+    EXPECT_FALSE(CanMakeVariant(TVariantKind::Point, 5));
+    EXPECT_TRUE(CanMakeVariant(TVariantKind::Point, 2));
+    EXPECT_TRUE(CanMakeVariant(TVariantKind::Mixed, 1));
+}
+
+TEST(Variants, MixedGivesEveryKind) {
+    std::set<TVariantKind> kinds;
+    for (const TVariant& v : MakeVariants({TVariantKind::Mixed, 0}, kCount, 5))
+        kinds.insert(v.Kind);
+    EXPECT_EQ(kinds.size(), VariantKinds().size());
+}
+
+TEST(Variants, TheSameSeedMakesTheSameProblems) {
+    const auto a = MakeVariants({TVariantKind::Mixed, 0}, 50, 42);
+    const auto b = MakeVariants({TVariantKind::Mixed, 0}, 50, 42);
+    const auto other = MakeVariants({TVariantKind::Mixed, 0}, 50, 43);
+    int differ = 0;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        EXPECT_EQ(LpFileText(a[k].Task), LpFileText(b[k].Task));
+        differ += LpFileText(a[k].Task) != LpFileText(other[k].Task);
+    }
+    EXPECT_GT(differ, 40);
+}
+
+TEST(Variants, KindNamesReadBack) {
+    for (TVariantKind kind : VariantKinds())
+        EXPECT_EQ(VariantKindFromName(VariantKindName(kind)), kind);
+    EXPECT_EQ(VariantKindFromName("mixed"), TVariantKind::Mixed);
+    EXPECT_FALSE(VariantKindFromName("Unique"));
+    EXPECT_FALSE(VariantKindFromName(""));
+}
+
+} // namespace
