@@ -162,9 +162,14 @@ std::vector<TVertex> CellAround(const TTask& task, const TGraphView& view, const
 }
 
 // A polygon of world points in pixel units (TCanvasPoint), or empty when it
-// encloses no area or does not map.
-std::vector<TCanvasPoint> PixelPolygon(const std::vector<TVertex>& poly, const TGraphView& view) {
+// encloses no area or does not map. A vertex on the border of the view goes to
+// the edge of the picture, whose outermost pixels a flood fill covers whole.
+std::vector<TCanvasPoint> PixelPolygon(const std::vector<TVertex>& poly, const TGraphView& view,
+                                       int width, int height) {
     std::vector<TCanvasPoint> out;
+    TWorldRect rect;
+    if (!view.VisibleRect(rect))
+        return out;
     const Extended s = view.GetGraphScale();
     Extended area2 = 0;
     for (std::size_t k = 0; k < poly.size(); ++k) {
@@ -173,8 +178,16 @@ std::vector<TCanvasPoint> PixelPolygon(const std::vector<TVertex>& poly, const T
         area2 += (a.x1 * b.x2 - b.x1 * a.x2) * s * s;
         // The world point the mapping sends to pixel (col, row) is that pixel's
         // centre.
-        const Extended x = s * a.x1 + view.FWidthdiv2 + Extended(0.5);
-        const Extended y = -s * a.x2 + view.FHeightdiv2 + Extended(0.5);
+        Extended x = s * a.x1 + view.FWidthdiv2 + Extended(0.5);
+        Extended y = -s * a.x2 + view.FHeightdiv2 + Extended(0.5);
+        if (a.x1 == rect.Left)
+            x = 0;
+        else if (a.x1 == rect.Right)
+            x = width;
+        if (a.x2 == rect.Top)
+            y = 0;
+        else if (a.x2 == rect.Bottom)
+            y = height;
         if (!FitsDouble(x) || !FitsDouble(y) || std::isnan(x) || std::isnan(y))
             return {};
         out.push_back({static_cast<double>(x), static_cast<double>(y)});
@@ -335,7 +348,8 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
                             regionFilled = true;
                             if (std::find(cells.begin(), cells.end(), signature) == cells.end()) {
                                 cells.push_back(signature);
-                                if (const auto polygon = PixelPolygon(cell, view); !polygon.empty())
+                                if (const auto polygon = PixelPolygon(cell, view, width, height);
+                                    !polygon.empty())
                                     FillArea(canvas, polygon);
                             }
                         }
@@ -388,7 +402,7 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
         (task.FTaskSolved || task.FTaskInfinite)) {
         if (pixels)
             SeedVisibleRegion(canvas, task, view);
-        else if (const auto polygon = PixelPolygon(VisibleRegion(task, view), view);
+        else if (const auto polygon = PixelPolygon(VisibleRegion(task, view), view, width, height);
                  !polygon.empty())
             FillArea(canvas, polygon);
     }

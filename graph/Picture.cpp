@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "Bitmap.h"
@@ -51,8 +52,11 @@ QByteArray RenderPdf(const TTask& task, TGraphView& view, const TGraphOptions& o
     pdf.setResolution(kPixelsPerInch);
     pdf.setCreator(QString::fromUtf8(kTitle));
     pdf.setTitle(QString::fromUtf8(kTitle));
-    // A page of exactly the picture's size, in points (72 per inch).
-    const QSizeF points(width * 72.0 / kPixelsPerInch, height * 72.0 / kPixelsPerInch);
+    // A page of the picture's size in points (72 per inch). The writer keeps
+    // page sizes in whole points, so a size between them is rounded up and the
+    // strip under a point wide at the right and bottom stays blank.
+    const QSizeF points(std::ceil(width * 72.0 / kPixelsPerInch),
+                        std::ceil(height * 72.0 / kPixelsPerInch));
     pdf.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;

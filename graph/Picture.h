@@ -34,8 +34,9 @@ QByteArray EncodeImage(const QImage& image, TPictureFormat format);
 // format: PNG and BMP painted on a bitmap, SVG and PDF by PaintGraphVector, each
 // as the window shows it after a repaint. view gives the scale slider; the
 // picture's view is fitted to its own size. The SVG's size is the picture's in
-// pixels (at 96 per inch); the PDF is one page of exactly the picture's size at
-// 96 pixels per inch, with the fonts of its texts embedded. Empty when the
+// pixels (at 96 per inch); the PDF is one page of the picture's size at 96
+// pixels per inch (rounded up to whole points), with the fonts of its texts
+// embedded. Empty when the
 // picture cannot be made (no memory for a bitmap of that size).
 QByteArray RenderPicture(TPictureFormat format, const TTask& task, const TGraphView& view,
                          const TGraphOptions& options, int width, int height);

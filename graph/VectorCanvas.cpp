@@ -253,9 +253,19 @@ void TVectorCanvas::PaintRectangle(std::size_t k) {
             FPainter.setPen(Qt::NoPen);
             FPainter.setBrush(ColorOf(op.State.BrushColor));
             FPainter.drawRect(QRectF(l, t, r - l, b - t));
+            // An outline of another colour lies over the shading; one of the
+            // surface's colour is shaded with the rest.
+            if (op.State.PenColor == op.State.BrushColor)
+                PaintOutline(op);
             PaintSurfaces(k, l, t, r, b, op.State.BrushColor);
+            if (op.State.PenColor == op.State.BrushColor)
+                return;
         }
     }
+    PaintOutline(op);
+}
+
+void TVectorCanvas::PaintOutline(const TOp& op) {
     // The outline runs through the outermost columns and rows of the box.
     const double off = PenOffset(op.State.PenWidth);
     const double l = op.x0 + off, t = op.y0 + off;

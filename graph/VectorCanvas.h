@@ -113,6 +113,7 @@ private:
     void PaintSurfaces(std::size_t k, double left, double top, double right, double bottom,
                        TColor c);
     void PaintRectangle(std::size_t k);
+    void PaintOutline(const TOp& op);
     void PaintEllipse(const TOp& op);
     void PaintText(std::size_t k);
     const QFont& Font(bool bold);
