@@ -40,6 +40,15 @@ QByteArray RenderSvg(const TTask& task, TGraphView& view, const TGraphOptions& o
         return {};
     PaintGraphVector(painter, width, height, task, view, options);
     painter.end();
+    // The generator gives the size in millimetres, which readers turn back
+    // into pixels at 90 or 96 per inch as they like; in pixels (its first
+    // line's width and height) every reader shows the picture at its size.
+    const qsizetype at = bytes.indexOf("<svg width=\"");
+    const qsizetype end = at < 0 ? -1 : bytes.indexOf('\n', at);
+    if (end > at)
+        bytes.replace(
+            at, end - at,
+            QStringLiteral("<svg width=\"%1\" height=\"%2\"").arg(width).arg(height).toUtf8());
     return bytes;
 }
 

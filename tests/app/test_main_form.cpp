@@ -338,15 +338,17 @@ private slots:
         QCOMPARE(Child<QLabel>("BuyPanel")->text(), QString("Купить исходники!"));
         QCOMPARE(Child<QLabel>("ScaleLabel")->text(), QString("Масштаб:"));
 
-        // Menu: Задача (Новая задача, Сохранить в *.bmp, -, Выход), Справка (О программе).
+        // Menu: Задача (Новая задача, Сохранить в *.bmp, Сохранить рисунок…,
+        // Копировать рисунок, Печать…, -, Выход), Справка (О программе).
         QStringList menu;
         for (QAction* top : Form->menuBar()->actions()) {
             menu << top->text();
             for (QAction* item : top->menu()->actions())
                 menu << (item->isSeparator() ? "-" : item->text());
         }
-        QCOMPARE(menu, QStringList({"Задача", "Новая задача", "Сохранить в *.bmp", "-", "Выход",
-                                    "Справка", "О программе"}));
+        QCOMPARE(menu, QStringList({"Задача", "Новая задача", "Сохранить в *.bmp",
+                                    "Сохранить рисунок…", "Копировать рисунок", "Печать…", "-",
+                                    "Выход", "Справка", "О программе"}));
         QCOMPARE(Child<QToolButton>("ToolButton1")->defaultAction(), Action("acNewTask"));
         QCOMPARE(Child<QToolButton>("ToolButton2")->defaultAction(), Action("acSaveBmp"));
     }

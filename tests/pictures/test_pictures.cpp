@@ -93,6 +93,8 @@ protected:
         FSvg = RenderPicture(TPictureFormat::Svg, FTask, ViewFor(kWidth, kHeight), AllOptions(),
                              kWidth, kHeight);
         ASSERT_FALSE(FSvg.isEmpty());
+        // The picture's size in pixels, as the bitmap's.
+        EXPECT_EQ(QSvgRenderer(FSvg).defaultSize(), QSize(kWidth, kHeight));
         FRendered = RenderSvg(FSvg, kWidth, kHeight);
     }
 
