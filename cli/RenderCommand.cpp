@@ -64,9 +64,8 @@ int UsageError(const std::string& what) {
 
 const char* RenderUsage() {
     return "kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [--size WxH]\n"
-           "                     [--scale 1..50]"
-           "                     [--no-grid] [--no-vector] [--no-shading] [--no-hatching]\n"
-           "                     [--passes N]\n"
+           "                     [--scale 1..50] [--no-grid] [--no-vector] [--no-shading]\n"
+           "                     [--no-hatching] [--passes N]\n"
            "  Solves the problem in FILE.lp and draws it as the program's graph area shows\n"
            "  it, then writes the picture, its type by the extension: PNG for .png, a\n"
            "  24-bit Windows bitmap for .bmp, vector pictures for .svg and .pdf (lines\n"
