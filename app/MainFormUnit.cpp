@@ -1,12 +1,19 @@
 #include "MainFormUnit.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -20,6 +27,7 @@
 #include "TaskSizeFormUnit.h"
 #include "TheoryFile.h"
 #include "TheoryView.h"
+#include "VectorCanvas.h"
 #include "VertexTableFormUnit.h"
 #include "ui_MainForm.h"
 
@@ -40,6 +48,37 @@ QString DefaultSaveDialogStep(QFileDialog& dialog) {
         return {};
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : files.first();
+}
+
+void DefaultPrintDialogStep(QPrintPreviewDialog& dialog) {
+    dialog.exec();
+}
+
+// The filters of the picture dialog, the first one chosen at first.
+struct TPictureFilter {
+    const char* Filter;
+    TPictureFormat Format;
+};
+constexpr TPictureFilter kPictureFilters[] = {
+    {"PNG (*.png)", TPictureFormat::Png},
+    {"SVG (*.svg)", TPictureFormat::Svg},
+    {"PDF (*.pdf)", TPictureFormat::Pdf},
+    {"Bitmap (*.bmp)", TPictureFormat::Bmp},
+};
+
+TPictureFormat FormatOfFilter(const QString& filter) {
+    for (const TPictureFilter& f : kPictureFilters)
+        if (filter == QString::fromLatin1(f.Filter))
+            return f.Format;
+    return kPictureFilters[0].Format;
+}
+
+// The report's fonts are in points, which a printer keeps; a font in pixels
+// (the window's) is turned into points as the screen shows it, at 96 per inch.
+QFont PrintedFont(QFont font) {
+    if (font.pixelSize() > 0)
+        font.setPointSizeF(font.pixelSize() * 72.0 / 96.0);
+    return font;
 }
 
 // One axis of FitWindowToScreen: the start and length of the window on an
@@ -104,6 +143,15 @@ TMainForm::TMainForm(QWidget* parent)
 
     Bind(FForm->acNewTask, &QAction::triggered, this, &TMainForm::acNewTaskExecute);
     Bind(FForm->acSaveBmp, &QAction::triggered, this, &TMainForm::acSaveBmpExecute);
+    Bind(FForm->acSavePicture, &QAction::triggered, this, &TMainForm::acSavePictureExecute);
+    Bind(FForm->acCopyPicture, &QAction::triggered, this, &TMainForm::acCopyPictureExecute);
+    Bind(FForm->acPrint, &QAction::triggered, this, &TMainForm::acPrintExecute);
+    // The graph area's own commands: Ctrl+C copies the picture while the area
+    // has focus (a click gives it), and its context menu offers them all.
+    FForm->PaintBox->setFocusPolicy(Qt::ClickFocus);
+    FForm->PaintBox->setContextMenuPolicy(Qt::ActionsContextMenu);
+    FForm->PaintBox->addActions(
+        {FForm->acCopyPicture, FForm->acSavePicture, FForm->acSaveBmp, FForm->acPrint});
     Bind(FForm->miExit, &QAction::triggered, this, &TMainForm::miExitClick);
     Bind(FForm->miAbout, &QAction::triggered, this, &TMainForm::miAboutClick);
     // activated, not currentIndexChanged: only the user's pick counts, and
@@ -128,6 +176,7 @@ TMainForm::TMainForm(QWidget* parent)
         FPaintBuffer, [this] { FForm->PaintBox->repaint(); }, [this] { Repaint(); });
 
     FSaveDialogStep = DefaultSaveDialogStep;
+    FPrintDialogStep = DefaultPrintDialogStep;
 
     // The designed client area (984 x 675) lies below the menu bar. The
     // position is the frame's; PlaceOnScreen keeps it where it fits.
@@ -323,6 +372,94 @@ void TMainForm::acSaveBmpExecute() {
     FSaveDialog->selectFile(fileName);
     WriteReplacing(fileName,
                    [this](QIODevice& file) { return FPaintBuffer.Image().save(&file, "BMP"); });
+}
+
+QByteArray TMainForm::Picture(TPictureFormat format) {
+    if (format == TPictureFormat::Png || format == TPictureFormat::Bmp)
+        return EncodeImage(FPaintBuffer.Image(), format);
+    return RenderPicture(format, FTask, FView, FOptions, FPaintBuffer.Width(),
+                         FPaintBuffer.Height());
+}
+
+void TMainForm::acSavePictureExecute() {
+    if (!FPictureDialog) {
+        FPictureDialog = std::make_unique<QFileDialog>(this);
+        FPictureDialog->setAcceptMode(QFileDialog::AcceptSave);
+        FPictureDialog->setFileMode(QFileDialog::AnyFile);
+        QStringList filters;
+        for (const TPictureFilter& f : kPictureFilters)
+            filters << QString::fromLatin1(f.Filter);
+        FPictureDialog->setNameFilters(filters);
+        FPictureDialog->selectNameFilter(filters.first());
+        FPictureDialog->setDefaultSuffix(PictureExtension(kPictureFilters[0].Format));
+        // A name typed without an extension takes the chosen filter's.
+        QFileDialog* dialog = FPictureDialog.get();
+        connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
+            dialog->setDefaultSuffix(PictureExtension(FormatOfFilter(filter)));
+        });
+    }
+    QString fileName = FSaveDialogStep(*FPictureDialog);
+    if (fileName.isEmpty())
+        return;
+    // The typed extension decides when it names a picture format; otherwise
+    // the chosen filter does, and its extension is added to the name.
+    std::optional<TPictureFormat> format = PictureFormatOfFileName(fileName);
+    if (!format) {
+        format = FormatOfFilter(FPictureDialog->selectedNameFilter());
+        fileName += QLatin1Char('.') + PictureExtension(*format);
+    }
+    FPictureDialog->selectFile(fileName);
+    const QByteArray content = Picture(*format);
+    const QString error =
+        content.isEmpty()
+            ? QStringLiteral("Cannot create file \"%1\". Nothing is drawn yet").arg(fileName)
+            : SavePicture(fileName, content);
+    if (!error.isEmpty())
+        throw std::runtime_error(error.toStdString());
+}
+
+void TMainForm::acCopyPictureExecute() {
+    // Both forms of the one picture: an image for office programs and image
+    // editors, SVG for vector editors.
+    auto data = std::make_unique<QMimeData>();
+    data->setImageData(FPaintBuffer.Image());
+    data->setData(QStringLiteral("image/svg+xml"), Picture(TPictureFormat::Svg));
+    QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+void TMainForm::acPrintExecute() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* p) { RunHandler([&] { PrintPage(*p); }); });
+    FPrintDialogStep(dialog);
+}
+
+void TMainForm::PrintPage(QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw std::runtime_error("Cannot print: the printer cannot be opened");
+    // The painter's origin is the printable area's top-left corner.
+    const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+    const int width = FPaintBuffer.Width(), height = FPaintBuffer.Height();
+    double bottom = 0;
+    if (width > 0 && height > 0) {
+        const double scale = std::min(page.width() / width, page.height() * 0.75 / height);
+        painter.save();
+        painter.scale(scale, scale);
+        TGraphView view = FView;
+        PaintGraphVector(painter, width, height, FTask, view, FOptions);
+        painter.restore();
+        // A line's gap (a sixth of an inch) below the graph.
+        bottom = height * scale + printer.resolution() / 6.0;
+    }
+    std::unique_ptr<QTextDocument> report(FForm->TaskRichEdit->document()->clone());
+    report->setDefaultFont(PrintedFont(report->defaultFont()));
+    report->documentLayout()->setPaintDevice(&printer);
+    report->setTextWidth(page.width());
+    painter.translate(0, bottom);
+    report->drawContents(&painter, QRectF(0, 0, page.width(), page.height() - bottom));
+    painter.end();
 }
 
 void TMainForm::BuyPanelClick() {

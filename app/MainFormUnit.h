@@ -12,12 +12,15 @@
 #include <QMainWindow>
 
 #include "Bitmap.h"
+#include "Picture.h"
 #include "RichEditSink.h"
 #include "Task.h"
 #include "TaskGraph.h"
 
 class QFileDialog;
 class QPainter;
+class QPrinter;
+class QPrintPreviewDialog;
 class QRect;
 
 namespace Ui {
@@ -48,16 +51,32 @@ public:
     TBitmap& PaintBuffer() { return FPaintBuffer; }
     double GraphScale() const { return FView.GetGraphScale(); }
 
-    // The modal step of Save as BMP: shows the dialog and returns the chosen
-    // file name, or an empty string for cancel. Tests replace it.
+    // The modal step of Save as BMP and Save picture: shows the dialog and
+    // returns the chosen file name, or an empty string for cancel. Tests
+    // replace it.
     using TSaveDialogStep = std::function<QString(QFileDialog& dialog)>;
     void SetSaveDialogStep(TSaveDialogStep step) { FSaveDialogStep = std::move(step); }
+    // The modal step of Print: shows the preview, whose print button prints.
+    // Tests replace it.
+    using TPrintDialogStep = std::function<void(QPrintPreviewDialog& dialog)>;
+    void SetPrintDialogStep(TPrintDialogStep step) { FPrintDialogStep = std::move(step); }
+
+    // The picture on screen in a file format: the paint buffer itself for PNG
+    // and BMP, the same graph drawn as vectors at the buffer's size for SVG
+    // and PDF. Empty before the graph area has a size.
+    QByteArray Picture(TPictureFormat format);
+    // One page: the graph as vectors across the page's width (at most three
+    // quarters of its height), the report below it, as much as fits.
+    void PrintPage(QPrinter& printer);
 
 public slots:
     // Commands. Errors leave them as exceptions; the window's connections hand
     // them to the application's error handler.
     void acNewTaskExecute();
     void acSaveBmpExecute();
+    void acSavePictureExecute();
+    void acCopyPictureExecute();
+    void acPrintExecute();
     void TaskTypeComboBoxChange();
     void BuyPanelClick();
     void miExitClick();
@@ -106,7 +125,10 @@ private:
     // One save dialog for the run, made on the first save; it offers the last
     // chosen name again.
     std::unique_ptr<QFileDialog> FSaveDialog;
+    // The same for Save picture.
+    std::unique_ptr<QFileDialog> FPictureDialog;
     TSaveDialogStep FSaveDialogStep;
+    TPrintDialogStep FPrintDialogStep;
     TTheoryView* FTheoryView = nullptr;
     std::unique_ptr<TSweepAnimation> FSweep; // frames into FPaintBuffer
     bool FPlaced = false;

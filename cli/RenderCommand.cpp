@@ -1,13 +1,13 @@
 // kvartalis-cli render: reads a problem file, solves it and paints it as the
-// main window would (the same graph pass on a bitmap of the same size), then
-// writes the picture as BMP or PNG.
+// main window would (the same graph pass on a bitmap of the same size, or drawn
+// as vectors), then writes the picture as PNG, BMP, SVG or PDF.
 #include <QGuiApplication>
 #include <QString>
 
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +15,7 @@
 #include "Commands.h"
 #include "Fonts.h"
 #include "LpFile.h"
-#include "ReplaceFile.h"
+#include "Picture.h"
 #include "Task.h"
 #include "TaskGraph.h"
 
@@ -24,7 +24,7 @@ namespace kv::cli {
 namespace {
 
 constexpr const char* kShortUsage =
-    "usage: kvartalis-cli render FILE.lp --out PICTURE.bmp|.png [options]"
+    "usage: kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [options]"
     " (kvartalis-cli render --help explains it)\n";
 
 // Pictures larger than this many pixels are refused: nothing on a screen needs
@@ -54,18 +54,6 @@ bool ParseSize(const std::string& s, int& w, int& h) {
     return x != std::string::npos && ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h);
 }
 
-std::string LowerExtension(const std::string& file) {
-    const auto dot = file.rfind('.');
-    const auto slash = file.rfind('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return "";
-    std::string ext = file.substr(dot + 1);
-    for (char& ch : ext)
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch - 'A' + 'a');
-    return ext;
-}
-
 int UsageError(const std::string& what) {
     Complain("kvartalis-cli render: " + what);
     std::fputs(kShortUsage, stderr);
@@ -75,11 +63,13 @@ int UsageError(const std::string& what) {
 } // namespace
 
 const char* RenderUsage() {
-    return "kvartalis-cli render FILE.lp --out PICTURE.bmp|.png [--size WxH] [--scale 1..50]\n"
-           "                     [--no-grid] [--no-vector] [--no-shading] [--no-hatching]\n"
-           "                     [--no-answer] [--passes N]\n"
+    return "kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [--size WxH]\n"
+           "                     [--scale 1..50] [--no-grid] [--no-vector] [--no-shading]\n"
+           "                     [--no-hatching] [--no-answer] [--passes N]\n"
            "  Solves the problem in FILE.lp and draws it as the program's graph area shows\n"
-           "  it, then writes the picture: a 24-bit Windows bitmap for .bmp, PNG for .png.\n"
+           "  it, then writes the picture, its type by the extension: PNG for .png, a\n"
+           "  24-bit Windows bitmap for .bmp, vector pictures for .svg and .pdf (lines\n"
+           "  and real text; the PDF page is the picture's size at 96 pixels per inch).\n"
            "  --size WxH      picture size in pixels (default 684x595, the graph area of\n"
            "                  the main window at its designed size)\n"
            "  --scale N       the scale slider, 1 to 50 (default 25; 50 doubles the\n"
@@ -93,7 +83,8 @@ const char* RenderUsage() {
            "                  unbounded objective, no thick conflicting rows\n"
            "  --passes N      paint N times on the same picture, as repeated repaints of\n"
            "                  the window do (default 2; from the second paint on, the\n"
-           "                  tick labels are bold, as in the program)\n"
+           "                  tick labels are bold, as in the program; .svg and .pdf\n"
+           "                  are always drawn as after a repaint)\n"
            "  If the solve overflows, the message goes to stderr and the picture is\n"
            "  still written with what can be drawn (exit status 0).\n";
 }
@@ -161,10 +152,12 @@ int RunRender(int argc, char** argv) {
                                         : "give exactly one problem file");
     opt.problemFile = files[0];
     if (opt.outFile.empty())
-        return UsageError("no picture file given (--out PICTURE.bmp or .png)");
-    const std::string ext = LowerExtension(opt.outFile);
-    if (ext != "bmp" && ext != "png")
-        return UsageError("the picture file must end in .bmp or .png, got '" + opt.outFile + "'");
+        return UsageError("no picture file given (--out PICTURE.png, .bmp, .svg or .pdf)");
+    const QString outFile = QString::fromLocal8Bit(opt.outFile.c_str());
+    const std::optional<TPictureFormat> format = PictureFormatOfFileName(outFile);
+    if (!format)
+        return UsageError("the picture file must end in .png, .bmp, .svg or .pdf, got '" +
+                          opt.outFile + "'");
 
     TTask task;
     TPlainTextSink sink;
@@ -180,15 +173,7 @@ int RunRender(int argc, char** argv) {
     QGuiApplication app(qtArgc, qtArgv);
     RegisterProgramFonts();
 
-    TBitmap bitmap;
-    bitmap.SetSize(opt.width, opt.height);
-    if (bitmap.Width() != opt.width || bitmap.Height() != opt.height) {
-        Complain("kvartalis-cli render: no memory for a " + std::to_string(opt.width) + "x" +
-                 std::to_string(opt.height) + " picture");
-        return 1;
-    }
     TGraphView view;
-    view.FitTo(bitmap.Width(), bitmap.Height());
     view.FScalePosition = opt.scale;
     TGraphOptions options;
     options.FShowGrid = opt.grid;
@@ -198,17 +183,29 @@ int RunRender(int argc, char** argv) {
     options.FShowOptimalSet = options.FShowVertices = options.FShowGrowthArrow =
         options.FShowConflictingRows = opt.answer;
     options.FShowTask = true;
-    for (int i = 0; i < opt.passes; ++i)
-        PaintGraph(bitmap, task, view, options);
 
+    QByteArray content;
+    if (*format == TPictureFormat::Svg || *format == TPictureFormat::Pdf) {
+        content = RenderPicture(*format, task, view, options, opt.width, opt.height);
+    } else {
+        TBitmap bitmap;
+        bitmap.SetSize(opt.width, opt.height);
+        if (bitmap.Width() == opt.width && bitmap.Height() == opt.height) {
+            view.FitTo(bitmap.Width(), bitmap.Height());
+            for (int i = 0; i < opt.passes; ++i)
+                PaintGraph(bitmap, task, view, options);
+            content = EncodeImage(bitmap.Image(), *format);
+        }
+    }
+    if (content.isEmpty()) {
+        Complain("kvartalis-cli render: no memory for a " + std::to_string(opt.width) + "x" +
+                 std::to_string(opt.height) + " picture");
+        return 1;
+    }
     // Through a new file and a rename: a write that fails (a full disk, a file
     // size limit) leaves the old picture as it was and no broken file.
-    const char* format = ext == "bmp" ? "BMP" : "PNG";
-    try {
-        WriteReplacing(QString::fromLocal8Bit(opt.outFile.c_str()),
-                       [&](QIODevice& file) { return bitmap.Image().save(&file, format); });
-    } catch (const std::runtime_error& e) {
-        Complain(e.what());
+    if (const QString error = SavePicture(outFile, content); !error.isEmpty()) {
+        Complain(error.toStdString());
         return 1;
     }
     return 0;

@@ -1,10 +1,12 @@
 // The drawing surface the graph pass paints on. It owns the persistent pen,
 // brush and font state: a setting stays until it is changed, from one drawing
 // step to the next and from one paint to the next. TImageCanvas draws into a
-// QImage; tests wrap a canvas in a recorder that logs every call.
+// QImage; TVectorCanvas draws paths and text through a QPainter (SVG, PDF,
+// printer); tests wrap a canvas in a recorder that logs every call.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Types.h"
 
@@ -12,6 +14,14 @@ namespace kv {
 
 enum class TPenStyle { psSolid, psDot };
 enum class TBrushStyle { bsSolid, bsClear };
+
+// A point in pixel units that need not be whole: (0, 0) is the top-left corner
+// of the top-left pixel, so the centre of pixel (col, row) is (col + 0.5,
+// row + 0.5).
+struct TCanvasPoint {
+    double x = 0;
+    double y = 0;
+};
 
 class TCanvas {
 public:
@@ -58,6 +68,18 @@ public:
     // (x, y). Nothing happens when (x, y) is outside or not of colour c, or
     // when the brush is clear.
     virtual void FloodFill(int x, int y, TColor c) = 0;
+
+    // Whether the canvas has pixels that Pixel reads and FloodFill fills. A
+    // canvas without them (a vector picture) is shaded with FillSurface
+    // instead, over an area whose outline the drawing computes.
+    virtual bool HasPixels() const { return true; }
+    // Fills, with the brush colour, what is of colour c inside the convex
+    // polygon: the flood fill of an area whose outline is known, for a canvas
+    // without pixels. Does nothing on a canvas with pixels.
+    virtual void FillSurface(const std::vector<TCanvasPoint>& polygon, TColor c) {
+        (void)polygon;
+        (void)c;
+    }
 };
 
 inline constexpr TColor kNoPixel = 0xFFFFFFFFu;

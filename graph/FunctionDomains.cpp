@@ -92,26 +92,117 @@ void ClipHalfPlane(std::vector<TVertex>& poly, Extended k1, Extended k2, Extende
     poly = std::move(out);
 }
 
+// The half-plane k1*x1 + k2*x2 >= c.
+struct THalfPlane {
+    Extended k1, k2, c;
+};
+
+// The rectangle from (x0, y0) to (xr, yr) cut down to every half-plane in
+// turn, as a convex polygon (empty once nothing is left). The one clipping
+// routine of the shading: the feasible region and the cells a flood fill
+// covers both come from here.
+std::vector<TVertex> ClipRect(Extended x0, Extended y0, Extended xr, Extended yr,
+                              const std::vector<THalfPlane>& planes) {
+    std::vector<TVertex> poly = {{x0, y0}, {xr, y0}, {xr, yr}, {x0, yr}};
+    for (const THalfPlane& h : planes) {
+        if (poly.empty())
+            break;
+        ClipHalfPlane(poly, h.k1, h.k2, h.c);
+    }
+    return poly;
+}
+
 // The part of the feasible region inside the view, as a convex polygon (empty
 // when the region misses the view). "=" rows clip from both sides.
 std::vector<TVertex> VisibleRegion(const TTask& task, const TGraphView& view) {
     TWorldRect rect;
     if (!view.VisibleRect(rect))
         return {};
-    const Extended xr = rect.Right, yr = rect.Top;
-    const Extended x0 = task.FX1X2Positive ? 0 : rect.Left;
-    const Extended y0 = task.FX1X2Positive ? 0 : rect.Bottom;
-    std::vector<TVertex> poly = {{x0, y0}, {xr, y0}, {xr, yr}, {x0, yr}};
-    for (int i = 0; i < task.FM && !poly.empty(); ++i) {
+    std::vector<THalfPlane> planes;
+    for (int i = 0; i < task.FM; ++i) {
         const Extended a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
         if (a1 == 0 && a2 == 0)
             continue; // holds everywhere or nowhere; the solve has decided which
         if (task.S[i] != sgLessEqual)
-            ClipHalfPlane(poly, a1, a2, b);
-        if (task.S[i] != sgGreaterEqual && !poly.empty())
-            ClipHalfPlane(poly, -a1, -a2, -b);
+            planes.push_back({a1, a2, b});
+        if (task.S[i] != sgGreaterEqual)
+            planes.push_back({-a1, -a2, -b});
     }
-    return poly;
+    return ClipRect(task.FX1X2Positive ? 0 : rect.Left, task.FX1X2Positive ? 0 : rect.Bottom,
+                    rect.Right, rect.Top, planes);
+}
+
+// What a flood fill from the world point p covers, for a canvas without
+// pixels: the cell of the view that the axes and every constraint line (each
+// drawn across the whole view) enclose around p, as a convex polygon. Empty
+// when p lies on one of them (its pixel would be the line's). The cell's
+// signature, the side of every line, tells cells apart exactly.
+std::vector<TVertex> CellAround(const TTask& task, const TGraphView& view, const TWorldPoint& p,
+                                std::vector<signed char>& signature) {
+    TWorldRect rect;
+    signature.clear();
+    if (!view.VisibleRect(rect) || p.x1 == 0 || p.x2 == 0)
+        return {};
+    signature.push_back(p.x1 > 0 ? 1 : -1);
+    signature.push_back(p.x2 > 0 ? 1 : -1);
+    std::vector<THalfPlane> planes;
+    for (int i = 0; i < task.FM; ++i) {
+        const Extended a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
+        if (a1 == 0 && a2 == 0)
+            continue; // no line is drawn for it
+        const Extended f = a1 * p.x1 + a2 * p.x2 - b;
+        if (f == 0 || std::isnan(f))
+            return {};
+        const int side = f > 0 ? 1 : -1;
+        signature.push_back(static_cast<signed char>(side));
+        planes.push_back({side * a1, side * a2, side * b});
+    }
+    return ClipRect(p.x1 > 0 ? 0 : rect.Left, p.x2 > 0 ? 0 : rect.Bottom, p.x1 > 0 ? rect.Right : 0,
+                    p.x2 > 0 ? rect.Top : 0, planes);
+}
+
+// A polygon of world points in pixel units (TCanvasPoint), or empty when it
+// encloses no area or does not map. A vertex on the border of the view goes to
+// the edge of the picture, whose outermost pixels a flood fill covers whole.
+std::vector<TCanvasPoint> PixelPolygon(const std::vector<TVertex>& poly, const TGraphView& view,
+                                       int width, int height) {
+    std::vector<TCanvasPoint> out;
+    TWorldRect rect;
+    if (!view.VisibleRect(rect))
+        return out;
+    const Extended s = view.GetGraphScale();
+    Extended area2 = 0;
+    for (std::size_t k = 0; k < poly.size(); ++k) {
+        const TVertex& a = poly[k];
+        const TVertex& b = poly[(k + 1) % poly.size()];
+        area2 += (a.x1 * b.x2 - b.x1 * a.x2) * s * s;
+        // The world point the mapping sends to pixel (col, row) is that pixel's
+        // centre.
+        Extended x = s * a.x1 + view.FWidthdiv2 + Extended(0.5);
+        Extended y = -s * a.x2 + view.FHeightdiv2 + Extended(0.5);
+        if (a.x1 == rect.Left)
+            x = 0;
+        else if (a.x1 == rect.Right)
+            x = width;
+        if (a.x2 == rect.Top)
+            y = 0;
+        else if (a.x2 == rect.Bottom)
+            y = height;
+        if (!FitsDouble(x) || !FitsDouble(y) || std::isnan(x) || std::isnan(y))
+            return {};
+        out.push_back({static_cast<double>(x), static_cast<double>(y)});
+    }
+    // Less than a hundredth of a pixel: a segment or a point (an "=" row).
+    if (poly.size() < 3 || !(std::fabs(area2) >= Extended(0.02)))
+        return {};
+    return out;
+}
+
+// Shades one area on a canvas without pixels, as a flood fill would.
+void FillArea(TCanvas& canvas, const std::vector<TCanvasPoint>& polygon) {
+    canvas.SetBrushColor(clMoneyGreen);
+    canvas.SetBrushStyle(TBrushStyle::bsSolid);
+    canvas.FillSurface(polygon, clWhite);
 }
 
 // A fill for a feasible region that shows in the view but that no probe of the
@@ -193,6 +284,11 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
     // Some constraint took part, and the feasible region got a fill (or a
     // probe found it filled already).
     bool anyInequality = false, regionFilled = false;
+    // A canvas without pixels is shaded cell by cell (CellAround); the cells
+    // shaded so far, by signature.
+    const bool pixels = canvas.HasPixels();
+    std::vector<std::vector<signed char>> cells;
+    std::vector<signed char> signature;
     for (int i = 0; i < task.FM; ++i) {
         const double a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
         const int sign = task.S[i];
@@ -242,7 +338,24 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
                 int jx = 0, jy = 0;
                 const bool mapped = view.ScaledToPixel(qx, qy, jx, jy);
                 TWorldPoint centre;
-                if (mapped && view.PixelToWorld(jx, jy, centre) && MaySeed(task, i, centre)) {
+                if (!pixels) {
+                    // The cell around the probe's pixel, once per cell, as the
+                    // pixel test below keeps a fill from running twice.
+                    if (mapped && jx >= 0 && jy >= 0 && jx < width && jy < height &&
+                        view.PixelToWorld(jx, jy, centre) && MaySeed(task, i, centre)) {
+                        const std::vector<TVertex> cell = CellAround(task, view, centre, signature);
+                        if (!cell.empty()) {
+                            regionFilled = true;
+                            if (std::find(cells.begin(), cells.end(), signature) == cells.end()) {
+                                cells.push_back(signature);
+                                if (const auto polygon = PixelPolygon(cell, view, width, height);
+                                    !polygon.empty())
+                                    FillArea(canvas, polygon);
+                            }
+                        }
+                    }
+                } else if (mapped && view.PixelToWorld(jx, jy, centre) &&
+                           MaySeed(task, i, centre)) {
                     const TColor here = canvas.Pixel(jx, jy);
                     if (here != clMoneyGreen) {
                         canvas.SetBrushColor(clMoneyGreen);
@@ -286,8 +399,13 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
         }
     }
     if (options.FShowFunctionDomain && anyInequality && !regionFilled &&
-        (task.FTaskSolved || task.FTaskInfinite))
-        SeedVisibleRegion(canvas, task, view);
+        (task.FTaskSolved || task.FTaskInfinite)) {
+        if (pixels)
+            SeedVisibleRegion(canvas, task, view);
+        else if (const auto polygon = PixelPolygon(VisibleRegion(task, view), view, width, height);
+                 !polygon.empty())
+            FillArea(canvas, polygon);
+    }
 }
 
 } // namespace kv

@@ -52,13 +52,17 @@ void DrawTaskGraph(TCanvas& canvas, const TTask& task, TGraphView& view,
     DrawAnswer(canvas, task, view, options);
 }
 
-void PaintGraph(TBitmap& bitmap, const TTask& task, TGraphView& view,
-                const TGraphOptions& options) {
-    TCanvas& canvas = bitmap.Canvas();
+void PaintCanvas(TCanvas& canvas, const TTask& task, TGraphView& view,
+                 const TGraphOptions& options) {
     canvas.SetPenColor(clWhite);
     canvas.SetBrushColor(clWhite);
-    canvas.Rectangle(0, 0, bitmap.Width(), bitmap.Height());
+    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
     DrawTaskGraph(canvas, task, view, options);
+}
+
+void PaintGraph(TBitmap& bitmap, const TTask& task, TGraphView& view,
+                const TGraphOptions& options) {
+    PaintCanvas(bitmap.Canvas(), task, view, options);
 }
 
 } // namespace kv

@@ -59,8 +59,13 @@ struct TGraphOptions {
 void DrawTaskGraph(TCanvas& canvas, const TTask& task, TGraphView& view,
                    const TGraphOptions& options);
 
-// What a paint does to the bitmap: fill it white (pen and brush white), then the
+// What a paint does to a canvas: fill it white (pen and brush white), then the
 // graph pass. Never throws.
+void PaintCanvas(TCanvas& canvas, const TTask& task, TGraphView& view,
+                 const TGraphOptions& options);
+
+// PaintCanvas on the bitmap's canvas: what the window's paint does. A vector
+// picture of the same graph comes from PaintGraphVector (VectorCanvas.h).
 void PaintGraph(TBitmap& bitmap, const TTask& task, TGraphView& view, const TGraphOptions& options);
 
 // ---- The pieces of the pass, for the pass itself and for tests. ----

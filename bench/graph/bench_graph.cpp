@@ -9,6 +9,11 @@
 // fill of the bitmap), pass_ms (one paint), ratio_to_fill (pass_ms / fill_ms).
 // KV_BENCH_OFF=g|s|h|v|p (any combination) switches off the grid, shading,
 // hatching, vector or the whole problem, to see what each part costs.
+//
+// BM_VectorPicture writes the worked example (examples/worked-example.lp) at
+// the design size as an SVG and as a PDF, each timed next to one paint of the
+// bitmap: pass_ms, write_ms (the whole file made in memory), ratio_to_pass
+// (write_ms / pass_ms) and bytes (the file's size).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -20,6 +25,7 @@
 
 #include "Bitmap.h"
 #include "Fonts.h"
+#include "Picture.h"
 #include "Task.h"
 #include "TaskGraph.h"
 
@@ -110,6 +116,62 @@ BENCHMARK(BM_FullPass)
     ->Args({684, 595})
     ->Args({1920, 1080})
     ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+// x1 + x2 <= 4, x1 <= 3, 3 x1 + 2 x2 -> max: the worked example.
+kv::TTask WorkedExample() {
+    kv::TTask t;
+    t.A = {{1, 1}, {1, 0}};
+    t.B = {4, 3};
+    t.S = {kv::sgLessEqual, kv::sgLessEqual};
+    t.FM = 2;
+    t.C = {3, 2};
+    kv::TPlainTextSink sink;
+    t.SolveTask(sink);
+    return t;
+}
+
+void BM_VectorPicture(benchmark::State& state) {
+    const auto format = static_cast<kv::TPictureFormat>(state.range(0));
+    const int w = 684, h = 595;
+    const kv::TTask task = WorkedExample();
+    kv::TBitmap bmp;
+    bmp.SetSize(w, h);
+    kv::TGraphView view;
+    view.FitTo(w, h);
+    kv::TGraphOptions options;
+    options.FShowTask = true;
+    kv::PaintGraph(bmp, task, view, options);
+    double pass = 0, write = 0;
+    long long bytes = 0;
+    long n = 0;
+    for (auto _ : state) {
+        double t0 = CpuSeconds();
+        kv::PaintGraph(bmp, task, view, options);
+        benchmark::DoNotOptimize(bmp.Image().constBits());
+        pass += CpuSeconds() - t0;
+        t0 = CpuSeconds();
+        const QByteArray file = kv::RenderPicture(format, task, view, options, w, h);
+        const double t = CpuSeconds() - t0;
+        benchmark::DoNotOptimize(file.constData());
+        state.SetIterationTime(t);
+        write += t;
+        bytes = file.size();
+        ++n;
+    }
+    if (n == 0)
+        return;
+    state.SetLabel(format == kv::TPictureFormat::Svg ? "svg" : "pdf");
+    state.counters["pass_ms"] = pass / n * 1e3;
+    state.counters["write_ms"] = write / n * 1e3;
+    state.counters["ratio_to_pass"] = write / pass;
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+BENCHMARK(BM_VectorPicture)
+    ->Arg(static_cast<int>(kv::TPictureFormat::Svg))
+    ->Arg(static_cast<int>(kv::TPictureFormat::Pdf))
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 

@@ -1,7 +1,7 @@
 // The main window driven through its real widgets, headless: start state and
 // geometry, the New task command through both dialogs, the task type box, Save
-// as BMP, the report pane's runs, the purchase link and the default error
-// handler.
+// as BMP, Save picture, copying and printing the picture, the report pane's
+// runs, the purchase link and the default error handler.
 #include <csignal>
 #include <optional>
 #include <stdexcept>
@@ -11,17 +11,27 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -287,16 +297,18 @@ private slots:
         QCOMPARE(Child<QLabel>("BuyPanel")->text(), QString("Купить исходники!"));
         QCOMPARE(Child<QLabel>("ScaleLabel")->text(), QString("Масштаб:"));
 
-        // Menu: Задача (Новая задача, Сохранить в *.bmp, -, Выход), Вид (the answer's
-        // items), Справка (О программе).
+        // Menu: Задача (Новая задача, Сохранить в *.bmp, Сохранить рисунок…,
+        // Копировать рисунок, Печать…, -, Выход), Вид (the answer's items), Справка
+        // (О программе).
         QStringList menu;
         for (QAction* top : Form->menuBar()->actions()) {
             menu << top->text();
             for (QAction* item : top->menu()->actions())
                 menu << (item->isSeparator() ? "-" : item->text());
         }
-        QCOMPARE(menu, QStringList({"Задача", "Новая задача", "Сохранить в *.bmp", "-", "Выход",
-                                    "Вид", "Оптимальное множество", "Вершины области",
+        QCOMPARE(menu, QStringList({"Задача", "Новая задача", "Сохранить в *.bmp",
+                                    "Сохранить рисунок…", "Копировать рисунок", "Печать…", "-",
+                                    "Выход", "Вид", "Оптимальное множество", "Вершины области",
                                     "Направление неограниченного роста", "Несовместные ограничения",
                                     "-", "Таблица вершин…", "Показать движение линии уровня",
                                     "Справка", "О программе"}));
@@ -827,6 +839,182 @@ private slots:
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("an older file"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList("graph.bmp"));
+    }
+
+    // Save picture: one dialog with the four filters, PNG chosen at first; the
+    // typed extension decides when it names a picture type, else the chosen
+    // filter does and its extension is added.
+    void savePictureTypeAndName_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::newRow("PNG, no extension") << "PNG (*.png)"
+                                           << "graph"
+                                           << "graph.png" << QByteArray("\x89PNG");
+        QTest::newRow("SVG") << "SVG (*.svg)"
+                             << "graph.svg"
+                             << "graph.svg" << QByteArray("<?xml");
+        QTest::newRow("PDF, no extension") << "PDF (*.pdf)"
+                                           << "graph"
+                                           << "graph.pdf" << QByteArray("%PDF");
+        QTest::newRow("Bitmap") << "Bitmap (*.bmp)"
+                                << "graph"
+                                << "graph.bmp" << QByteArray("BM");
+        QTest::newRow("typed extension over the filter") << "PNG (*.png)"
+                                                         << "graph.PDF"
+                                                         << "graph.PDF" << QByteArray("%PDF");
+        QTest::newRow("other extension takes the filter's")
+            << "SVG (*.svg)"
+            << "graph.v2"
+            << "graph.v2.svg" << QByteArray("<?xml");
+    }
+    void savePictureTypeAndName() {
+        QFETCH(QString, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, magic);
+        Enter(kWorkedExample);
+        QTemporaryDir dir;
+        QStringList filters;
+        QString firstFilter;
+        Form->SetSaveDialogStep([&](QFileDialog& d) {
+            filters = d.nameFilters();
+            firstFilter = d.selectedNameFilter();
+            d.selectNameFilter(filter);
+            return dir.filePath(typed);
+        });
+        Action("acSavePicture")->trigger();
+        QCOMPARE(filters,
+                 QStringList({"PNG (*.png)", "SVG (*.svg)", "PDF (*.pdf)", "Bitmap (*.bmp)"}));
+        QCOMPARE(firstFilter, QString("PNG (*.png)"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList(written));
+        QFile file(dir.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.read(8).startsWith(magic), qPrintable(written));
+    }
+
+    // The picture saved is the one on screen: the PNG is the paint buffer, the
+    // SVG has the graph area's size.
+    void savedPictureIsTheScreen() {
+        Enter(kWorkedExample);
+        QCOMPARE(Action("acSavePicture")->shortcut(), QKeySequence("Ctrl+Shift+S"));
+        QVERIFY(Child<QMenu>("miTask")->actions().contains(Action("acSavePicture")));
+        QTemporaryDir dir;
+        QString answer = dir.filePath("graph.png");
+        Form->SetSaveDialogStep([&](QFileDialog&) { return answer; });
+        Action("acSavePicture")->trigger();
+        QImage png(answer, "PNG");
+        QCOMPARE(png.convertToFormat(QImage::Format_RGB32),
+                 Form->PaintBuffer().Image().convertToFormat(QImage::Format_RGB32));
+        answer = dir.filePath("graph.svg");
+        Action("acSavePicture")->trigger();
+        QSvgRenderer svg(answer);
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.defaultSize(), QSize(684, 595));
+    }
+
+    // A picture save that fails keeps the old file, for every type, and says so.
+    void failedPictureSaveKeepsOldFile_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"graph.png", "graph.svg", "graph.pdf", "graph.bmp"})
+            QTest::newRow(name) << QString(name);
+    }
+    void failedPictureSaveKeepsOldFile() {
+        QFETCH(QString, name);
+        Enter(kWorkedExample);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an older file");
+        }
+        Form->SetSaveDialogStep([&](QFileDialog&) { return path; });
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit oldLimit{};
+        getrlimit(RLIMIT_FSIZE, &oldLimit);
+        rlimit small = oldLimit;
+        small.rlim_cur = 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        Action("acSavePicture")->trigger();
+        setrlimit(RLIMIT_FSIZE, &oldLimit);
+        QCOMPARE(Errors.size(), 1);
+        QVERIFY2(Errors[0].contains(name), qPrintable(Errors[0]));
+        Errors.clear();
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("an older file"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(name));
+    }
+
+    // Ctrl+C in the graph area puts the picture on the clipboard as an image
+    // (the buffer) and as SVG; in the report pane it copies the text only.
+    void copyPictureImageAndSvg() {
+        Enter(kWorkedExample);
+        auto* box = Child<kv::TPaintBox>("PaintBox");
+        QCOMPARE(box->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QVERIFY(box->actions().contains(Action("acCopyPicture")));
+        QVERIFY(box->actions().contains(Action("acSavePicture")));
+        QVERIFY(box->actions().contains(Action("acPrint")));
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QClipboard* clipboard = QGuiApplication::clipboard();
+
+        auto* pane = Child<QTextEdit>("TaskRichEdit");
+        pane->setFocus();
+        pane->selectAll();
+        clipboard->clear();
+        QTest::keyClick(pane, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(!clipboard->mimeData()->hasImage());
+        QCOMPARE(clipboard->text(), PaneText(*Form));
+
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* data = clipboard->mimeData();
+        QVERIFY(data && data->hasImage());
+        QCOMPARE(qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32),
+                 Form->PaintBuffer().Image().convertToFormat(QImage::Format_RGB32));
+        QSvgRenderer svg(data->data("image/svg+xml"));
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.defaultSize(), QSize(684, 595));
+    }
+
+    // Printing to a PDF file: one page with the graph and the report.
+    void printOnePage() {
+        Enter(kWorkedExample);
+        QCOMPARE(Action("acPrint")->shortcut(), QKeySequence("Ctrl+P"));
+        QTemporaryDir dir;
+        const QString name = dir.filePath("page.pdf");
+        int shown = 0;
+        Form->SetPrintDialogStep([&](QPrintPreviewDialog& d) {
+            ++shown;
+            d.printer()->setOutputFormat(QPrinter::PdfFormat);
+            d.printer()->setOutputFileName(name);
+            auto* preview = d.findChild<QPrintPreviewWidget*>();
+            QVERIFY(preview);
+            preview->print();
+        });
+        Action("acPrint")->trigger();
+        QCOMPARE(shown, 1);
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        QVERIFY(pdf.startsWith("%PDF"));
+        static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+        QCOMPARE(QString::fromLatin1(pdf).count(page), 1);
+
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QProcess p;
+        p.start(pdftotext, {name, "-"});
+        QVERIFY(p.waitForFinished(60000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        const QString firstLine = PaneText(*Form).section('\n', 0, 0).simplified();
+        QVERIFY(!firstLine.isEmpty());
+        QVERIFY2(text.contains(firstLine), qPrintable(text));
+        QVERIFY2(text.contains("x1") && text.contains("x2"), qPrintable(text));
     }
 
     void buyPanelOpensPurchasePage() {

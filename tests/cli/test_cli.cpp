@@ -460,18 +460,24 @@ TEST_P(RenderFailure, KeepsTheOldPicture) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{c.picture, "p.lp"}));
 
-    // Without the limit the same command replaces the old picture.
+    // Without the limit the same command replaces the old picture, with a
+    // file of the type its extension names.
     const TRun ok = RunCli({"render", problem, "--out", picture});
     EXPECT_EQ(ok.Status, 0) << ok.Err;
-    EXPECT_NE(ReadAll(picture), "an older picture");
+    const std::string head = ReadAll(picture).substr(0, 5);
+    const std::string ext = std::string(c.picture).substr(std::string(c.picture).rfind('.'));
+    const std::string magic = ext == ".png"   ? "\x89PNG"
+                              : ext == ".bmp" ? "BM"
+                              : ext == ".svg" ? "<?xml"
+                                              : "%PDF-";
+    EXPECT_EQ(head.substr(0, magic.size()), magic);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cli, RenderFailure,
-                         testing::Values(RenderFailureCase{"Png", "graph.png"},
-                                         RenderFailureCase{"Bmp", "graph.bmp"}),
-                         [](const testing::TestParamInfo<RenderFailureCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cli, RenderFailure,
+    testing::Values(RenderFailureCase{"Png", "graph.png"}, RenderFailureCase{"Bmp", "graph.bmp"},
+                    RenderFailureCase{"Svg", "graph.svg"}, RenderFailureCase{"Pdf", "graph.pdf"}),
+    [](const testing::TestParamInfo<RenderFailureCase>& info) { return info.param.name; });
 
 struct UsageCase {
     const char* name;
@@ -506,6 +512,10 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"OnlyJson", {"solve", "--json"}, 2, "no problem file"},
                     UsageCase{"TwoFiles", {"solve", "a.lp", "b.lp"}, 2, "exactly one"},
                     UsageCase{"UnknownOption", {"solve", "--xml", "a.lp"}, 2, "--xml"},
+                    UsageCase{"PictureOfUnknownType",
+                              {"render", "a.lp", "--out", "graph.jpg"},
+                              2,
+                              ".png, .bmp, .svg or .pdf"},
                     UsageCase{"Help", {"--help"}, 0, "Exit status"},
                     UsageCase{"SolveHelp", {"solve", "--help"}, 0, "--json"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });

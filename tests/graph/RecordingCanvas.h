@@ -99,6 +99,14 @@ public:
         Add("FloodFill(" + std::to_string(x) + "," + std::to_string(y) + "," + Hex(c) + ")");
         FInner.FloodFill(x, y, c);
     }
+    bool HasPixels() const override { return FInner.HasPixels(); }
+    void FillSurface(const std::vector<TCanvasPoint>& polygon, TColor c) override {
+        std::string s = "FillSurface(";
+        for (const TCanvasPoint& p : polygon)
+            s += Num(p.x) + " " + Num(p.y) + ",";
+        Add(s + Hex(c) + ")");
+        FInner.FillSurface(polygon, c);
+    }
 
     static std::string Hex(TColor c) {
         char buf[16];
@@ -108,6 +116,11 @@ public:
 
 private:
     void Add(std::string s) { Log.push_back(std::move(s)); }
+    static std::string Num(double v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g", v);
+        return buf;
+    }
     static std::string Pt(int x, int y) {
         return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
     }

@@ -1,0 +1,157 @@
+#include "Picture.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "Bitmap.h"
+#include "ReplaceFile.h"
+#include "VectorCanvas.h"
+
+namespace kv {
+
+namespace {
+
+// Vector pictures are laid out in pixels at this many per inch, as the screen
+// the window was designed for.
+constexpr int kPixelsPerInch = 96;
+
+const char* const kTitle = "Кварталис";
+
+QByteArray RenderSvg(const TTask& task, TGraphView& view, const TGraphOptions& options, int width,
+                     int height) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(width, height));
+    svg.setViewBox(QRect(0, 0, width, height));
+    svg.setResolution(kPixelsPerInch);
+    svg.setTitle(QString::fromUtf8(kTitle));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return {};
+    PaintGraphVector(painter, width, height, task, view, options);
+    painter.end();
+    // The generator gives the size in millimetres, which readers turn back
+    // into pixels at 90 or 96 per inch as they like; in pixels (its first
+    // line's width and height) every reader shows the picture at its size.
+    const qsizetype at = bytes.indexOf("<svg width=\"");
+    const qsizetype end = at < 0 ? -1 : bytes.indexOf('\n', at);
+    if (end > at)
+        bytes.replace(
+            at, end - at,
+            QStringLiteral("<svg width=\"%1\" height=\"%2\"").arg(width).arg(height).toUtf8());
+    return bytes;
+}
+
+QByteArray RenderPdf(const TTask& task, TGraphView& view, const TGraphOptions& options, int width,
+                     int height) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(kPixelsPerInch);
+    pdf.setCreator(QString::fromUtf8(kTitle));
+    pdf.setTitle(QString::fromUtf8(kTitle));
+    // A page of the picture's size in points (72 per inch). The writer keeps
+    // page sizes in whole points, so a size between them is rounded up and the
+    // strip under a point wide at the right and bottom stays blank.
+    const QSizeF points(std::ceil(width * 72.0 / kPixelsPerInch),
+                        std::ceil(height * 72.0 / kPixelsPerInch));
+    pdf.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return {};
+    PaintGraphVector(painter, width, height, task, view, options);
+    painter.end();
+    return bytes;
+}
+
+} // namespace
+
+std::optional<TPictureFormat> PictureFormatOfFileName(const QString& fileName) {
+    const QString ext = QFileInfo(fileName).suffix().toLower();
+    for (TPictureFormat f :
+         {TPictureFormat::Png, TPictureFormat::Bmp, TPictureFormat::Svg, TPictureFormat::Pdf})
+        if (ext == PictureExtension(f))
+            return f;
+    return std::nullopt;
+}
+
+QString PictureExtension(TPictureFormat format) {
+    switch (format) {
+    case TPictureFormat::Png:
+        return QStringLiteral("png");
+    case TPictureFormat::Bmp:
+        return QStringLiteral("bmp");
+    case TPictureFormat::Svg:
+        return QStringLiteral("svg");
+    case TPictureFormat::Pdf:
+        return QStringLiteral("pdf");
+    }
+    return {};
+}
+
+QByteArray EncodeImage(const QImage& image, TPictureFormat format) {
+    if (format != TPictureFormat::Png && format != TPictureFormat::Bmp)
+        return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format == TPictureFormat::Png ? "PNG" : "BMP"))
+        return {};
+    return bytes;
+}
+
+QByteArray RenderPicture(TPictureFormat format, const TTask& task, const TGraphView& view,
+                         const TGraphOptions& options, int width, int height) {
+    if (width < 1 || height < 1)
+        return {};
+    TGraphView picture = view;
+    picture.FitTo(width, height);
+    if (format == TPictureFormat::Svg)
+        return RenderSvg(task, picture, options, width, height);
+    if (format == TPictureFormat::Pdf)
+        return RenderPdf(task, picture, options, width, height);
+    TBitmap bitmap;
+    bitmap.SetSize(width, height);
+    if (bitmap.Width() != width || bitmap.Height() != height)
+        return {};
+    // Twice, as the window has painted before: the first paint leaves the
+    // canvas settings (the tick labels' boldness) the picture is drawn with.
+    for (int pass = 0; pass < 2; ++pass)
+        PaintGraph(bitmap, task, picture, options);
+    return EncodeImage(bitmap.Image(), format);
+}
+
+QString SavePicture(const QString& fileName, const QByteArray& content) {
+    try {
+        WriteReplacing(fileName,
+                       [&](QIODevice& file) { return file.write(content) == content.size(); });
+    } catch (const std::runtime_error& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+QString SavePicture(const QString& fileName, TPictureFormat format, const TTask& task,
+                    const TGraphView& view, const TGraphOptions& options, int width, int height) {
+    const QByteArray content = RenderPicture(format, task, view, options, width, height);
+    if (content.isEmpty())
+        return QStringLiteral("Cannot create file \"%1\". No memory for a %2x%3 picture")
+            .arg(fileName)
+            .arg(width)
+            .arg(height);
+    return SavePicture(fileName, content);
+}
+
+} // namespace kv
