@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -40,6 +41,7 @@
 #include "Task.h"
 #include "TaskGraph.h"
 #include "Variants.h"
+#include "VectorCanvas.h"
 
 namespace kv::cli {
 
@@ -187,12 +189,12 @@ QString Q(const std::string& s) {
 }
 
 // A printable PDF of one page per variant: the title, the problem, the
-// answer when `withAnswer`, and the picture below, scaled to the page width.
+// answer when `withAnswer`, and the picture below as vectors, scaled to the
+// page width.
 // The creation date Qt writes is replaced by a fixed one of the same length,
 // so that the same variants give the same file.
-QByteArray PdfOf(const std::vector<TSolvedVariant>& solved, const QString& folder,
-                 const std::vector<QString>& stems, const char* pictureSuffix, bool withAnswer,
-                 const QString& title) {
+QByteArray PdfOf(const std::vector<TVariant>& variants, const std::vector<TSolvedVariant>& solved,
+                 const TGraphOptions& options, bool withAnswer, const QString& title) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -233,16 +235,20 @@ QByteArray PdfOf(const std::vector<TSolvedVariant>& solved, const QString& folde
                 y += box.height();
             }
             y += line;
-            const QImage image(folder + QLatin1Char('/') + stems[k] + QLatin1String(pictureSuffix));
-            if (!image.isNull()) {
-                const int room = pdf.height() - y;
-                int w = width;
-                int h = w * image.height() / image.width();
-                if (h > room) {
-                    h = room;
-                    w = h * image.width() / image.height();
-                }
-                painter.drawImage(QRect(0, y, w, h), image);
+            // The picture as vectors, scaled from its pixel size to the page's
+            // width (or to the room left below the text).
+            const double room = pdf.height() - y;
+            const double scale =
+                std::min(static_cast<double>(width) / kPictureWidth, room / kPictureHeight);
+            if (scale > 0) {
+                TGraphView view;
+                view.FitTo(kPictureWidth, kPictureHeight);
+                painter.save();
+                painter.translate(0, y);
+                painter.scale(scale, scale);
+                PaintGraphVector(painter, kPictureWidth, kPictureHeight, variants[k].Task, view,
+                                 options);
+                painter.restore();
             }
         }
     }
@@ -533,10 +539,10 @@ int RunVariants(int argc, char** argv) {
         WriteText(folder + QLatin1String("/answers.csv"), csv);
         if (opt.pdf) {
             const QByteArray worksheet =
-                PdfOf(solved, folder, stems, "-question.png", false, QStringLiteral("Задачи"));
+                PdfOf(variants, solved, QuestionOptions(), false, QStringLiteral("Задачи"));
             WriteBytes(folder + QLatin1String("/worksheet.pdf"), worksheet);
             const QByteArray key =
-                PdfOf(solved, folder, stems, "-solution.png", true, QStringLiteral("Ответы"));
+                PdfOf(variants, solved, SolutionOptions(), true, QStringLiteral("Ответы"));
             WriteBytes(folder + QLatin1String("/key.pdf"), key);
         }
     } catch (const std::exception& e) {
