@@ -13,6 +13,8 @@
 
 #include <glpk.h>
 
+#include "NumberText.h"
+
 namespace kv {
 
 namespace {
@@ -218,7 +220,47 @@ bool TakeProblem(glp_prob* problem, const std::string& fileName, TTask& task, st
     return true;
 }
 
+// A linear form in x1 and x2: "3 x1 - x2", "-2.5 x2", "x1 + 1e-07 x2".
+std::string LinearForm(double c1, double c2) {
+    std::string out;
+    const double coefs[2] = {c1, c2};
+    for (int j = 0; j < 2; ++j) {
+        const double v = coefs[j];
+        if (v == 0)
+            continue;
+        if (!out.empty())
+            out += v < 0 ? " - " : " + ";
+        else if (v < 0)
+            out += "-";
+        if (std::fabs(v) != 1)
+            out += ShortestText(std::fabs(v)) + " ";
+        out += j == 0 ? "x1" : "x2";
+    }
+    return out.empty() ? "0 x1" : out;
+}
+
+double Column(const TVector& v, std::size_t j) {
+    return j < v.size() ? v[j] : 0.0;
+}
+
 } // namespace
+
+std::string LpFileText(const TTask& task) {
+    std::string out = "\\ Кварталис: задача линейного программирования\n";
+    out += task.FTaskType == ttMinimize ? "minimize\n" : "maximize\n";
+    out += " obj: " + LinearForm(Column(task.C, 0), Column(task.C, 1)) + "\n";
+    out += "subject to\n";
+    for (int i = 0; i < task.FM; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        const TVector& row = r < task.A.size() ? task.A[r] : TVector{};
+        const int sign = r < task.S.size() ? task.S[r] : sgEqual;
+        const char* op = sign == sgGreaterEqual ? " >= " : sign == sgLessEqual ? " <= " : " = ";
+        out += " c" + std::to_string(i + 1) + ": " + LinearForm(Column(row, 0), Column(row, 1)) +
+               op + ShortestText(Column(task.B, r)) + "\n";
+    }
+    out += "end\n";
+    return out;
+}
 
 bool ReadLpFile(const std::string& fileName, TTask& task, std::string& error) {
     // Only regular files: GLPK would wait for ever on a pipe or a terminal, and

@@ -33,6 +33,7 @@
 #include "Fonts.h"
 #include "KvApplication.h"
 #include "Links.h"
+#include "MainFormDriver.h"
 #include "MainFormUnit.h"
 #include "ModalDriver.h"
 #include "NewTaskFormUnit.h"
@@ -45,62 +46,9 @@
 #include "TaskSizeFormUnit.h"
 
 using kv::test::TModalDriver;
+using namespace kv::test;
 
 namespace {
-
-// One constraint row as typed into the entry dialog.
-struct TRowText {
-    QString A1, A2;
-    int Sign;
-    QString B;
-};
-
-struct TProblemText {
-    std::vector<TRowText> Rows;
-    QString C1, C2;
-    int TaskType = kv::ttMaximize;
-};
-
-// The worked example of the report: maximise 3x1 + 2x2 with x1 + x2 <= 4 and
-// x1 <= 3; solved at (3, 1) with value 11.
-const TProblemText kWorkedExample{
-    {{"1", "1", kv::sgLessEqual, "4"}, {"1", "0", kv::sgLessEqual, "3"}}, "3", "2", kv::ttMaximize};
-
-// Queues the answers that enter a problem through both dialogs.
-void EnterProblem(TModalDriver& driver, const TProblemText& p) {
-    driver.Then([m = static_cast<int>(p.Rows.size())](QWidget* w) {
-        auto* form = qobject_cast<kv::TTaskSizeForm*>(w);
-        QVERIFY(form);
-        form->findChild<QSpinBox*>("seM")->setValue(m);
-        form->OkBitBtnClick();
-    });
-    driver.Then([p](QWidget* w) {
-        auto* form = qobject_cast<kv::TNewTaskForm*>(w);
-        QVERIFY(form);
-        auto* matrix = form->findChild<kv::TStringGrid*>("MatrixNGrid");
-        auto* b = form->findChild<kv::TStringGrid*>("VectorbGrid");
-        auto* c = form->findChild<kv::TStringGrid*>("VectorCGrid");
-        QList<QComboBox*> signs;
-        for (QComboBox* box : form->findChildren<QComboBox*>())
-            if (box != form->cbTaskType && box->count() == 3 && box->itemText(0) == "=")
-                signs.push_back(box);
-        QCOMPARE(signs.size(), static_cast<qsizetype>(p.Rows.size()));
-        for (int i = 0; i < static_cast<int>(p.Rows.size()); ++i) {
-            matrix->SetCell(0, i, p.Rows[i].A1);
-            matrix->SetCell(1, i, p.Rows[i].A2);
-            b->SetCell(0, i, p.Rows[i].B);
-            signs[i]->setCurrentIndex(p.Rows[i].Sign);
-        }
-        c->SetCell(0, 0, p.C1);
-        c->SetCell(1, 0, p.C2);
-        form->cbTaskType->setCurrentIndex(p.TaskType);
-        form->OKButtonClick();
-    });
-}
-
-QString PaneText(kv::TMainForm& form) {
-    return form.findChild<QTextEdit*>("TaskRichEdit")->toPlainText();
-}
 
 // Counts the graph area's paints.
 class TPaintCounter : public QObject {
@@ -115,43 +63,6 @@ protected:
         return false;
     }
 };
-
-// What the window's state is, for "nothing changed" checks.
-struct TSnapshot {
-    int M;
-    int TaskType;
-    kv::TMatrix A;
-    kv::TVector B, C;
-    std::vector<int> S;
-    bool Solved, Infinite, DrawTaskGraph;
-    double X, Y;
-    QString Pane;
-    int BoxIndex;
-    bool BoxEnabled;
-    QImage Picture;
-    bool operator==(const TSnapshot&) const = default;
-};
-
-TSnapshot Snap(kv::TMainForm& form) {
-    const kv::TTask& t = form.Task();
-    auto* box = form.findChild<QComboBox*>("TaskTypeComboBox");
-    form.findChild<kv::TPaintBox*>("PaintBox")->repaint();
-    return {t.FM,
-            t.FTaskType,
-            t.A,
-            t.B,
-            t.C,
-            t.S,
-            t.FTaskSolved,
-            t.FTaskInfinite,
-            form.Options().FShowTask,
-            t.sx,
-            t.sy,
-            PaneText(form),
-            box->currentIndex(),
-            box->isEnabled(),
-            form.PaintBuffer().Image().copy()};
-}
 
 // A run of the pane as the document holds it: text and the three attributes.
 struct TRun {
@@ -227,8 +138,6 @@ const TProblemText kOverflowing{
 
 } // namespace
 
-Q_DECLARE_METATYPE(TProblemText)
-
 class TestMainForm : public QObject {
     Q_OBJECT
 
@@ -293,8 +202,8 @@ private slots:
 
         QCOMPARE(Child<QWidget>("TaskRichEdit")->geometry(), QRect(5, 5, 288, 372));
         QCOMPARE(Child<QWidget>("BottomPanel2")->geometry(), QRect(0, 416, 300, 179));
-        QCOMPARE(Child<QWidget>("TaskTypeComboBox")->geometry().topLeft().x(), 54);
-        QCOMPARE(Child<QWidget>("BuyPanel")->geometry(), QRect(199, 2, 186, 22));
+        QCOMPARE(Child<QWidget>("TaskTypeComboBox")->geometry().topLeft().x(), 77);
+        QCOMPARE(Child<QWidget>("BuyPanel")->geometry(), QRect(222, 2, 186, 22));
         QCOMPARE(Child<QWidget>("TaskSpeedButton")->geometry(), QRect(17, 15, 129, 27));
         QCOMPARE(Child<QWidget>("TheorySpeedButton")->geometry(), QRect(152, 15, 129, 27));
         QCOMPARE(Child<QWidget>("ScaleLabel")->geometry(), QRect(705, 16, 49, 13));
@@ -328,16 +237,19 @@ private slots:
         QCOMPARE(Child<QLabel>("BuyPanel")->text(), QString("Купить исходники!"));
         QCOMPARE(Child<QLabel>("ScaleLabel")->text(), QString("Масштаб:"));
 
-        // Menu: Задача (Новая задача, Сохранить в *.bmp, -, Выход), Справка (О программе).
+        // Menu: Задача (the problem's commands, -, Сохранить в *.bmp, -, Выход),
+        // Справка (О программе).
         QStringList menu;
         for (QAction* top : Form->menuBar()->actions()) {
             menu << top->text();
             for (QAction* item : top->menu()->actions())
                 menu << (item->isSeparator() ? "-" : item->text());
         }
-        QCOMPARE(menu, QStringList({"Задача", "Новая задача", "Сохранить в *.bmp", "-", "Выход",
-                                    "Справка", "О программе"}));
+        QCOMPARE(menu, QStringList({"Задача", "Новая задача", "Открыть задачу…", "Примеры",
+                                    "Недавние задачи", "Изменить задачу…", "Сохранить задачу…", "-",
+                                    "Сохранить в *.bmp", "-", "Выход", "Справка", "О программе"}));
         QCOMPARE(Child<QToolButton>("ToolButton1")->defaultAction(), Action("acNewTask"));
+        QCOMPARE(Child<QToolButton>("OpenToolButton")->defaultAction(), Action("acOpenTask"));
         QCOMPARE(Child<QToolButton>("ToolButton2")->defaultAction(), Action("acSaveBmp"));
     }
 
@@ -494,6 +406,8 @@ private slots:
         Enter(kWorkedExample);
         const TSnapshot before = Snap(*Form);
         TModalDriver driver;
+        // The typed problem is in no file: New task asks first.
+        AnswerSaveQuestion(driver, QMessageBox::Discard);
         if (atCountDialog) {
             driver.Then([](QWidget* w) { w->close(); });
         } else {
@@ -510,7 +424,7 @@ private slots:
         }
         Action("acNewTask")->trigger();
         QVERIFY(driver.Done());
-        QCOMPARE(driver.Seen().size(), size_t(atCountDialog ? 1 : 2));
+        QCOMPARE(driver.Seen().size(), size_t(atCountDialog ? 2 : 3));
         for (const auto& dialog : driver.Seen())
             QVERIFY(!dialog);
         QVERIFY(Form->findChildren<QDialog*>().isEmpty());
@@ -628,6 +542,8 @@ private slots:
             shownAtError = Form->PaintBuffer().Image().copy();
         });
         TModalDriver driver;
+        if (afterSolved)
+            AnswerSaveQuestion(driver, QMessageBox::Discard);
         EnterProblem(driver, kOverflowing);
         Action("acNewTask")->trigger();
         kv::SetErrorBoxHandler([this](const QString& text) { Errors << text; });
