@@ -116,6 +116,8 @@ TMainForm::TMainForm(QWidget* parent)
     FForm->acNewTask->setIcon(FImageList[0]);
     FForm->acSaveBmp->setIcon(FImageList[1]);
     FForm->ToolButton1->setDefaultAction(FForm->acNewTask);
+    FForm->acOpenTask->setIcon(QIcon(QStringLiteral(":/mainform/open.png")));
+    FForm->OpenToolButton->setDefaultAction(FForm->acOpenTask);
     FForm->ToolButton2->setDefaultAction(FForm->acSaveBmp);
     FForm->TaskSpeedButton->setIcon(FImageList[2]);
     FForm->TheorySpeedButton->setIcon(FImageList[3]);
@@ -152,6 +154,9 @@ TMainForm::TMainForm(QWidget* parent)
     FForm->PaintBox->setContextMenuPolicy(Qt::ActionsContextMenu);
     FForm->PaintBox->addActions(
         {FForm->acCopyPicture, FForm->acSavePicture, FForm->acSaveBmp, FForm->acPrint});
+    Bind(FForm->acOpenTask, &QAction::triggered, this, &TMainForm::acOpenTaskExecute);
+    Bind(FForm->acSaveTask, &QAction::triggered, this, &TMainForm::acSaveTaskExecute);
+    Bind(FForm->acEditTask, &QAction::triggered, this, &TMainForm::acEditTaskExecute);
     Bind(FForm->miExit, &QAction::triggered, this, &TMainForm::miExitClick);
     Bind(FForm->miAbout, &QAction::triggered, this, &TMainForm::miAboutClick);
     // activated, not currentIndexChanged: only the user's pick counts, and
@@ -177,6 +182,11 @@ TMainForm::TMainForm(QWidget* parent)
 
     FSaveDialogStep = DefaultSaveDialogStep;
     FPrintDialogStep = DefaultPrintDialogStep;
+    FTaskDialogStep = DefaultSaveDialogStep;
+    AddExamplesMenu();
+    UpdateRecentMenu();
+    UpdateDocumentState();
+    setAcceptDrops(true);
 
     // The designed client area (984 x 675) lies below the menu bar. The
     // position is the frame's; PlaceOnScreen keeps it where it fits.
@@ -283,6 +293,9 @@ void TMainForm::TheorySpeedButtonClick() {
 }
 
 void TMainForm::acNewTaskExecute() {
+    // A changed problem on hand is offered for saving first.
+    if (!AskToSave())
+        return;
     // Both dialogs are made for this one run and destroyed before it returns,
     // the entry dialog first, also when an error passes through. Parented to
     // the window only so that they open centred on it.
@@ -297,17 +310,8 @@ void TMainForm::acNewTaskExecute() {
 
     // Nothing in the window changes before the entry dialog said OK: the
     // window may repaint while a dialog is open.
-    FTask.FM = sizeForm->M();
-    FForm->TaskTypeComboBox->setEnabled(true);
-    FTask.FTaskType = newTaskForm->cbTaskType->currentIndex();
-    FForm->TaskTypeComboBox->setCurrentIndex(FTask.FTaskType);
-    FTask.S.assign(FTask.FM, 0);
-    for (int i = 0; i < FTask.FM; ++i)
-        FTask.S[i] = newTaskForm->GetSign(i);
-    FTask.A = newTaskForm->NMatrix();
-    FTask.B = newTaskForm->Vectorb();
-    FTask.C = newTaskForm->Vectorc();
-    SolveAndRepaint();
+    FDocument.SetTyped(newTaskForm->TaskText());
+    TakeProblem(TaskFromEntry(*newTaskForm, sizeForm->M()));
 }
 
 void TMainForm::TaskTypeComboBoxChange() {
@@ -315,6 +319,7 @@ void TMainForm::TaskTypeComboBoxChange() {
     if (index == FTask.FTaskType)
         return;
     FTask.FTaskType = index;
+    UpdateDocumentState();
     SolveAndRepaint();
 }
 

@@ -15,6 +15,7 @@
 #include "Picture.h"
 #include "RichEditSink.h"
 #include "Task.h"
+#include "TaskDocument.h"
 #include "TaskGraph.h"
 
 class QFileDialog;
@@ -69,6 +70,16 @@ public:
     // quarters of its height), the report below it, as much as fits.
     void PrintPage(QPrinter& printer);
 
+    // The same for the dialogs of Open and Save the problem.
+    void SetTaskDialogStep(TSaveDialogStep step) { FTaskDialogStep = std::move(step); }
+
+    const TTaskDocument& Document() const { return FDocument; }
+    // Reads the problem file and, when it is one, takes its problem as New
+    // task does and makes it the document; otherwise shows the reader's
+    // message and changes nothing. Asks nothing: callers that replace a
+    // changed problem ask first (AskToSave).
+    bool OpenProblemFile(const QString& fileName);
+
 public slots:
     // Commands. Errors leave them as exceptions; the window's connections hand
     // them to the application's error handler.
@@ -81,6 +92,11 @@ public slots:
     void BuyPanelClick();
     void miExitClick();
     void miAboutClick();
+    void acOpenTaskExecute();
+    void acSaveTaskExecute();
+    void acEditTaskExecute();
+    void miExampleClick(int index);
+    void miRecentTaskClick(const QString& fileName);
     void TaskSpeedButtonClick();
     void TheorySpeedButtonClick();
     void cbDrawGridClick() { Repaint(); }
@@ -98,6 +114,11 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Closing with a changed problem asks whether to save it.
+    void closeEvent(QCloseEvent* event) override;
+    // A problem file dropped on the window is opened.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Keeps the window on its screen (FitWindowToScreen), once, when it is
@@ -115,6 +136,26 @@ private:
     void UpdateAnswerActions();
     void SetDesignFonts();
 
+    // New task's step 5 for any new problem: count, task type (also in the
+    // box), signs and arrays at once, then solve and repaint. The document
+    // is set by the caller beforehand.
+    void TakeProblem(const TTask& problem);
+    // Title, "[*]" mark and the commands that need a problem, after every change.
+    void UpdateDocumentState();
+    void UpdateRecentMenu();
+    void AddExamplesMenu();
+    // With a changed problem on hand asks "Сохранить изменения?": true when
+    // the caller may go on (saved, or the user lets the changes go).
+    bool AskToSave();
+    // Saves to the document's file, or through the save dialog when it has
+    // none; false when the dialog was cancelled or the save failed (the error
+    // is shown).
+    bool SaveDocument();
+    bool SaveDocumentAs();
+    void SaveDocumentTo(const QString& fileName);
+    // Shows a problem file dialog; the chosen name, or empty for cancel.
+    QString RunTaskDialog(bool save);
+
     std::unique_ptr<Ui::MainForm> FForm;
     QList<QIcon> FImageList;
     TTask FTask;
@@ -129,6 +170,9 @@ private:
     std::unique_ptr<QFileDialog> FPictureDialog;
     TSaveDialogStep FSaveDialogStep;
     TPrintDialogStep FPrintDialogStep;
+    TSaveDialogStep FTaskDialogStep;
+    TTaskDocument FDocument;
+    TRecentFiles FRecentFiles;
     TTheoryView* FTheoryView = nullptr;
     std::unique_ptr<TSweepAnimation> FSweep; // frames into FPaintBuffer
     bool FPlaced = false;

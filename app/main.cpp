@@ -15,15 +15,15 @@ bool AnswerInfoArgument(int argc, char** argv) {
     if (argc != 2)
         return false;
     if (std::strcmp(argv[1], "--help") == 0) {
-        std::fputs("Usage: kvartalis [Qt options]\n"
+        std::fputs("Usage: kvartalis [Qt options] [FILE.lp]\n"
                    "\n"
                    "Opens the window of Kvartalis, a teaching program for the graphical method\n"
                    "of linear programming in two variables: enter 1 to 10 constraints\n"
                    "a1 x1 + a2 x2 <= b, >= b or = b (x1 >= 0 and x2 >= 0 always hold) and an\n"
                    "objective to maximise or minimise; the program finds the optimum, writes the\n"
                    "problem and its solution and draws the plane. The window is in Russian.\n"
-                   "Files in the CPLEX LP format are solved and drawn from the command line by\n"
-                   "kvartalis-cli.\n"
+                   "Problems are kept in files of the CPLEX LP format, which glpsol --lp and\n"
+                   "kvartalis-cli read too. FILE.lp, when given, is opened at start.\n"
                    "\n"
                    "Options:\n"
                    "  --help      print this text and exit\n"
@@ -51,5 +51,15 @@ int main(int argc, char** argv) {
     kv::RegisterProgramFonts();
     kv::TMainForm form;
     form.show();
+    // A problem file named on the command line (Qt has taken its own options
+    // out of the arguments by now) opens once the window is up; one that
+    // cannot be read is reported once and the window stays as it starts.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1) {
+        const QString fileName = arguments[1];
+        QMetaObject::invokeMethod(
+            &form, [&form, fileName] { kv::RunHandler([&] { form.OpenProblemFile(fileName); }); },
+            Qt::QueuedConnection);
+    }
     return app.exec();
 }

@@ -181,6 +181,12 @@ std::string FloatToStr(double x, const std::string& sep) {
     return out;
 }
 
+std::string ShortestText(double x) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x);
+    return std::string(buf, res.ptr);
+}
+
 namespace {
 bool IsAsciiDigit(char c) {
     return c >= '0' && c <= '9';

@@ -24,6 +24,12 @@ inline std::string FloatToStr(double x) {
     return FloatToStr(x, DecimalSeparator());
 }
 
+// The shortest text that reads back as exactly x (strtod, std::from_chars,
+// TextToFloat): std::to_chars without a precision, so a point as separator
+// whatever the locale, and an exponent only where it is shorter ("0.1",
+// "1e-07", "1e+12", "123.45"). For writing numbers another program reads.
+std::string ShortestText(double x);
+
 // The number a typed text stands for: the inverse of the number text, lenient
 // about the separator. [sign] digits [sep digits] [e [sign] digits] with at
 // least one mantissa digit, where sep is a point or a comma whatever the

@@ -189,11 +189,48 @@ void TNewTaskForm::FormShow() {
     const int clientHeight = f.Bevel1->y() + f.Bevel1->height() + f.OKButton->height() + 20;
     setFixedSize(clientWidth, clientHeight);
 
+    // A problem to start from replaces the zeros, row by row.
+    for (int r = 0; r < FM; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        if (i < FStartText.Rows.size()) {
+            const TTaskText::TRow& row = FStartText.Rows[i];
+            if (cols > 0)
+                f.MatrixNGrid->SetCell(0, r, row.A1);
+            if (cols > 1)
+                f.MatrixNGrid->SetCell(1, r, row.A2);
+            f.VectorbGrid->SetCell(0, r, row.B);
+        }
+        if (i < FStartSigns.size())
+            FSigns[i]->setCurrentIndex(FStartSigns[i]);
+    }
+    if (FStartSet && cols > 1) {
+        f.VectorCGrid->SetCell(0, 0, FStartText.C1);
+        f.VectorCGrid->SetCell(1, 0, FStartText.C2);
+    }
+
     // Every grid starts with its first cell selected, as the one being edited.
     for (TStringGrid* grid : {f.MatrixNGrid, f.VectorbGrid, f.VectorCGrid})
         if (grid->RowCount() > 0 && grid->ColCount() > 0)
             grid->setCurrentCell(0, 0);
     f.MatrixNGrid->setFocus();
+}
+
+void TNewTaskForm::SetTask(const TTaskText& text, const std::vector<int>& signs, int taskType) {
+    FStartSet = true;
+    FStartText = text;
+    FStartSigns = signs;
+    cbTaskType->setCurrentIndex(taskType);
+}
+
+TTaskText TNewTaskForm::TaskText() const {
+    const Ui::NewTaskForm& f = *FForm;
+    TTaskText text;
+    for (int r = 0; r < f.MatrixNGrid->RowCount(); ++r)
+        text.Rows.push_back(
+            {f.MatrixNGrid->Cell(0, r), f.MatrixNGrid->Cell(1, r), f.VectorbGrid->Cell(0, r)});
+    text.C1 = f.VectorCGrid->Cell(0, 0);
+    text.C2 = f.VectorCGrid->Cell(1, 0);
+    return text;
 }
 
 void TNewTaskForm::OKButtonClick() {

@@ -19,6 +19,18 @@ namespace kv {
 
 class TStringGrid;
 
+// The numbers of a problem as the entry dialog's cells hold them: what the
+// user typed, or what the dialog was filled with.
+struct TTaskText {
+    struct TRow {
+        QString A1, A2, B;
+        bool operator==(const TRow&) const = default;
+    };
+    std::vector<TRow> Rows; // one per constraint
+    QString C1, C2;
+    bool operator==(const TTaskText&) const = default;
+};
+
 class TNewTaskForm : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +51,14 @@ public:
     QString GetSignStr(int index) const;
 
     QComboBox* cbTaskType = nullptr;
+
+    // Has the dialog, when it is shown, filled with a problem instead of
+    // zeros: the cells' texts, each row's sign code and the task type. Rows of
+    // text or signs beyond M are left out; rows beyond them start as a fresh
+    // dialog's do ("0" and "=").
+    void SetTask(const TTaskText& text, const std::vector<int>& signs, int taskType);
+    // The cells' texts as they stand (after OK: the texts that were read).
+    TTaskText TaskText() const;
 
     // Sizes the grids to M and N, fills them with zeros, adds the sign
     // selectors and lays the dialog out around them. Runs on the first show.
@@ -67,6 +87,10 @@ private:
     std::vector<QComboBox*> FSigns; // one per row, children of the dialog
     std::vector<TAnchor> FAnchors;
     bool FLaidOut = false;
+    // SetTask's problem, put in by FormShow.
+    bool FStartSet = false;
+    TTaskText FStartText;
+    std::vector<int> FStartSigns;
     int FN = 0;
     int FM = 0;
     TMatrix FNMatrix;

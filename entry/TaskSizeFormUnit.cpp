@@ -24,6 +24,10 @@ TTaskSizeForm::TTaskSizeForm(QWidget* parent)
 
 TTaskSizeForm::~TTaskSizeForm() = default;
 
+void TTaskSizeForm::SetShownM(int m) {
+    FForm->seM->setValue(m);
+}
+
 void TTaskSizeForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormShow();

@@ -17,6 +17,8 @@ public:
     ~TTaskSizeForm() override;
     // The accepted number of constraints; 0 until OK accepts a value.
     int M() const { return FM; }
+    // The count the spin edit shows when the dialog opens (2 unless set).
+    void SetShownM(int m);
 
     // Gives the OK button the focus, so that Enter at once accepts the initial 2.
     void FormShow();

@@ -19,6 +19,17 @@ trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
 
 desktop-file-validate "$root/usr/share/applications/kvartalis.desktop"
+# The desktop entry offers the program for problem files: every MIME type it
+# declares is defined by the package's shared-mime-info file, and Exec takes
+# the file.
+desktop="$root/usr/share/applications/kvartalis.desktop"
+mimes=$(sed -n 's/^MimeType=//p' "$desktop" | tr ';' ' ')
+[ -n "${mimes// /}" ] || fail "the desktop entry declares no MIME type"
+for m in $mimes; do
+  grep -qF "<mime-type type=\"$m\">" "$root/usr/share/mime/packages/kvartalis.xml" ||
+    fail "MIME type $m of the desktop entry is not defined in the package"
+done
+grep -qE '^Exec=kvartalis %[fF]$' "$desktop" || fail "the desktop entry's Exec takes no file"
 report=$(appstreamcli validate --no-net "$root/usr/share/metainfo/kvartalis.metainfo.xml" 2>&1) ||
   fail "AppStream file: $report"
 if grep -q '^[EW]:' <<<"$report"; then fail "AppStream file: $report"; fi

@@ -14,6 +14,8 @@
 
 #include <glpk.h>
 
+#include "NumberText.h"
+
 namespace kv {
 
 namespace {
@@ -219,7 +221,47 @@ bool TakeProblem(glp_prob* problem, const std::string& fileName, TTask& task, st
     return true;
 }
 
+// A linear form in x1 and x2: "3 x1 - x2", "-2.5 x2", "x1 + 1e-07 x2".
+std::string LinearForm(double c1, double c2) {
+    std::string out;
+    const double coefs[2] = {c1, c2};
+    for (int j = 0; j < 2; ++j) {
+        const double v = coefs[j];
+        if (v == 0)
+            continue;
+        if (!out.empty())
+            out += v < 0 ? " - " : " + ";
+        else if (v < 0)
+            out += "-";
+        if (std::fabs(v) != 1)
+            out += ShortestText(std::fabs(v)) + " ";
+        out += j == 0 ? "x1" : "x2";
+    }
+    return out.empty() ? "0 x1" : out;
+}
+
+double Column(const TVector& v, std::size_t j) {
+    return j < v.size() ? v[j] : 0.0;
+}
+
 } // namespace
+
+std::string LpFileText(const TTask& task) {
+    std::string out = "\\ Кварталис: задача линейного программирования\n";
+    out += task.FTaskType == ttMinimize ? "minimize\n" : "maximize\n";
+    out += " obj: " + LinearForm(Column(task.C, 0), Column(task.C, 1)) + "\n";
+    out += "subject to\n";
+    for (int i = 0; i < task.FM; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        const TVector& row = r < task.A.size() ? task.A[r] : TVector{};
+        const int sign = r < task.S.size() ? task.S[r] : sgEqual;
+        const char* op = sign == sgGreaterEqual ? " >= " : sign == sgLessEqual ? " <= " : " = ";
+        out += " c" + std::to_string(i + 1) + ": " + LinearForm(Column(row, 0), Column(row, 1)) +
+               op + ShortestText(Column(task.B, r)) + "\n";
+    }
+    out += "end\n";
+    return out;
+}
 
 bool ReadLpFile(const std::string& fileName, TTask& task, std::string& error) {
     // Only regular files: GLPK would wait for ever on a pipe or a terminal, and
@@ -273,51 +315,6 @@ bool ReadLpFile(const std::string& fileName, TTask& task, std::string& error) {
     }
     glp_term_hook(nullptr, nullptr);
     return ok;
-}
-
-namespace {
-
-// The shortest text that reads back as x; a zero of either sign is "0".
-std::string LpNumber(double x) {
-    if (x == 0)
-        return "0";
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, x);
-    return std::string(buf, res.ptr);
-}
-
-// "3 x1 - x2", or "0 x1" when both coefficients are zero.
-std::string LpTerms(double a1, double a2) {
-    std::string out;
-    const double coef[2] = {a1, a2};
-    for (int j = 0; j < 2; ++j) {
-        const double a = coef[j];
-        if (a == 0)
-            continue;
-        const std::string var = j == 0 ? "x1" : "x2";
-        const double size = std::fabs(a);
-        const std::string number = size == 1 ? var : LpNumber(size) + " " + var;
-        if (out.empty())
-            out = (a < 0 ? "- " : "") + number;
-        else
-            out += (a < 0 ? " - " : " + ") + number;
-    }
-    return out.empty() ? "0 x1" : out;
-}
-
-} // namespace
-
-std::string LpFileText(const TTask& task) {
-    std::string text = task.FTaskType == ttMinimize ? "minimize\n" : "maximize\n";
-    text += " obj: " + LpTerms(task.C[0], task.C[1]) + "\nsubject to\n";
-    for (int i = 0; i < task.FM; ++i) {
-        const char* sign = task.S[i] == sgEqual          ? " = "
-                           : task.S[i] == sgGreaterEqual ? " >= "
-                                                         : " <= ";
-        text += " c" + std::to_string(i + 1) + ": " + LpTerms(task.A[i][0], task.A[i][1]) + sign +
-                LpNumber(task.B[i]) + "\n";
-    }
-    return text + "end\n";
 }
 
 } // namespace kv

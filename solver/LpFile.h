@@ -23,10 +23,14 @@ namespace kv {
 // process held; the program holds none.
 bool ReadLpFile(const std::string& fileName, TTask& task, std::string& error);
 
-// The problem (FM, FTaskType, A, B, C, S) as the text of an LP file that
-// ReadLpFile reads back to the same numbers: the objective "obj", the rows
-// c1..cM in their order, each number in the shortest form that reads back as
-// the same double, terms with a zero coefficient left out.
+// The problem of the task (FM, FTaskType, columns 0 and 1 of A and C, B, S) as
+// a file in the same format: a comment line naming the program, the objective
+// "obj", the rows c1..cM in order, the variables x1 and x2. Every number is in
+// its shortest round-trip digits (ShortestText), so ReadLpFile and glpsol --lp
+// read back the very same doubles; GLPK's own writer rounds to fewer digits.
+// A zero coefficient is left out (GLPK drops it anyway, and with it the sign
+// of a negative zero); a form with no other term keeps "0 x1". Numbers must be
+// finite, as every problem the program holds is.
 std::string LpFileText(const TTask& task);
 
 } // namespace kv

@@ -14,10 +14,10 @@
 #include "ImageCanvas.h"
 #include "KvApplication.h"
 #include "Links.h"
+#include "MainFormDriver.h"
 #include "MainFormUnit.h"
 #include "ModalDriver.h"
 #include "NumberText.h"
-#include "ProblemEntry.h"
 #include "SweepAnimation.h"
 #include "VertexTableFormUnit.h"
 
@@ -187,8 +187,14 @@ private slots:
             QTest::keyClick(Form.get(), Qt::Key_Space);
         else if (input == "click")
             QTest::mouseClick(Form->findChild<QWidget*>("PaintBox"), Qt::LeftButton);
-        else
-            Enter(kEdgeOfOptima);
+        else {
+            // A typed problem is unsaved: New task asks first.
+            TModalDriver driver;
+            kv::test::AnswerSaveQuestion(driver, QMessageBox::Discard);
+            EnterProblem(driver, kEdgeOfOptima);
+            Action("acNewTask")->trigger();
+            QVERIFY(driver.Done());
+        }
         QVERIFY(!Form->Sweep().Running());
         ExpectUsualPicture(normal);
     }

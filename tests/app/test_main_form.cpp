@@ -43,33 +43,21 @@
 #include "Fonts.h"
 #include "KvApplication.h"
 #include "Links.h"
+#include "MainFormDriver.h"
 #include "MainFormUnit.h"
 #include "ModalDriver.h"
 #include "NewTaskFormUnit.h"
 #include "NumberText.h"
 #include "PaintBox.h"
-#include "ProblemEntry.h"
 #include "RichEditSink.h"
 #include "Settings.h"
 #include "StringGrid.h"
 #include "TaskBuilder.h"
 #include "TaskSizeFormUnit.h"
 
-using kv::test::EnterProblem;
-using kv::test::TModalDriver;
-using kv::test::TProblemText;
-using kv::test::TRowText;
+using namespace kv::test;
 
 namespace {
-
-// The worked example of the report: maximise 3x1 + 2x2 with x1 + x2 <= 4 and
-// x1 <= 3; solved at (3, 1) with value 11.
-const TProblemText kWorkedExample{
-    {{"1", "1", kv::sgLessEqual, "4"}, {"1", "0", kv::sgLessEqual, "3"}}, "3", "2", kv::ttMaximize};
-
-QString PaneText(kv::TMainForm& form) {
-    return form.findChild<QTextEdit*>("TaskRichEdit")->toPlainText();
-}
 
 // Counts the graph area's paints.
 class TPaintCounter : public QObject {
@@ -84,43 +72,6 @@ protected:
         return false;
     }
 };
-
-// What the window's state is, for "nothing changed" checks.
-struct TSnapshot {
-    int M;
-    int TaskType;
-    kv::TMatrix A;
-    kv::TVector B, C;
-    std::vector<int> S;
-    bool Solved, Infinite, DrawTaskGraph;
-    double X, Y;
-    QString Pane;
-    int BoxIndex;
-    bool BoxEnabled;
-    QImage Picture;
-    bool operator==(const TSnapshot&) const = default;
-};
-
-TSnapshot Snap(kv::TMainForm& form) {
-    const kv::TTask& t = form.Task();
-    auto* box = form.findChild<QComboBox*>("TaskTypeComboBox");
-    form.findChild<kv::TPaintBox*>("PaintBox")->repaint();
-    return {t.FM,
-            t.FTaskType,
-            t.A,
-            t.B,
-            t.C,
-            t.S,
-            t.FTaskSolved,
-            t.FTaskInfinite,
-            form.Options().FShowTask,
-            t.sx,
-            t.sy,
-            PaneText(form),
-            box->currentIndex(),
-            box->isEnabled(),
-            form.PaintBuffer().Image().copy()};
-}
 
 // A run of the pane as the document holds it: text and the three attributes.
 struct TRun {
@@ -196,8 +147,6 @@ const TProblemText kOverflowing{
 
 } // namespace
 
-Q_DECLARE_METATYPE(TProblemText)
-
 class TestMainForm : public QObject {
     Q_OBJECT
 
@@ -262,8 +211,8 @@ private slots:
 
         QCOMPARE(Child<QWidget>("TaskRichEdit")->geometry(), QRect(5, 5, 288, 372));
         QCOMPARE(Child<QWidget>("BottomPanel2")->geometry(), QRect(0, 416, 300, 179));
-        QCOMPARE(Child<QWidget>("TaskTypeComboBox")->geometry().topLeft().x(), 54);
-        QCOMPARE(Child<QWidget>("BuyPanel")->geometry(), QRect(199, 2, 186, 22));
+        QCOMPARE(Child<QWidget>("TaskTypeComboBox")->geometry().topLeft().x(), 77);
+        QCOMPARE(Child<QWidget>("BuyPanel")->geometry(), QRect(222, 2, 186, 22));
         QCOMPARE(Child<QWidget>("TaskSpeedButton")->geometry(), QRect(17, 15, 129, 27));
         QCOMPARE(Child<QWidget>("TheorySpeedButton")->geometry(), QRect(152, 15, 129, 27));
         QCOMPARE(Child<QWidget>("ScaleLabel")->geometry(), QRect(705, 16, 49, 13));
@@ -297,22 +246,40 @@ private slots:
         QCOMPARE(Child<QLabel>("BuyPanel")->text(), QString("Купить исходники!"));
         QCOMPARE(Child<QLabel>("ScaleLabel")->text(), QString("Масштаб:"));
 
-        // Menu: Задача (Новая задача, Сохранить в *.bmp, Сохранить рисунок…,
-        // Копировать рисунок, Печать…, -, Выход), Вид (the answer's items), Справка
-        // (О программе).
+        // Menu: Задача (the problem's commands, -, the picture's commands, -, Выход),
+        // Вид (the answer's items), Справка (О программе).
         QStringList menu;
         for (QAction* top : Form->menuBar()->actions()) {
             menu << top->text();
             for (QAction* item : top->menu()->actions())
                 menu << (item->isSeparator() ? "-" : item->text());
         }
-        QCOMPARE(menu, QStringList({"Задача", "Новая задача", "Сохранить в *.bmp",
-                                    "Сохранить рисунок…", "Копировать рисунок", "Печать…", "-",
-                                    "Выход", "Вид", "Оптимальное множество", "Вершины области",
-                                    "Направление неограниченного роста", "Несовместные ограничения",
-                                    "-", "Таблица вершин…", "Показать движение линии уровня",
-                                    "Справка", "О программе"}));
+        QCOMPARE(menu, QStringList({"Задача",
+                                    "Новая задача",
+                                    "Открыть задачу…",
+                                    "Примеры",
+                                    "Недавние задачи",
+                                    "Изменить задачу…",
+                                    "Сохранить задачу…",
+                                    "-",
+                                    "Сохранить в *.bmp",
+                                    "Сохранить рисунок…",
+                                    "Копировать рисунок",
+                                    "Печать…",
+                                    "-",
+                                    "Выход",
+                                    "Вид",
+                                    "Оптимальное множество",
+                                    "Вершины области",
+                                    "Направление неограниченного роста",
+                                    "Несовместные ограничения",
+                                    "-",
+                                    "Таблица вершин…",
+                                    "Показать движение линии уровня",
+                                    "Справка",
+                                    "О программе"}));
         QCOMPARE(Child<QToolButton>("ToolButton1")->defaultAction(), Action("acNewTask"));
+        QCOMPARE(Child<QToolButton>("OpenToolButton")->defaultAction(), Action("acOpenTask"));
         QCOMPARE(Child<QToolButton>("ToolButton2")->defaultAction(), Action("acSaveBmp"));
     }
 
@@ -469,6 +436,8 @@ private slots:
         Enter(kWorkedExample);
         const TSnapshot before = Snap(*Form);
         TModalDriver driver;
+        // The typed problem is in no file: New task asks first.
+        AnswerSaveQuestion(driver, QMessageBox::Discard);
         if (atCountDialog) {
             driver.Then([](QWidget* w) { w->close(); });
         } else {
@@ -485,7 +454,7 @@ private slots:
         }
         Action("acNewTask")->trigger();
         QVERIFY(driver.Done());
-        QCOMPARE(driver.Seen().size(), size_t(atCountDialog ? 1 : 2));
+        QCOMPARE(driver.Seen().size(), size_t(atCountDialog ? 2 : 3));
         for (const auto& dialog : driver.Seen())
             QVERIFY(!dialog);
         QVERIFY(Form->findChildren<QDialog*>().isEmpty());
@@ -603,6 +572,8 @@ private slots:
             shownAtError = Form->PaintBuffer().Image().copy();
         });
         TModalDriver driver;
+        if (afterSolved)
+            AnswerSaveQuestion(driver, QMessageBox::Discard);
         EnterProblem(driver, kOverflowing);
         Action("acNewTask")->trigger();
         kv::SetErrorBoxHandler([this](const QString& text) { Errors << text; });

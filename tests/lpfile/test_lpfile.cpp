@@ -2,6 +2,9 @@
 // how, and that no file at all takes the process down.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +16,7 @@
 
 #include "CommaLocale.h"
 #include "LpFile.h"
+#include "TaskTable.h"
 #include "TempDir.h"
 
 using namespace kv;
@@ -417,16 +421,93 @@ TEST(LpFile, FuzzedFilesNeverCrash) {
     EXPECT_GT(refused, 100);
 }
 
-} // namespace
+// The writer: the file it makes, and that the reader takes back exactly the
+// doubles it was given.
+TEST(LpFileText, WritesTheProblemInTheFormat) {
+    TTask t;
+    t.FM = 3;
+    t.FTaskType = ttMinimize;
+    // The surplus column of a ">=" row, as the entry dialog adds it, is not written.
+    t.A = {{1, 1}, {-1, 0.5, -1}, {0, -2.5}};
+    t.B = {4, -3, 0};
+    t.C = {3, -1};
+    t.S = {LE, GE, EQ};
+    EXPECT_EQ(LpFileText(t), "\\ Кварталис: задача линейного программирования\n"
+                             "minimize\n"
+                             " obj: 3 x1 - x2\n"
+                             "subject to\n"
+                             " c1: x1 + x2 <= 4\n"
+                             " c2: -x1 + 0.5 x2 >= -3\n"
+                             " c3: -2.5 x2 = 0\n"
+                             "end\n");
+}
 
-// A written problem reads back as the same numbers: shortest digits that are
-// still the same double, signs, zero terms, both task types, an all-zero row.
 struct RoundTrip {
     const char* name;
     TTask task;
 };
 
 void PrintTo(const RoundTrip& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WrittenFile : public testing::TestWithParam<RoundTrip> {};
+
+std::vector<std::uint64_t> Bits(const TVector& v) {
+    std::vector<std::uint64_t> bits;
+    for (double x : v)
+        bits.push_back(std::bit_cast<std::uint64_t>(x));
+    return bits;
+}
+
+TEST_P(WrittenFile, ReadsBackTheSameDoubles) {
+    const TTask& written = GetParam().task;
+    TempDir dir("kv-lpwrite");
+    const std::string path = dir.Write("p.lp", LpFileText(written));
+    TTask t;
+    std::string error;
+    ASSERT_TRUE(ReadLpFile(path, t, error)) << error << "\n" << LpFileText(written);
+    EXPECT_EQ(t.FM, written.FM);
+    EXPECT_EQ(t.FTaskType, written.FTaskType);
+    EXPECT_EQ(t.S, written.S);
+    ASSERT_EQ(t.A.size(), written.A.size());
+    for (std::size_t i = 0; i < t.A.size(); ++i)
+        EXPECT_EQ(Bits(t.A[i]), Bits({written.A[i][0], written.A[i][1]})) << "row " << i;
+    EXPECT_EQ(Bits(t.B), Bits(written.B));
+    EXPECT_EQ(Bits(t.C), Bits(written.C));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LpFileText, WrittenFile,
+    testing::Values(
+        RoundTrip{"WorkedExample", MakeTask({{1, 1, LE, 4}, {1, 0, LE, 3}}, 3, 2)},
+        RoundTrip{"DecimalsThatNeedAllDigits",
+                  MakeTask({{0.1, 0.2, LE, 0.30000000000000004}, {1.0 / 3, 2.0 / 3, GE, 0.7}}, 0.1,
+                           1e-7, ttMinimize)},
+        RoundTrip{"TinyHugeAndExtreme", MakeTask({{1e-7, 1e12, LE, 1.7976931348623157e308},
+                                                  {2.2250738585072014e-308, 1, GE, -1e300}},
+                                                 1e22, 123456789012345680)},
+        RoundTrip{"NegativeRightHandSidesAndUnitCoefficients",
+                  MakeTask({{-1, -1, LE, -2}, {1, -1, GE, -8}, {-1, 1, EQ, -0.5}}, -1, 1)},
+        RoundTrip{"ZeroRowZeroObjectiveAndNegativeZeroRhs",
+                  MakeTask({{0, 0, LE, 5}, {0, 3, LE, -0.0}, {2, 0, GE, 0}}, 0, 0)},
+        RoundTrip{"TenRows", [] {
+                      std::vector<TTaskRow> rows;
+                      for (int i = 1; i <= 10; ++i)
+                          rows.push_back({i * 0.1, 1.0 / i, i % 3, 10.0 * i + 0.01});
+                      return MakeTask(rows, 1, 1);
+                  }()}));
+
+} // namespace
+
+// A written problem reads back as the same numbers: shortest digits that are
+// still the same double, signs, zero terms, both task types, an all-zero row.
+struct RoundTripCase {
+    const char* name;
+    TTask task;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
     *os << c.name;
 }
 
@@ -441,9 +522,9 @@ TTask TaskOf(int taskType, TMatrix a, TVector b, TVector c, std::vector<int> s) 
     return t;
 }
 
-class WrittenFile : public testing::TestWithParam<RoundTrip> {};
+class WrittenProblem : public testing::TestWithParam<RoundTripCase> {};
 
-TEST_P(WrittenFile, ReadsBackTheSameProblem) {
+TEST_P(WrittenProblem, ReadsBackTheSameProblem) {
     const TTask& want = GetParam().task;
     const TempDir dir;
     const std::string path = dir.Write("p.lp", LpFileText(want));
@@ -459,13 +540,14 @@ TEST_P(WrittenFile, ReadsBackTheSameProblem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    LpFile, WrittenFile,
-    testing::Values(
-        RoundTrip{"whole_numbers", TaskOf(ttMaximize, {{1, 1}, {1, 0}}, {4, 3}, {3, 2}, {LE, LE})},
-        RoundTrip{"minimise_negative_terms",
-                  TaskOf(ttMinimize, {{-1, 3}, {2, -1}}, {-6, 0}, {-1, -4}, {GE, EQ})},
-        RoundTrip{"decimals_need_all_digits", TaskOf(ttMaximize, {{0.1, 1.0 / 3}, {1e-7, 2.5e15}},
-                                                     {0.3, 1e300}, {0.7, -1e-300}, {LE, GE})},
-        RoundTrip{"zero_row_and_zero_objective",
-                  TaskOf(ttMinimize, {{0, 0}, {0, 2}}, {-1, 5}, {0, 0}, {LE, GE})}),
-    [](const testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
+    LpFile, WrittenProblem,
+    testing::Values(RoundTripCase{"whole_numbers",
+                                  TaskOf(ttMaximize, {{1, 1}, {1, 0}}, {4, 3}, {3, 2}, {LE, LE})},
+                    RoundTripCase{"minimise_negative_terms", TaskOf(ttMinimize, {{-1, 3}, {2, -1}},
+                                                                    {-6, 0}, {-1, -4}, {GE, EQ})},
+                    RoundTripCase{"decimals_need_all_digits",
+                                  TaskOf(ttMaximize, {{0.1, 1.0 / 3}, {1e-7, 2.5e15}}, {0.3, 1e300},
+                                         {0.7, -1e-300}, {LE, GE})},
+                    RoundTripCase{"zero_row_and_zero_objective",
+                                  TaskOf(ttMinimize, {{0, 0}, {0, 2}}, {-1, 5}, {0, 0}, {LE, GE})}),
+    [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });

@@ -1,0 +1,232 @@
+#include "TaskDocument.h"
+
+#include <stdexcept>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryFile>
+
+#include "KvApplication.h"
+#include "LpFile.h"
+#include "NumberText.h"
+#include "ReplaceFile.h"
+
+namespace kv {
+
+namespace {
+
+double Column(const TVector& v, std::size_t j) {
+    return j < v.size() ? v[j] : 0.0;
+}
+
+bool SameColumns(const TVector& a, const TVector& b) {
+    return Column(a, 0) == Column(b, 0) && Column(a, 1) == Column(b, 1);
+}
+
+QString FromLocalText(const std::string& text) {
+    return QFile::decodeName(QByteArray::fromStdString(text));
+}
+
+const QString kRecentKey = QStringLiteral("RecentFiles");
+
+QSettings UserSettings() {
+    return QSettings(QSettings::UserScope, QStringLiteral("kvartalis"),
+                     QStringLiteral("kvartalis"));
+}
+
+} // namespace
+
+bool SameProblem(const TTask& a, const TTask& b) {
+    if (a.FM != b.FM || a.FTaskType != b.FTaskType || a.S != b.S || a.B != b.B ||
+        a.A.size() != b.A.size() || !SameColumns(a.C, b.C))
+        return false;
+    for (std::size_t i = 0; i < a.A.size(); ++i)
+        if (!SameColumns(a.A[i], b.A[i]))
+            return false;
+    return true;
+}
+
+TTask TaskFromEntry(const TNewTaskForm& form, int m) {
+    TTask task;
+    task.FM = m;
+    task.FTaskType = form.cbTaskType->currentIndex();
+    task.S.assign(static_cast<std::size_t>(m), 0);
+    for (int i = 0; i < m; ++i)
+        task.S[static_cast<std::size_t>(i)] = form.GetSign(i);
+    task.A = form.NMatrix();
+    task.B = form.Vectorb();
+    task.C = form.Vectorc();
+    return task;
+}
+
+QString ValueText(double x) {
+    const std::string& sep = DecimalSeparator();
+    const std::string shown = FloatToStr(x, sep);
+    const std::optional<double> back = TextToFloat(shown);
+    if (back && *back == x)
+        return QString::fromStdString(shown);
+    QString shortest = QString::fromStdString(ShortestText(x));
+    shortest.replace(QLatin1Char('.'), QString::fromStdString(sep));
+    return shortest;
+}
+
+TTaskText TaskTextOf(const TTask& task) {
+    TTaskText text;
+    for (int i = 0; i < task.FM; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        const TVector& row = r < task.A.size() ? task.A[r] : TVector{};
+        text.Rows.push_back(
+            {ValueText(Column(row, 0)), ValueText(Column(row, 1)), ValueText(Column(task.B, r))});
+    }
+    text.C1 = ValueText(Column(task.C, 0));
+    text.C2 = ValueText(Column(task.C, 1));
+    return text;
+}
+
+bool ReadProblemFile(const QString& fileName, TTask& task, QString& error) {
+    std::string message;
+    if (ReadLpFile(QFile::encodeName(fileName).toStdString(), task, message))
+        return true;
+    // The reader's message starts with the file name and says what is wrong
+    // (and on which line) in its own words.
+    error = QStringLiteral("Не удалось открыть задачу.\n") + FromLocalText(message);
+    return false;
+}
+
+void WriteProblemFile(const QString& fileName, const TTask& task) {
+    const QByteArray bytes = QByteArray::fromStdString(LpFileText(task));
+    WriteReplacing(fileName,
+                   [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+}
+
+const std::vector<TExample>& Examples() {
+    // In the order of a course: the outcomes first, then the textbook cases.
+    static const std::vector<TExample> examples = {
+        {QStringLiteral("worked-example.lp"), QStringLiteral("Единственный оптимум в вершине")},
+        {QStringLiteral("alternative-optima.lp"),
+         QStringLiteral("Оптимум на всём отрезке (бесконечно много решений)")},
+        {QStringLiteral("optimal-ray.lp"), QStringLiteral("Оптимум на луче")},
+        {QStringLiteral("unbounded.lp"), QStringLiteral("Целевая функция не ограничена")},
+        {QStringLiteral("infeasible.lp"), QStringLiteral("Несовместные ограничения")},
+        {QStringLiteral("equality.lp"), QStringLiteral("Ограничение-равенство")},
+        {QStringLiteral("single-point.lp"),
+         QStringLiteral("Область допустимых решений из одной точки")},
+        {QStringLiteral("degenerate-vertex.lp"),
+         QStringLiteral("Вырожденная вершина: три прямые в одной точке")},
+        {QStringLiteral("zero-objective.lp"), QStringLiteral("Нулевая целевая функция")},
+        {QStringLiteral("glass-works.lp"),
+         QStringLiteral("Производственная задача: стекольный завод")},
+        {QStringLiteral("paint-mix.lp"), QStringLiteral("Производственная задача: краски")},
+        {QStringLiteral("cheapest-mix.lp"), QStringLiteral("Задача о диете: самая дешёвая смесь")},
+    };
+    return examples;
+}
+
+bool ReadExample(const TExample& example, TTask& task, QString& error) {
+    const QString resource = QStringLiteral(":/examples/") + example.File;
+    QFile source(resource);
+    // GLPK reads only real files: the example goes through a private
+    // temporary copy, removed when this returns.
+    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/kvartalis-XXXXXX.lp"));
+    if (!source.open(QIODevice::ReadOnly) || !copy.open() || copy.write(source.readAll()) < 0 ||
+        !copy.flush()) {
+        error =
+            QStringLiteral("Не удалось открыть пример %1: %2").arg(resource, copy.errorString());
+        return false;
+    }
+    if (ReadProblemFile(copy.fileName(), task, error))
+        return true;
+    error.replace(copy.fileName(), resource);
+    return false;
+}
+
+QStringList TRecentFiles::Files() const {
+    QStringList files = UserSettings().value(kRecentKey).toStringList();
+    files.removeAll(QString());
+    return files.mid(0, Capacity);
+}
+
+void TRecentFiles::Add(const QString& fileName) {
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    QStringList files = Files();
+    files.removeAll(path);
+    files.prepend(path);
+    UserSettings().setValue(kRecentKey, files.mid(0, Capacity));
+}
+
+void TRecentFiles::Remove(const QString& fileName) {
+    QStringList files = Files();
+    files.removeAll(fileName);
+    UserSettings().setValue(kRecentKey, files);
+}
+
+void TTaskDocument::SetTyped(const TTaskText& text) {
+    FSource = TSource::Typed;
+    FFileName.clear();
+    FExampleFile.clear();
+    FExampleTitle.clear();
+    FSaved.reset();
+    FText = text;
+}
+
+void TTaskDocument::SetFile(const QString& fileName, const TTask& task, const TTaskText& text) {
+    FSource = TSource::File;
+    FFileName = QFileInfo(fileName).absoluteFilePath();
+    FExampleFile.clear();
+    FExampleTitle.clear();
+    FSaved = task;
+    FText = text;
+}
+
+void TTaskDocument::SetExample(const TExample& example, const TTask& task) {
+    FSource = TSource::Example;
+    FFileName.clear();
+    FExampleFile = example.File;
+    FExampleTitle = example.Title;
+    FSaved = task;
+    FText = TaskTextOf(task);
+}
+
+bool TTaskDocument::IsModified(const TTask& task) const {
+    switch (FSource) {
+    case TSource::None:
+        return false;
+    case TSource::Typed:
+        return true;
+    default:
+        return !FSaved || !SameProblem(task, *FSaved);
+    }
+}
+
+QString TTaskDocument::Title() const {
+    QString name;
+    switch (FSource) {
+    case TSource::None:
+        return ProgramTitle;
+    case TSource::Typed:
+        name = QStringLiteral("Без имени");
+        break;
+    case TSource::File:
+        name = QFileInfo(FFileName).fileName();
+        break;
+    case TSource::Example:
+        name = QStringLiteral("Пример «%1»").arg(FExampleTitle);
+        break;
+    }
+    return name + QStringLiteral("[*] — ") + ProgramTitle;
+}
+
+QString TTaskDocument::SuggestedFileName() const {
+    switch (FSource) {
+    case TSource::File:
+        return FFileName;
+    case TSource::Example:
+        return FExampleFile;
+    default:
+        return QStringLiteral("задача.lp");
+    }
+}
+
+} // namespace kv
