@@ -8,10 +8,12 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRandomGenerator>
 
 #include "KvApplication.h"
 #include "MainFormUnit.h"
 #include "NewTaskFormUnit.h"
+#include "RandomTaskFormUnit.h"
 #include "TaskSizeFormUnit.h"
 #include "ui_MainForm.h"
 
@@ -67,6 +69,11 @@ void TMainForm::AddExamplesMenu() {
         connect(action, &QAction::triggered, this,
                 [this, i] { RunHandler([this, i] { miExampleClick(i); }); });
     }
+    FForm->miExamples->addSeparator();
+    QAction* random = FForm->miExamples->addAction(QStringLiteral("Случайная задача…"));
+    random->setObjectName(QStringLiteral("miRandomTask"));
+    connect(random, &QAction::triggered, this,
+            [this] { RunHandler([this] { miRandomTaskClick(); }); });
 }
 
 void TMainForm::UpdateRecentMenu() {
@@ -224,6 +231,17 @@ void TMainForm::acEditTaskExecute() {
     const TTask problem = TaskFromEntry(*newTaskForm, sizeForm->M());
     FDocument.SetEdited(newTaskForm->TaskText());
     TakeProblem(problem);
+}
+
+void TMainForm::miRandomTaskClick() {
+    if (!AskToSave())
+        return;
+    auto form = std::make_unique<TRandomTaskForm>(this);
+    if (form->exec() != QDialog::Accepted)
+        return;
+    const TVariant variant = MakeVariant(form->Spec(), QRandomGenerator::global()->generate64());
+    FDocument.SetTyped(TaskTextOf(variant.Task));
+    TakeProblem(variant.Task);
 }
 
 void TMainForm::miExampleClick(int index) {

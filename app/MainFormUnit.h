@@ -96,6 +96,9 @@ public slots:
     void acSaveTaskExecute();
     void acEditTaskExecute();
     void miExampleClick(int index);
+    // Примеры › Случайная задача…: a problem of the kind and size asked for,
+    // made up afresh and taken as a typed one (unsaved).
+    void miRandomTaskClick();
     void miRecentTaskClick(const QString& fileName);
     void TaskSpeedButtonClick();
     void TheorySpeedButtonClick();

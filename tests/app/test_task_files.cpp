@@ -13,12 +13,14 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -29,6 +31,7 @@
 #include "LpFile.h"
 #include "MainFormDriver.h"
 #include "NumberText.h"
+#include "RandomTaskFormUnit.h"
 #include "TaskDocument.h"
 
 using namespace kv::test;
@@ -675,6 +678,52 @@ private slots:
 
     // The menu holds every problem of examples/, under its title; Save offers
     // the example's file name.
+    // Примеры › Случайная задача…: the kind and count picked in its dialog
+    // give a problem of that kind and size, taken as a typed one (unsaved).
+    void randomTask_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("answer");
+        using K = kv::TVariantKind;
+        using A = kv::TAnswerKind;
+        QTest::newRow("unique") << int(K::Unique) << 3 << int(A::Point);
+        QTest::newRow("segment") << int(K::Segment) << 2 << int(A::Segment);
+        QTest::newRow("ray") << int(K::Ray) << 2 << int(A::Ray);
+        QTest::newRow("unbounded") << int(K::Unbounded) << 1 << int(A::Unbounded);
+        QTest::newRow("infeasible") << int(K::Infeasible) << 4 << int(A::Infeasible);
+        QTest::newRow("point") << int(K::Point) << 4 << int(A::Point);
+    }
+    void randomTask() {
+        QFETCH(int, kind);
+        QFETCH(int, rows);
+        QFETCH(int, answer);
+        TModalDriver driver;
+        int lowest = 0, highest = 0;
+        driver.Then([&](QWidget* w) {
+            auto* form = qobject_cast<kv::TRandomTaskForm*>(w);
+            QVERIFY(form);
+            auto* box = form->findChild<QComboBox*>("cbKind");
+            auto* count = form->findChild<QSpinBox*>("seRows");
+            QVERIFY(box && count);
+            box->setCurrentIndex(box->findData(kind));
+            // The count offered is the range the kind can be made with.
+            lowest = count->minimum();
+            highest = count->maximum();
+            count->setValue(rows);
+            form->accept();
+        });
+        Child<QAction>("miRandomTask")->trigger();
+        QVERIFY(driver.Done());
+        const auto k = static_cast<kv::TVariantKind>(kind);
+        QCOMPARE(lowest, kv::VariantMinRows(k));
+        QCOMPARE(highest, kv::VariantMaxRows(k));
+        QCOMPARE(Form->Task().FM, rows);
+        QCOMPARE(int(Form->Task().FAnswer.Kind), answer);
+        QVERIFY(Form->isWindowModified());
+        QCOMPARE(Form->Document().Source(), kv::TTaskDocument::TSource::Typed);
+        QVERIFY(Action("acSaveTask")->isEnabled());
+    }
+
     void examplesMenuHasEveryFile() {
         QStringList menuFiles, titles;
         for (const kv::TExample& e : kv::Examples()) {
@@ -685,7 +734,8 @@ private slots:
         QStringList sortedMenu = menuFiles;
         sortedMenu.sort();
         QCOMPARE(sortedMenu, folder);
-        QCOMPARE(MenuTexts(Child<QMenu>("miExamples")), titles);
+        QCOMPARE(MenuTexts(Child<QMenu>("miExamples")),
+                 titles + QStringList({"-", "Случайная задача…"}));
         for (const QString& f : menuFiles)
             QCOMPARE(ReadAll(":/examples/" + f), ReadAll(QString(KV_EXAMPLES_DIR) + "/" + f));
 

@@ -1,0 +1,60 @@
+#include "RandomTaskFormUnit.h"
+
+#include <algorithm>
+
+#include "ui_RandomTaskForm.h"
+
+namespace kv {
+
+const char* VariantKindTitle(TVariantKind kind) {
+    switch (kind) {
+    case TVariantKind::Unique:
+        return "Единственный оптимум в вершине";
+    case TVariantKind::Segment:
+        return "Оптимум на всём отрезке";
+    case TVariantKind::Ray:
+        return "Оптимум на луче";
+    case TVariantKind::Unbounded:
+        return "Целевая функция не ограничена";
+    case TVariantKind::Infeasible:
+        return "Несовместные ограничения";
+    case TVariantKind::Point:
+        return "Область допустимых решений из одной точки";
+    case TVariantKind::Mixed:
+        break;
+    }
+    return "Любой из этих видов";
+}
+
+TRandomTaskForm::TRandomTaskForm(QWidget* parent)
+    : QDialog(parent), FForm(std::make_unique<Ui::RandomTaskForm>()) {
+    FForm->setupUi(this);
+    std::vector<TVariantKind> kinds = VariantKinds();
+    kinds.push_back(TVariantKind::Mixed);
+    for (TVariantKind kind : kinds)
+        FForm->cbKind->addItem(QString::fromUtf8(VariantKindTitle(kind)), static_cast<int>(kind));
+    FForm->seRows->setValue(3);
+    cbKindChange();
+    connect(FForm->cbKind, &QComboBox::currentIndexChanged, this, &TRandomTaskForm::cbKindChange);
+    connect(FForm->ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(FForm->ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+TRandomTaskForm::~TRandomTaskForm() = default;
+
+void TRandomTaskForm::cbKindChange() {
+    const TVariantKind kind = Spec().Kind;
+    // The count stays where it was when the new kind allows it.
+    const int rows = FForm->seRows->value();
+    FForm->seRows->setRange(VariantMinRows(kind), VariantMaxRows(kind));
+    FForm->seRows->setValue(std::clamp(rows, VariantMinRows(kind), VariantMaxRows(kind)));
+}
+
+TVariantSpec TRandomTaskForm::Spec() const {
+    TVariantSpec spec;
+    spec.Kind = static_cast<TVariantKind>(FForm->cbKind->currentData().toInt());
+    spec.Rows = FForm->seRows->value();
+    return spec;
+}
+
+} // namespace kv

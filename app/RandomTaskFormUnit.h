@@ -1,0 +1,38 @@
+// The dialog of Примеры › Случайная задача…: the kind of problem to make up
+// and its number of constraints. The count offered is the range the kind can
+// be made with, so every choice the dialog accepts can be made.
+#pragma once
+
+#include <memory>
+
+#include <QDialog>
+
+#include "Variants.h"
+
+namespace Ui {
+class RandomTaskForm;
+}
+
+namespace kv {
+
+class TRandomTaskForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TRandomTaskForm(QWidget* parent = nullptr);
+    ~TRandomTaskForm() override;
+
+    Ui::RandomTaskForm& Form() { return *FForm; }
+    // The problem asked for: the kind and count as chosen.
+    TVariantSpec Spec() const;
+
+public slots:
+    void cbKindChange();
+
+private:
+    std::unique_ptr<Ui::RandomTaskForm> FForm;
+};
+
+// The kinds as the dialog names them, in the order of its list (Mixed last).
+const char* VariantKindTitle(TVariantKind kind);
+
+} // namespace kv
