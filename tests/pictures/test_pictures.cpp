@@ -80,6 +80,15 @@ void PrintTo(const TPictureCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// Every option on, except that the conflicting rows of an infeasible system
+// are not redrawn over their lines in their own colour: the comparison is of
+// the black constraint lines themselves (the thick lines are the same wide pen).
+TGraphOptions PictureOptions() {
+    TGraphOptions o = AllOptions();
+    o.FShowConflictingRows = false;
+    return o;
+}
+
 class SvgAgainstBitmap : public testing::TestWithParam<TPictureCase> {
 protected:
     void SetUp() override {
@@ -89,8 +98,8 @@ protected:
         FView = ViewFor(kWidth, kHeight);
         FBitmap.SetSize(kWidth, kHeight);
         for (int pass = 0; pass < 2; ++pass)
-            PaintGraph(FBitmap, FTask, FView, AllOptions());
-        FSvg = RenderPicture(TPictureFormat::Svg, FTask, ViewFor(kWidth, kHeight), AllOptions(),
+            PaintGraph(FBitmap, FTask, FView, PictureOptions());
+        FSvg = RenderPicture(TPictureFormat::Svg, FTask, ViewFor(kWidth, kHeight), PictureOptions(),
                              kWidth, kHeight);
         ASSERT_FALSE(FSvg.isEmpty());
         // The picture's size in pixels, as the bitmap's.
