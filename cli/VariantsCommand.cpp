@@ -413,7 +413,8 @@ int RunVariants(int argc, char** argv) {
         const TVariantKind kind = opt.spec.Kind;
         return UsageError(std::string("a problem of kind ") + VariantKindName(kind) +
                           " cannot be made with " + std::to_string(opt.spec.Rows) +
-                          " rows: it needs " + std::to_string(VariantMinRows(kind)) + " to " +
+                          (opt.spec.Rows == 1 ? " row" : " rows") + ": it needs " +
+                          std::to_string(VariantMinRows(kind)) + " to " +
                           std::to_string(VariantMaxRows(kind)));
     }
     const std::filesystem::path dir(opt.outDir);

@@ -820,7 +820,7 @@ INSTANTIATE_TEST_SUITE_P(
         VariantsFailureCase{"RayWithOneRow",
                             {"--count", "3", "--kind", "ray", "--rows", "1", "--out", "{dir}/v"},
                             2,
-                            "kind ray cannot be made with 1 rows: it needs 2 to 6"},
+                            "kind ray cannot be made with 1 row: it needs 2 to 6"},
         VariantsFailureCase{"PointWithFiveRows",
                             {"--count", "3", "--kind", "point", "--rows", "5", "--out", "{dir}/v"},
                             2,
