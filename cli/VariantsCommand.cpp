@@ -440,6 +440,12 @@ int RunVariants(int argc, char** argv) {
     std::vector<TVariant> variants;
     try {
         variants = MakeVariants(opt.spec, opt.count, opt.seed);
+        // The solution pictures and the key draw what the solve leaves: the
+        // shading's seeds, the level line, the optimum and the whole answer.
+        for (TVariant& v : variants) {
+            TPlainTextSink sink;
+            v.Task.SolveTask(sink);
+        }
     } catch (const std::exception& e) {
         Complain(std::string("kvartalis-cli variants: ") + e.what());
         return 1;

@@ -1,6 +1,7 @@
 #include "VectorCanvas.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
@@ -322,12 +323,19 @@ void TVectorCanvas::PaintText(std::size_t k) {
 
 void PaintGraphVector(QPainter& painter, int width, int height, const TTask& task, TGraphView& view,
                       const TGraphOptions& options) {
+    // Lines run up to 64 pixels past the picture; on a page or a printer
+    // nothing else cuts them off. An SVG's own size does (and Qt's SVG engine
+    // writes no clipping).
+    painter.save();
+    if (!painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::SVG)
+        painter.setClipRect(QRect(0, 0, width, height), Qt::IntersectClip);
     TVectorCanvas canvas(painter, width, height);
     for (int pass = 0; pass < 2; ++pass) {
         canvas.Discard();
         PaintCanvas(canvas, task, view, options);
     }
     canvas.Finish();
+    painter.restore();
 }
 
 } // namespace kv

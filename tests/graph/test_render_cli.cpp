@@ -128,3 +128,27 @@ TEST_F(RenderCli, NoAnswerLeavesTheAnswersDrawingOut) {
     EXPECT_GT(countOptimalSet(Path("with.png")), 500);
     EXPECT_EQ(countOptimalSet(Path("without.png")), 0);
 }
+
+// The solution pictures of kvartalis-cli variants show what the solve draws:
+// the optimum marker and the optimal vertex's ring.
+TEST_F(RenderCli, VariantSolutionPicturesShowTheSolvedProblem) {
+    QProcess p;
+    const QString out = Path("variants");
+    p.start(QStringLiteral(KV_CLI_PATH),
+            {"variants", "--count", "3", "--kind", "unique", "--seed", "5", "--out", out});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    for (int k = 1; k <= 3; ++k) {
+        const QString file = QString("%1/variant-0%2-solution.png").arg(out).arg(k);
+        const QImage img = QImage(file).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull()) << file.toStdString();
+        int marker = 0, ring = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                marker += img.pixel(x, y) == qRgb(0, 128, 0);
+                ring += img.pixel(x, y) == qRgb(0x8B, 0x00, 0x8B);
+            }
+        EXPECT_GT(marker, 0) << file.toStdString();
+        EXPECT_GT(ring, 0) << file.toStdString();
+    }
+}
