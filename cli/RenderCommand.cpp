@@ -43,12 +43,6 @@ struct TRenderOptions {
     bool grid = true, vector = true, shading = true, hatching = true, answer = true;
 };
 
-bool ParseInt(const std::string& s, int& out) {
-    const char* end = s.data() + s.size();
-    const auto res = std::from_chars(s.data(), end, out);
-    return res.ec == std::errc() && res.ptr == end;
-}
-
 bool ParseSize(const std::string& s, int& w, int& h) {
     const auto x = s.find_first_of("xX");
     return x != std::string::npos && ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h);
@@ -96,16 +90,7 @@ int RunRender(int argc, char** argv) {
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
         auto value = [&](const char* name, std::string& out) {
-            const std::string prefix = std::string(name) + "=";
-            if (arg.rfind(prefix, 0) == 0) {
-                out = arg.substr(prefix.size());
-                return true;
-            }
-            if (arg == name && k + 1 < argc) {
-                out = argv[++k];
-                return true;
-            }
-            return false;
+            return OptionValue(argc, argv, k, name, out);
         };
         std::string v;
         if (optionsDone || arg.empty() || arg[0] != '-' || arg == "-") {

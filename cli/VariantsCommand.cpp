@@ -74,12 +74,6 @@ int UsageError(const std::string& what) {
     return 2;
 }
 
-bool ParseInt(const std::string& s, int& out) {
-    const char* end = s.data() + s.size();
-    const auto res = std::from_chars(s.data(), end, out);
-    return res.ec == std::errc() && res.ptr == end;
-}
-
 bool ParseSeed(const std::string& s, std::uint64_t& out) {
     const char* end = s.data() + s.size();
     const auto res = std::from_chars(s.data(), end, out);
@@ -349,16 +343,7 @@ int RunVariants(int argc, char** argv) {
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
         auto value = [&](const char* name, std::string& out) {
-            const std::string prefix = std::string(name) + "=";
-            if (arg.rfind(prefix, 0) == 0) {
-                out = arg.substr(prefix.size());
-                return true;
-            }
-            if (arg == name && k + 1 < argc) {
-                out = argv[++k];
-                return true;
-            }
-            return false;
+            return OptionValue(argc, argv, k, name, out);
         };
         std::string v;
         if (arg == "--help" || arg == "-h") {
