@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UBSan and runs every test headless.
+# Builds the program and every test with AddressSanitizer and UBSan and runs
+# the tests headless. The benchmarks are left out here (they measure the
+# Release build, which .ci/run makes after this); debug info is line tables
+# only (-g1), enough for the sanitizers' stack traces, to keep the build quick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVARTALIS_SANITIZE=ON -DKVARTALIS_WERROR=ON >/dev/null
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVARTALIS_SANITIZE=ON -DKVARTALIS_WERROR=ON \
+  -DKVARTALIS_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build build-test -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-test --output-on-failure -j"$(nproc)" "$@"
