@@ -14,6 +14,7 @@
 #include "Bitmap.h"
 #include "Commands.h"
 #include "Fonts.h"
+#include "Graphics.h"
 #include "LpFile.h"
 #include "Picture.h"
 #include "Task.h"
@@ -151,12 +152,7 @@ int RunRender(int argc, char** argv) {
     if (ReadAndSolve(opt.problemFile, task, sink) == TSolveStatus::BadFile)
         return 1;
 
-    UseOffscreenPlatformWithoutDisplay();
-    int qtArgc = 1;
-    char qtName[] = "kvartalis-cli";
-    char* qtArgv[] = {qtName, nullptr};
-    QGuiApplication app(qtArgc, qtArgv);
-    RegisterProgramFonts();
+    const TGraphics graphics;
 
     TGraphView view;
     view.FScalePosition = opt.scale;

@@ -36,6 +36,7 @@
 #include "Bitmap.h"
 #include "Commands.h"
 #include "Fonts.h"
+#include "Graphics.h"
 #include "LpFile.h"
 #include "ReplaceFile.h"
 #include "Task.h"
@@ -449,13 +450,8 @@ int RunVariants(int argc, char** argv) {
         return 1;
     };
 
-    UseOffscreenPlatformWithoutDisplay();
-    int qtArgc = 1;
-    char qtName[] = "kvartalis-cli";
-    char* qtArgv[] = {qtName, nullptr};
-    QGuiApplication app(qtArgc, qtArgv);
     // Before the threads: registering the fonts is not thread-safe.
-    RegisterProgramFonts();
+    const TGraphics graphics;
 
     const int width = std::max(2, static_cast<int>(std::to_string(opt.count).size()));
     std::vector<QString> stems;
