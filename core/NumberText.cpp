@@ -193,33 +193,71 @@ bool IsAsciiDigit(char c) {
 }
 } // namespace
 
-std::optional<double> TextToFloat(std::string_view text) {
+namespace {
+
+// The decimal a number text "[sign] digits [. digits] [e [sign] digits]"
+// (point only) stands for, as its significant digits without leading or
+// trailing zeros and the decimal power of the first one; no digits for zero.
+struct TDecimal {
+    std::string Digits;
+    long Power = 0;
+    bool operator==(const TDecimal&) const = default;
+};
+
+TDecimal DecimalOf(std::string_view s) {
+    TDecimal d;
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    long intDigits = 0; // digits before the point, from the first significant one
+    long leadingZeros = 0;
+    bool point = false;
+    for (; i < s.size() && (IsAsciiDigit(s[i]) || s[i] == '.'); ++i) {
+        if (s[i] == '.') {
+            point = true;
+        } else if (d.Digits.empty() && s[i] == '0') {
+            if (point)
+                ++leadingZeros;
+        } else {
+            d.Digits.push_back(s[i]);
+            if (!point)
+                ++intDigits;
+        }
+    }
+    long exponent = 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool negative = false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            negative = s[i++] == '-';
+        for (; i < s.size() && IsAsciiDigit(s[i]); ++i)
+            if (exponent < 100000)
+                exponent = exponent * 10 + (s[i] - '0');
+        if (negative)
+            exponent = -exponent;
+    }
+    while (!d.Digits.empty() && d.Digits.back() == '0')
+        d.Digits.pop_back();
+    if (!d.Digits.empty())
+        d.Power = (intDigits > 0 ? intDigits - 1 : -(leadingZeros + 1)) + exponent;
+    return d;
+}
+
+} // namespace
+
+TTypedNumber ReadTypedNumber(std::string_view text) {
     std::string s(text);
     std::size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         negative = s[i++] == '-';
     const std::size_t mantissa = i;
-    // The decimal power of the first significant digit tells an overflow from
-    // an underflow when the value is out of the double range.
-    long intDigitsFromFirst = 0;
-    long fracLeadingZeros = 0;
-    bool significant = false;
     bool seenPoint = false;
     int digits = 0;
     for (; i < s.size(); ++i) {
         const char c = s[i];
         if (IsAsciiDigit(c)) {
             ++digits;
-            if (!seenPoint && (significant || c != '0')) {
-                significant = true;
-                ++intDigitsFromFirst;
-            } else if (seenPoint && !significant) {
-                if (c == '0')
-                    ++fracLeadingZeros;
-                else
-                    significant = true;
-            }
         } else if ((c == ',' || c == '.') && !seenPoint) {
             seenPoint = true;
             s[i] = '.';
@@ -228,29 +266,21 @@ std::optional<double> TextToFloat(std::string_view text) {
         }
     }
     if (digits == 0)
-        return std::nullopt;
-    const long firstDigitPower =
-        intDigitsFromFirst > 0 ? intDigitsFromFirst - 1 : -(fracLeadingZeros + 1);
-    long exponent = 0;
+        return {};
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
-        bool expNegative = false;
         if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            expNegative = s[i++] == '-';
+            ++i;
         const std::size_t expStart = i;
-        for (; i < s.size() && IsAsciiDigit(s[i]); ++i) {
-            // Saturates far beyond any double exponent.
-            if (exponent < 100000)
-                exponent = exponent * 10 + (s[i] - '0');
-        }
+        while (i < s.size() && IsAsciiDigit(s[i]))
+            ++i;
         if (i == expStart)
-            return std::nullopt;
-        if (expNegative)
-            exponent = -exponent;
+            return {};
     }
     if (i != s.size())
-        return std::nullopt;
+        return {};
 
+    const TDecimal typed = DecimalOf(s);
     // from_chars takes no plus sign.
     const char* first = s.data() + mantissa;
     if (negative)
@@ -258,13 +288,39 @@ std::optional<double> TextToFloat(std::string_view text) {
     double value = 0.0;
     const auto [end, ec] = std::from_chars(first, s.data() + s.size(), value);
     if (ec == std::errc::result_out_of_range) {
-        if (firstDigitPower + exponent > 0)
-            return std::nullopt;
-        return negative ? -0.0 : 0.0; // below the smallest double: rounds to zero
+        // The decimal power of the first significant digit tells an overflow
+        // from an underflow.
+        if (typed.Power > 0)
+            return {TNumberFate::TooLarge, 0.0};
+        return {TNumberFate::TooSmall, negative ? -0.0 : 0.0};
     }
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
+        return {};
+    if (typed.Digits.empty())
+        return {TNumberFate::Kept, value};
+    if (std::fabs(value) < std::numeric_limits<double>::min())
+        return {TNumberFate::TooSmall, value};
+    return {DecimalOf(ShortestText(value)) == typed ? TNumberFate::Kept : TNumberFate::Rounded,
+            value};
+}
+
+std::optional<double> TextToFloat(std::string_view text) {
+    const TTypedNumber n = ReadTypedNumber(text);
+    if (n.Fate == TNumberFate::TooLarge || n.Fate == TNumberFate::Invalid)
         return std::nullopt;
-    return value;
+    return n.Value;
+}
+
+std::string NumberRefusalSentence(TNumberFate fate) {
+    switch (fate) {
+    case TNumberFate::TooSmall:
+        return "отличное от нуля число меньше 2,2E-308 по модулю не хранится точно (оно стало бы "
+               "нулём или потеряло бы знаки); замените его нулём или числом побольше";
+    case TNumberFate::TooLarge:
+        return "число больше 1,8E+308 по модулю не хранится; замените его числом поменьше";
+    default:
+        return {};
+    }
 }
 
 } // namespace kv

@@ -38,4 +38,34 @@ std::string ShortestText(double x);
 // number; one below the smallest double is a zero of the typed sign.
 std::optional<double> TextToFloat(std::string_view text);
 
+// What storing a typed number as a double does to it.
+enum class TNumberFate {
+    Kept,     // the double stands for the very decimal typed (its shortest text)
+    Rounded,  // a different decimal is stored: the nearest double (16+ digits)
+    TooSmall, // non-zero, but its nearest double is zero or below the normal range
+    TooLarge, // beyond the double range
+    Invalid   // not a number (TextToFloat's syntax)
+};
+struct TTypedNumber {
+    TNumberFate Fate = TNumberFate::Invalid;
+    double Value = 0; // the nearest double; meaningless for TooLarge and Invalid
+};
+// A number of a problem as typed (in a file or a cell) that is stored as a
+// different decimal: the nearest double.
+struct TRoundedNumber {
+    std::string Typed;
+    double Stored = 0;
+    std::string Place; // where it was typed: "строка 5", "правая часть строки A"
+};
+
+// Reads a typed number (TextToFloat's syntax) and says what storing it does.
+TTypedNumber ReadTypedNumber(std::string_view text);
+// Whether a number with this fate can be taken into a problem.
+inline bool Storable(TNumberFate fate) {
+    return fate == TNumberFate::Kept || fate == TNumberFate::Rounded;
+}
+// The sentence that says why a number of this fate (TooSmall, TooLarge) is
+// refused and what to type instead; empty for the others.
+std::string NumberRefusalSentence(TNumberFate fate);
+
 } // namespace kv

@@ -126,6 +126,46 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"arabicIndicDigit", "\u0661", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What storing a typed number does: kept, rounded to the nearest double (a
+// different decimal), or refused as too small or too large.
+struct FateCase {
+    const char* name;
+    const char* typed;
+    TNumberFate fate;
+};
+
+void PrintTo(const FateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TypedNumberFate : public ::testing::TestWithParam<FateCase> {};
+
+TEST_P(TypedNumberFate, Table) {
+    EXPECT_EQ(ReadTypedNumber(GetParam().typed).Fate, GetParam().fate) << GetParam().typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedNumberFate,
+    ::testing::Values(
+        FateCase{"whole", "3", TNumberFate::Kept}, FateCase{"pointOne", "0.1", TNumberFate::Kept},
+        FateCase{"zero", "0", TNumberFate::Kept},
+        FateCase{"zeroWithExponent", "0e-999", TNumberFate::Kept},
+        FateCase{"trailingZeros", "2.5000000000000000000", TNumberFate::Kept},
+        FateCase{"fifteenDigits", "0.123456789012345", TNumberFate::Kept},
+        FateCase{"seventeenDigitsThatSurvive", "0.30000000000000004", TNumberFate::Kept},
+        FateCase{"smallestNormal", "2.2250738585072014e-308", TNumberFate::Kept},
+        FateCase{"largest", "1.7976931348623157e308", TNumberFate::Kept},
+        FateCase{"seventeenDigitsRounded", "0.30000000000000001", TNumberFate::Rounded},
+        FateCase{"sixteenDigitsRounded", "9007199254740993", TNumberFate::Rounded},
+        FateCase{"commaRounded", "-0,30000000000000001", TNumberFate::Rounded},
+        FateCase{"subnormal", "1e-310", TNumberFate::TooSmall},
+        FateCase{"smallestSubnormal", "4.9e-324", TNumberFate::TooSmall},
+        FateCase{"belowEverything", "1e-400", TNumberFate::TooSmall},
+        FateCase{"negativeSubnormal", "-1e-320", TNumberFate::TooSmall},
+        FateCase{"overflow", "1e400", TNumberFate::TooLarge},
+        FateCase{"letters", "1e", TNumberFate::Invalid}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // What the number text writes, the parser reads back to the same double.
 TEST(TextToFloat, ReadsTheNumberTextBack) {
     for (double x : {3.0, -0.5, 0.1, 1.0 / 3.0, 1e15, 1.5e-7, -1e20, 123456.789}) {
