@@ -5,8 +5,15 @@
 #include <clocale>
 #include <csetjmp>
 #include <cstring>
+#include <fcntl.h>
 #include <locale.h>
+#include <poll.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
 
 #include <cmath>
 #include <string>
@@ -81,55 +88,267 @@ bool StartsWith(const std::string& s, const std::string& prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
 }
 
-// The part of GLPK's output that says what went wrong. GLPK writes its parse
-// errors as "FILE:LINE: what"; those lines are the message as they stand. Other
-// complaints (a file it cannot open, an internal error) get the file name put in
-// front. Progress lines ("Reading problem data from...", "N lines were read")
+// The refusals and notes of the reader, each in one place. A message is
+// "FILE:LINE: sentence" (or "FILE: sentence" when no line can be named); the
+// sentence says what to change.
+namespace text {
+const char* const kCannotOpen = "не удаётся открыть файл: ";
+const char* const kNotRegular =
+    "это не обычный файл; откройте файл задачи (.lp) или передайте текст через «-»";
+const char* const kTooLarge = "слишком велик для файла задачи: больше 1 МиБ";
+const char* const kCompressed =
+    "сжатый файл (gzip) не читается; распакуйте его и откройте файл .lp";
+const char* const kEmpty = "файл пуст; задача начинается словом maximize или minimize";
+const char* const kNoObjectiveKeyword = "задача должна начинаться словом maximize или minimize";
+const char* const kSecondObjective =
+    "после целевой функции ожидается раздел ограничений «subject to»; у задачи одна целевая "
+    "функция, слагаемые в ней записываются без новой метки";
+const char* const kNoRows =
+    "в задаче нет ограничений; нужно от 1 до 10 строк вида «c1: x1 + x2 <= 4»";
+const char* const kTooManyRows =
+    "ограничений (с границами переменных) больше 10; оставьте не больше 10";
+const char* const kMissingSense = "ожидается знак ограничения: <=, >= или =";
+const char* const kMissingRhs = "ожидается правая часть ограничения: десятичное число";
+const char* const kMissingVariable = "ожидается переменная x1 или x2; постоянное слагаемое в "
+                                     "целевой функции и в левой части ограничения не допускается";
+const char* const kMissingEnd = "ожидается слово end в конце задачи";
+const char* const kOtherName = "в задаче только переменные x1 и x2, а числа пишутся цифрами "
+                               "(например 2.5 или 1e-3); замените «";
+const char* const kInteger = "x1 и x2 непрерывны: уберите переменную из раздела целых или "
+                             "двоичных переменных";
+const char* const kFreeOrNegative = "отрицательная или свободная граница переменной: x1 >= 0 и "
+                                    "x2 >= 0 выполняются всегда, уберите эту границу";
+const char* const kObjectiveConstant =
+    "постоянное слагаемое в целевой функции не допускается; уберите его";
+const char* const kRange = "у ограничения два знака; у каждого ограничения один знак: <=, >= "
+                           "или =; запишите его двумя ограничениями";
+const char* const kNoSign = "у ограничения нет знака; нужен один знак: <=, >= или =";
+const char* const kNotFinite = "число не конечно; замените его десятичным числом";
+const char* const kBoundsNote = "Границы переменных из файла записаны как ограничения: ";
+const char* const kUnreadable = "это не задача в формате CPLEX LP";
+const char* const kGlpkFailed = " (GLPK не смог прочитать файл)";
+} // namespace text
+
+// GLPK's words for a syntax error, and the sentence the user sees instead.
+struct TGlpkWords {
+    const char* Glpk;
+    const char* Ours;
+};
+constexpr TGlpkWords kGlpkWords[] = {
+    {"missing constraint sense", text::kMissingSense},
+    {"missing right-hand side", text::kMissingRhs},
+    {"missing variable name", text::kMissingVariable},
+    {"constraints section missing", text::kSecondObjective},
+    {"'minimize' or 'maximize' keyword missing", text::kNoObjectiveKeyword},
+    {"keyword 'end' missing", text::kMissingEnd},
+    {"missing keyword 'end'", text::kMissingEnd},
+};
+
+std::string Located(const std::string& fileName, int line, const std::string& sentence) {
+    return fileName + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + sentence;
+}
+
+// What the reader learns from the file's text before GLPK parses it: the line
+// of each thing a refusal names, and the numbers storing changes.
+struct TScan {
+    std::vector<TRoundedNumber> Rounded;
+    std::vector<int> RowLines;                 // line of each constraint's sign, in order
+    int VariableLine[2][2] = {{0, 0}, {0, 0}}; // [bounds, integer section][x1, x2]
+    int SubjectToLine = 0;
+    int LastLine = 1;
+};
+
+bool NameStart(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) ||
+           (c != '\0' && std::strchr("!\"#$%&()/,;?@_`'{}|~", c) != nullptr);
+}
+bool NameChar(char c) {
+    return NameStart(c) || c == '.' || std::isdigit(static_cast<unsigned char>(c));
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Reads the text as GLPK's scanner does (comments, names, numbers, signs):
+// refuses a number that cannot be stored and a name that is neither a keyword,
+// a label nor x1 or x2, each with its line.
+bool ScanText(const std::string& t, const std::string& fileName, TScan& scan, std::string& error) {
+    enum class TSection {
+        Objective,
+        Constraints,
+        Bounds,
+        Integer,
+        End
+    } section = TSection::Objective;
+    int line = 1;
+    bool any = false;
+    std::string previous; // the last name, for "subject to" and "such that"
+    for (std::size_t i = 0; i < t.size();) {
+        const char c = t[i];
+        if (c == '\n') {
+            ++line;
+            ++i;
+        } else if (c == '\\') {
+            while (i < t.size() && t[i] != '\n')
+                ++i;
+        } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
+            any = true;
+            const std::size_t from = i;
+            while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])))
+                ++i;
+            if (i < t.size() && t[i] == '.')
+                for (++i; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]));)
+                    ++i;
+            if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+                std::size_t k = i + 1;
+                if (k < t.size() && (t[k] == '+' || t[k] == '-'))
+                    ++k;
+                if (k < t.size() && std::isdigit(static_cast<unsigned char>(t[k]))) {
+                    while (k < t.size() && std::isdigit(static_cast<unsigned char>(t[k])))
+                        ++k;
+                    i = k;
+                }
+            }
+            const std::string typed = t.substr(from, i - from);
+            const TTypedNumber n = ReadTypedNumber(typed);
+            if (n.Fate == TNumberFate::TooSmall || n.Fate == TNumberFate::TooLarge) {
+                error = Located(fileName, line, typed + ": " + NumberRefusalSentence(n.Fate));
+                return false;
+            }
+            if (n.Fate == TNumberFate::Rounded)
+                scan.Rounded.push_back({typed, n.Value, "строка " + std::to_string(line)});
+        } else if (NameStart(c)) {
+            any = true;
+            const std::size_t from = i;
+            while (i < t.size() && NameChar(t[i]))
+                ++i;
+            const std::string name = t.substr(from, i - from);
+            std::size_t k = i;
+            while (k < t.size() && (t[k] == ' ' || t[k] == '\t' || t[k] == '\r'))
+                ++k;
+            const bool label = k < t.size() && t[k] == ':';
+            const std::string word = Lower(name);
+            if (word == "max" || word == "maximize" || word == "maximise" || word == "maximum" ||
+                word == "min" || word == "minimize" || word == "minimise" || word == "minimum") {
+                section = TSection::Objective;
+            } else if (word == "st" || word == "s.t." || word == "st." ||
+                       (word == "to" && previous == "subject") ||
+                       (word == "that" && previous == "such")) {
+                section = TSection::Constraints;
+                scan.SubjectToLine = line;
+            } else if (word == "bounds" || word == "bound") {
+                section = TSection::Bounds;
+            } else if (word == "general" || word == "generals" || word == "gen" ||
+                       word == "integer" || word == "integers" || word == "binary" ||
+                       word == "binaries" || word == "bin") {
+                section = TSection::Integer;
+            } else if (word == "end") {
+                section = TSection::End;
+            } else if (name == "x1" || name == "x2") {
+                const int v = name == "x1" ? 0 : 1;
+                const int kind = section == TSection::Bounds    ? 0
+                                 : section == TSection::Integer ? 1
+                                                                : -1;
+                if (kind >= 0 && scan.VariableLine[kind][v] == 0)
+                    scan.VariableLine[kind][v] = line;
+            } else if (!label && word != "subject" && word != "such" && word != "free" &&
+                       word != "inf" && word != "infinity" && section != TSection::End) {
+                error = Located(fileName, line, text::kOtherName + name + "»");
+                return false;
+            }
+            previous = word;
+        } else if (c == '<' || c == '>' || c == '=') {
+            any = true;
+            while (i < t.size() && (t[i] == '<' || t[i] == '>' || t[i] == '='))
+                ++i;
+            if (section == TSection::Constraints)
+                scan.RowLines.push_back(line);
+        } else {
+            if (!std::isspace(static_cast<unsigned char>(c)))
+                any = true;
+            ++i;
+        }
+    }
+    scan.LastLine = line;
+    if (!any) {
+        error = Located(fileName, 1, text::kEmpty);
+        return false;
+    }
+    return true;
+}
+
+// The part of GLPK's output that says what went wrong, with glpkName (the
+// private copy GLPK read) replaced by fileName. GLPK writes its parse errors
+// as "NAME:LINE: what"; known misleading words are replaced by a sentence of
+// ours. Progress lines ("Reading problem data from...", "N lines were read")
 // and the closing "CPLEX LP file processing error" say nothing of their own.
-std::string GlpkComplaint(const std::string& fileName, const std::string& output) {
+std::string GlpkComplaint(const std::string& glpkName, const std::string& fileName,
+                          const std::string& output, const TScan& scan) {
     std::vector<std::string> located, other;
     for (const std::string& line : SplitLines(output)) {
-        // A warning ("lower bound of variable 'x1' redefined") is not why the
-        // file was refused.
-        if (StartsWith(line, fileName + ":") && line.find(": warning: ") != std::string::npos)
-            continue;
-        if (StartsWith(line, fileName + ":"))
-            located.push_back(line);
-        else if (!StartsWith(line, "Reading problem data") &&
-                 line.find("lines were read") == std::string::npos &&
-                 line.find("CPLEX LP file processing error") == std::string::npos)
-            other.push_back(line);
+        if (StartsWith(line, glpkName + ":")) {
+            // A warning ("lower bound of variable 'x1' redefined") is not why
+            // the file was refused.
+            if (line.find(": warning: ") != std::string::npos)
+                continue;
+            std::string rest = line.substr(glpkName.size() + 1);
+            const std::size_t colon = rest.find(": ");
+            int lineNo = 0;
+            if (colon != std::string::npos)
+                std::from_chars(rest.data(), rest.data() + colon, lineNo);
+            std::string what = colon == std::string::npos ? rest : rest.substr(colon + 2);
+            for (const TGlpkWords& w : kGlpkWords)
+                if (what.find(w.Glpk) != std::string::npos)
+                    what = w.Ours;
+            // A constraints section with no rows ends where GLPK wanted a
+            // variable name.
+            if (what == text::kMissingVariable && scan.SubjectToLine > 0 && scan.RowLines.empty() &&
+                lineNo > scan.SubjectToLine)
+                what = text::kNoRows;
+            // GLPK counts an empty file's lines from 0.
+            located.push_back(Located(fileName, std::max(lineNo, 1), what));
+        } else if (!StartsWith(line, "Reading problem data") &&
+                   line.find("lines were read") == std::string::npos &&
+                   line.find("CPLEX LP file processing error") == std::string::npos) {
+            other.push_back(fileName + ": " + line);
+        }
     }
     const std::vector<std::string>& chosen = located.empty() ? other : located;
     if (chosen.empty())
-        return fileName + ": not a problem in the CPLEX LP format";
+        return fileName + ": " + text::kUnreadable;
     std::string message;
-    for (const std::string& line : chosen) {
-        if (!message.empty())
-            message += "; ";
-        message += located.empty() ? fileName + ": " + line : line;
-    }
+    for (const std::string& line : chosen)
+        message += (message.empty() ? "" : "; ") + line;
     return message;
 }
 
-std::string Quoted(const char* name) {
-    return std::string("'") + (name ? name : "") + "'";
+int RowLine(const TScan& scan, int i) {
+    return i >= 1 && i <= static_cast<int>(scan.RowLines.size()) ? scan.RowLines[i - 1] : 0;
 }
 
-std::string RowName(glp_prob* problem, int i) {
-    return "constraint " + std::to_string(i) + " (" + Quoted(glp_get_row_name(problem, i)) + ")";
-}
-
-// Checks the problem GLPK read and, when it is one of ours, copies it into task.
-bool TakeProblem(glp_prob* problem, const std::string& fileName, TTask& task, std::string& error) {
-    auto refuse = [&](const std::string& what) {
-        error = fileName + ": " + what;
+// Checks the problem GLPK read and, when it is one of ours, copies it into
+// task. Bounds of x1 and x2 that the problem can hold as rows (x >= l with
+// l >= 0, x <= u, x = v with v >= 0) become rows after the file's own.
+bool TakeProblem(glp_prob* problem, const std::string& fileName, const TScan& scan, TTask& task,
+                 std::string& error) {
+    auto refuse = [&](int line, const std::string& what) {
+        error = Located(fileName, line, what);
         return false;
     };
 
-    // Columns, mapped by name: x1 is index 0, x2 index 1.
+    // Columns, mapped by name: x1 is index 0, x2 index 1 (the scan refused
+    // every other name).
     const int columns = glp_get_num_cols(problem);
     int columnOf[3] = {-1, -1, -1}; // GLPK column j (1-based) -> our index
+    struct TBoundRow {
+        int Column;
+        int Sign;
+        double Value;
+    };
+    std::vector<TBoundRow> boundRows;
     for (int j = 1; j <= columns; ++j) {
         const char* name = glp_get_col_name(problem, j);
         int index = -1;
@@ -138,33 +357,40 @@ bool TakeProblem(glp_prob* problem, const std::string& fileName, TTask& task, st
         else if (name && std::strcmp(name, "x2") == 0)
             index = 1;
         if (index < 0 || j > 2)
-            return refuse("variable " + Quoted(name) +
-                          " is not allowed: a problem has only the variables x1 and x2");
+            return refuse(0, text::kOtherName + std::string(name ? name : "") + "»");
         columnOf[j] = index;
         if (glp_get_col_kind(problem, j) != GLP_CV)
-            return refuse("variable " + Quoted(name) +
-                          " is marked integer or binary: x1 and x2 are continuous");
-        if (glp_get_col_type(problem, j) != GLP_LO || glp_get_col_lb(problem, j) != 0)
-            return refuse("variable " + Quoted(name) + " has bounds of its own: " + name +
-                          " >= 0 always holds and no other bound is allowed");
+            return refuse(scan.VariableLine[1][index], text::kInteger);
+        const int type = glp_get_col_type(problem, j);
+        const double lb = glp_get_col_lb(problem, j), ub = glp_get_col_ub(problem, j);
+        const int boundLine = scan.VariableLine[0][index];
+        if (type == GLP_FR || type == GLP_UP || lb < 0)
+            return refuse(boundLine, text::kFreeOrNegative);
+        if (type == GLP_FX) {
+            boundRows.push_back({index, sgEqual, lb});
+            continue;
+        }
+        if (lb > 0)
+            boundRows.push_back({index, sgGreaterEqual, lb});
+        if (type == GLP_DB)
+            boundRows.push_back({index, sgLessEqual, ub});
     }
 
     if (glp_get_obj_coef(problem, 0) != 0)
-        return refuse("the objective has a constant term, which is not allowed");
+        return refuse(0, text::kObjectiveConstant);
     TVector c{0, 0};
     for (int j = 1; j <= columns; ++j) {
         const double v = glp_get_obj_coef(problem, j);
         if (!std::isfinite(v))
-            return refuse("the objective has a coefficient that is not a finite number");
+            return refuse(0, text::kNotFinite);
         c[columnOf[j]] = v;
     }
 
     const int rows = glp_get_num_rows(problem);
-    if (rows < 1)
-        return refuse("the problem has no constraints; it needs 1 to 10");
-    if (rows > kMaxRows)
-        return refuse("the problem has " + std::to_string(rows) +
-                      " constraints; at most 10 are allowed");
+    if (rows < 1 && boundRows.empty())
+        return refuse(scan.SubjectToLine, text::kNoRows);
+    if (rows + static_cast<int>(boundRows.size()) > kMaxRows)
+        return refuse(rows > kMaxRows ? RowLine(scan, kMaxRows + 1) : 0, text::kTooManyRows);
 
     TMatrix a;
     TVector b;
@@ -186,16 +412,12 @@ bool TakeProblem(glp_prob* problem, const std::string& fileName, TTask& task, st
             rhs = glp_get_row_ub(problem, i);
             break;
         case GLP_DB:
-            return refuse(RowName(problem, i) +
-                          " is a range with two bounds; each constraint has one sign, "
-                          "<=, >= or =");
+            return refuse(RowLine(scan, i), text::kRange);
         default:
-            return refuse(RowName(problem, i) + " has no sign; each constraint has one sign, "
-                                                "<=, >= or =");
+            return refuse(RowLine(scan, i), text::kNoSign);
         }
         if (!std::isfinite(rhs))
-            return refuse(RowName(problem, i) +
-                          " has a right-hand side that is not a finite number");
+            return refuse(RowLine(scan, i), text::kNotFinite);
 
         TVector row{0, 0};
         int index[3] = {0, 0, 0};
@@ -203,21 +425,40 @@ bool TakeProblem(glp_prob* problem, const std::string& fileName, TTask& task, st
         const int n = glp_get_mat_row(problem, i, index, value);
         for (int k = 1; k <= n; ++k) {
             if (!std::isfinite(value[k]))
-                return refuse(RowName(problem, i) +
-                              " has a coefficient that is not a finite number");
+                return refuse(RowLine(scan, i), text::kNotFinite);
             row[columnOf[index[k]]] = value[k];
         }
         a.push_back(std::move(row));
         b.push_back(rhs);
         s.push_back(sign);
     }
+    std::string boundsNote;
+    for (const TBoundRow& r : boundRows) {
+        TVector row{0, 0};
+        row[r.Column] = 1;
+        a.push_back(std::move(row));
+        b.push_back(r.Value);
+        s.push_back(r.Sign);
+        const int i = static_cast<int>(s.size()) - 1;
+        boundsNote += (boundsNote.empty() ? "" : ", ") + ConstraintLetter(i) + " (" +
+                      (r.Column == 0 ? "x1 " : "x2 ") +
+                      (r.Sign == sgEqual       ? "="
+                       : r.Sign == sgLessEqual ? "<="
+                                               : ">=") +
+                      " " + ShortestText(r.Value) + ")";
+    }
 
-    task.FM = rows;
+    task.FM = static_cast<int>(s.size());
     task.FTaskType = glp_get_obj_dir(problem) == GLP_MAX ? ttMaximize : ttMinimize;
     task.A = std::move(a);
     task.B = std::move(b);
     task.C = std::move(c);
     task.S = std::move(s);
+    task.FNotes.clear();
+    if (!boundsNote.empty())
+        task.FNotes.push_back(text::kBoundsNote + boundsNote + ".");
+    if (!scan.Rounded.empty())
+        task.FNotes.push_back(RoundingNote(scan.Rounded));
     return true;
 }
 
@@ -263,23 +504,80 @@ std::string LpFileText(const TTask& task) {
     return out;
 }
 
-bool ReadLpFile(const std::string& fileName, TTask& task, std::string& error) {
-    // Only regular files: GLPK would wait for ever on a pipe or a terminal, and
-    // it gives "/dev/stdin" a meaning of its own.
-    struct stat st {};
-    if (::stat(fileName.c_str(), &st) != 0) {
-        error = fileName + ": cannot open the file: " + std::strerror(errno);
+namespace {
+
+// Reads from fd until its end or until more than the limit has arrived.
+bool ReadAtMost(int fd, std::string& bytes, std::string& error) {
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0)
+            return true;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                pollfd p{fd, POLLIN, 0};
+                ::poll(&p, 1, -1);
+                continue;
+            }
+            error = std::string(text::kCannotOpen) + std::strerror(errno);
+            return false;
+        }
+        bytes.append(buf, static_cast<std::size_t>(n));
+        if (bytes.size() > static_cast<std::size_t>(kMaxFileSize)) {
+            error = text::kTooLarge;
+            return false;
+        }
+    }
+}
+
+// A private copy of the bytes for GLPK, which reads only by name: a memory
+// file no other name leads to. Closed by the destructor.
+struct TPrivateCopy {
+    int Fd = -1;
+    ~TPrivateCopy() {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+    bool Make(const std::string& bytes) {
+        Fd = ::memfd_create("kvartalis-problem", MFD_CLOEXEC);
+        if (Fd < 0)
+            return false;
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(Fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            done += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+    std::string Name() const { return "/proc/self/fd/" + std::to_string(Fd); }
+};
+
+} // namespace
+
+bool ReadLpText(const std::string& bytes, const std::string& fileName, TTask& task,
+                std::string& error) {
+    if (bytes.size() > static_cast<std::size_t>(kMaxFileSize)) {
+        error = fileName + ": " + text::kTooLarge;
         return false;
     }
-    if (!S_ISREG(st.st_mode)) {
-        error = fileName + ": not a regular file";
+    if (bytes.size() >= 2 && bytes[0] == '\x1f' && bytes[1] == '\x8b') {
+        error = fileName + ": " + text::kCompressed;
         return false;
     }
-    if (st.st_size > kMaxFileSize) {
-        error =
-            fileName + ": too large for a problem file (" + std::to_string(st.st_size) + " bytes)";
+    TScan scan;
+    if (!ScanText(bytes, fileName, scan, error))
+        return false;
+    TPrivateCopy copy;
+    if (!copy.Make(bytes)) {
+        error = fileName + ": " + text::kCannotOpen + std::strerror(errno);
         return false;
     }
+    const std::string glpkName = copy.Name();
 
     std::string output;
     TGlpkGuard guard;
@@ -292,7 +590,7 @@ bool ReadLpFile(const std::string& fileName, TTask& task, std::string& error) {
     // written with a point whatever the user's settings.
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     const locale_t userLocale = cLocale ? uselocale(cLocale) : locale_t{};
-    const TReadResult result = GuardedReadLp(fileName.c_str(), &problem, &guard);
+    const TReadResult result = GuardedReadLp(glpkName.c_str(), &problem, &guard);
     if (cLocale)
         uselocale(userLocale);
 
@@ -302,19 +600,54 @@ bool ReadLpFile(const std::string& fileName, TTask& task, std::string& error) {
         // GLPK's state after its own error is undefined; freeing the whole
         // environment also frees the problem object.
         glp_free_env();
-        error = GlpkComplaint(fileName, output) + " (GLPK could not read the file)";
+        error = GlpkComplaint(glpkName, fileName, output, scan) + text::kGlpkFailed;
         break;
     case TReadResult::Refused:
-        error = GlpkComplaint(fileName, output);
+        error = GlpkComplaint(glpkName, fileName, output, scan);
         glp_delete_prob(problem);
         break;
     case TReadResult::Ok:
-        ok = TakeProblem(problem, fileName, task, error);
+        ok = TakeProblem(problem, fileName, scan, task, error);
         glp_delete_prob(problem);
         break;
     }
     glp_term_hook(nullptr, nullptr);
     return ok;
+}
+
+bool ReadLpStream(int fd, const std::string& shownName, TTask& task, std::string& error) {
+    std::string bytes;
+    if (!ReadAtMost(fd, bytes, error)) {
+        error = shownName + ": " + error;
+        return false;
+    }
+    return ReadLpText(bytes, shownName, task, error);
+}
+
+bool ReadLpFile(const std::string& fileName, TTask& task, std::string& error) {
+    // Opened once: what is checked is what is read. Non-blocking, so that a
+    // pipe or a terminal put under the name cannot hold the open; then only a
+    // regular file of at most the limit is read.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = fileName + ": " + text::kCannotOpen + std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    std::string bytes;
+    bool read = false;
+    if (::fstat(fd, &st) != 0)
+        error = fileName + ": " + text::kCannotOpen + std::strerror(errno);
+    else if (!S_ISREG(st.st_mode))
+        error = fileName + ": " + text::kNotRegular;
+    else if (st.st_size > kMaxFileSize)
+        error = fileName + ": " + text::kTooLarge;
+    else if (!ReadAtMost(fd, bytes, error))
+        error = fileName + ": " + error;
+    else
+        read = true;
+    ::close(fd);
+    return read && ReadLpText(bytes, fileName, task, error);
 }
 
 } // namespace kv

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "CommaLocale.h"
 #include "LpFile.h"
 #include "TaskTable.h"
@@ -151,7 +154,23 @@ INSTANTIATE_TEST_SUITE_P(
              {{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}},
              {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
              {1, 1},
-             std::vector<int>(10, LE)}),
+             std::vector<int>(10, LE)},
+        // Bounds the problem can hold become rows after the file's own.
+        Good{"BoundsBecomeRows",
+             "max\n obj: x1 + x2\nst\n c: x1 + x2 <= 10\nbounds\n x1 <= 5\n x1 >= 1\n"
+             " 0 <= x2 <= 3\nend\n",
+             ttMaximize,
+             {{1, 1}, {1, 0}, {1, 0}, {0, 1}},
+             {10, 1, 5, 3},
+             {1, 1},
+             {LE, GE, LE, LE}},
+        Good{"FixedBoundIsAnEquality",
+             "max\n obj: x1\nst\n c: x1 + x2 <= 4\nbounds\n x2 = 2\nend\n",
+             ttMaximize,
+             {{1, 1}, {0, 1}},
+             {4, 2},
+             {1, 0},
+             {LE, EQ}}),
     [](const testing::TestParamInfo<Good>& info) { return info.param.name; });
 
 struct Bad {
@@ -198,47 +217,65 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Bad{"SyntaxErrorNamesTheLine",
             "max\n obj: 3 x1 + 2 x2\nst\n c: x1 + <= 4\nend\n",
-            {"@:4:", "missing variable name"}},
+            {"@:4:", "ожидается переменная x1 или x2"}},
         Bad{"ObjectiveConstantIsASyntaxError",
             "max\n obj: x1 + 5\nst\n c: x1 <= 4\nend\n",
-            {"@:3:", "missing variable name"}},
+            {"@:3:", "постоянное слагаемое"}},
         Bad{"RangeRowIsASyntaxError", "max\n obj: x1\nst\n c: -2 <= x1 + x2 <= 4\nend\n", {"@:4:"}},
         Bad{"NumberOutOfRange",
             "max\n obj: x1\nst\n c: x1 + x2 <= 1e400\nend\n",
-            {"@:4:", "out of range"}},
-        Bad{"NoConstraintsSection", "max\n obj: x1\nend\n", {"@:3:", "constraints"}},
-        Bad{"EmptyFile", "", {"@:"}},
+            {"@:4:", "1e400", "больше 1,8E+308"}},
+        Bad{"NoConstraintsSection", "max\n obj: x1\nend\n", {"@:3:", "subject to"}},
+        Bad{"EmptyFile", "", {"@:1:", "файл пуст"}},
+        Bad{"OnlyAComment", "\\ nothing here\n", {"@:1:", "файл пуст"}},
         Bad{"NotAnLpFile",
             "\x7f"
             "ELF\x01\x01\x01 binary junk\n",
             {"@:1:"}},
         Bad{"ThirdVariable",
             "max\n obj: x1 + x3\nst\n c: x1 + x2 + x3 <= 4\nend\n",
-            {"'x3'", "only the variables x1 and x2"}},
-        Bad{"OtherVariableNames", "max\n obj: x + y\nst\n c: x + y <= 4\nend\n", {"'x'"}},
-        Bad{"CaseMatters", "max\n obj: X1\nst\n c: X1 <= 4\nend\n", {"'X1'"}},
+            {"@:2:", "«x3»", "только переменные x1 и x2"}},
+        Bad{"OtherVariableNames", "max\n obj: x + y\nst\n c: x + y <= 4\nend\n", {"@:2:", "«x»"}},
+        Bad{"CaseMatters", "max\n obj: X1\nst\n c: X1 <= 4\nend\n", {"@:2:", "«X1»"}},
+        Bad{"NanIsNoNumber", "max\n obj: x1\nst\n c: x1 <= nan\nend\n", {"@:4:", "«nan»"}},
+        Bad{"SecondObjective",
+            "max\n obj: x1\n obj2: x2\nst\n c: x1 <= 1\nend\n",
+            {"@:3:", "одна целевая функция"}},
+        Bad{"NoRows", "max\n obj: x1\nst\nend\n", {"@:4:", "нет ограничений"}},
+        Bad{"OnlyBounds",
+            "min\n obj: x1\nst\nbounds\n x1 >= 2\nend\n",
+            {"@:4:", "нет ограничений"}},
         Bad{"GeneralInteger",
             "max\n obj: x1 + x2\nst\n c: x1 + x2 <= 4\ngeneral\n x2\nend\n",
-            {"'x2'", "integer or binary"}},
-        Bad{"Binary",
-            "max\n obj: x1\nst\n c: x1 <= 4\nbinary\n x1\nend\n",
-            {"'x1'", "integer or binary"}},
+            {"@:6:", "непрерывны"}},
+        Bad{"Binary", "max\n obj: x1\nst\n c: x1 <= 4\nbinary\n x1\nend\n", {"@:6:", "непрерывны"}},
         Bad{"FreeVariable",
             "max\n obj: x1\nst\n c: x1 <= 4\nbounds\n x1 free\nend\n",
-            {"'x1'", "bounds"}},
-        Bad{"UpperBound",
-            "max\n obj: x1\nst\n c: x1 <= 4\nbounds\n x2 <= 5\nend\n",
-            {"'x2'", "bounds"}},
-        Bad{"OtherLowerBound",
-            "max\n obj: x1\nst\n c: x1 <= 4\nbounds\n x1 >= 1\nend\n",
-            {"'x1'", "bounds"}},
-        Bad{"FixedVariable",
-            "max\n obj: x1\nst\n c: x1 <= 4\nbounds\n x2 = 0\nend\n",
-            {"'x2'", "bounds"}},
+            {"@:6:", "свободная граница"}},
+        Bad{"NegativeLowerBound",
+            "max\n obj: x1\nst\n c: x1 <= 4\nbounds\n\n x2 >= -1\nend\n",
+            {"@:7:", "отрицательная"}},
+        Bad{"NoLowerBound",
+            "max\n obj: x1\nst\n c: x1 <= 4\nbounds\n -inf <= x2 <= 3\nend\n",
+            {"@:6:", "отрицательная"}},
         Bad{"ElevenRows",
             "max\n obj: x1\nst\n x1 <= 1\n x1 <= 2\n x1 <= 3\n x1 <= 4\n x1 <= 5\n x1 <= 6\n"
             " x1 <= 7\n x1 <= 8\n x1 <= 9\n x1 <= 10\n x1 <= 11\nend\n",
-            {"11 constraints", "at most 10"}}),
+            {"@:14:", "больше 10"}},
+        Bad{"BoundsMakeElevenRows",
+            "max\n obj: x1\nst\n x1 <= 1\n x1 <= 2\n x1 <= 3\n x1 <= 4\n x1 <= 5\n x1 <= 6\n"
+            " x1 <= 7\n x1 <= 8\n x1 <= 9\n x1 <= 10\nbounds\n x2 <= 3\nend\n",
+            {"больше 10"}},
+        // Non-zero numbers GLPK would take as zero or as a subnormal.
+        Bad{"TinyCoefficient",
+            "max\n obj: x1\nst\n c1: 1e-310 x1 >= 1e-300\nend\n",
+            {"@:4:", "1e-310", "меньше 2,2E-308"}},
+        Bad{"TinyObjective",
+            "max\n obj: x1 + 1e-320 x2\nst\n c: x1 <= 1\nend\n",
+            {"@:2:", "1e-320"}},
+        Bad{"BelowEveryDouble", "max\n obj: x1\nst\n c: x1 <= 1e-400\nend\n", {"@:4:", "1e-400"}},
+        Bad{"SmallestSubnormal", "max\n obj: x1\nst\n c: 4.9e-324 x1 <= 1\nend\n", {"@:4:"}},
+        Bad{"Compressed", "\x1f\x8b\x08\x00 gzip", {"сжатый"}}),
     [](const testing::TestParamInfo<Bad>& info) { return info.param.name; });
 
 TEST(LpFile, FilesThatCannotBeReadAreRefused) {
@@ -267,7 +304,7 @@ TEST(LpFile, FilesThatCannotBeReadAreRefused) {
         huge += " x1 + x2 <= 1\n";
     const std::string path = dir.Write("huge.lp", huge + "end\n");
     EXPECT_FALSE(ReadLpFile(path, t, error));
-    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+    EXPECT_NE(error.find("слишком велик"), std::string::npos) << error;
 }
 
 TEST(LpFile, GlpkOutputDoesNotReachTheTerminal) {
@@ -551,3 +588,72 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripCase{"zero_row_and_zero_objective",
                                   TaskOf(ttMinimize, {{0, 0}, {0, 2}}, {-1, 5}, {0, 0}, {LE, GE})}),
     [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+
+// A number stored as a different decimal is taken, and the task's notes say
+// which, where and as what; numbers that survive are not named.
+TEST(LpFile, RoundedNumbersAreNoted) {
+    TempDir dir("kv-lpfile");
+    const std::string path =
+        dir.Write("r.lp", "min\n obj: x1\nst\n c1: x1 <= 0.3\n c2: x1 >= 0.30000000000000001\n"
+                          " c3: x2 <= 0.30000000000000004\nend\n");
+    TTask t;
+    std::string error;
+    ASSERT_TRUE(ReadLpFile(path, t, error)) << error;
+    EXPECT_EQ(t.B[1], 0.3);
+    ASSERT_EQ(t.FNotes.size(), 1u);
+    EXPECT_NE(t.FNotes[0].find("0.30000000000000001 -> 0.3 (строка 5)"), std::string::npos)
+        << t.FNotes[0];
+    EXPECT_EQ(t.FNotes[0].find("0.30000000000000004"), std::string::npos) << t.FNotes[0];
+
+    // A file without such numbers leaves no note from an earlier read.
+    const std::string plain = dir.Write("p.lp", "max\n obj: x1\nst\n c: x1 <= 1\nend\n");
+    ASSERT_TRUE(ReadLpFile(plain, t, error)) << error;
+    EXPECT_TRUE(t.FNotes.empty());
+}
+
+TEST(LpFile, BoundsTakenAsRowsAreNoted) {
+    TempDir dir("kv-lpfile");
+    const std::string path =
+        dir.Write("b.lp", "max\n obj: x1\nst\n c: x1 + x2 <= 4\nbounds\n x1 <= 2.5\nend\n");
+    TTask t;
+    std::string error;
+    ASSERT_TRUE(ReadLpFile(path, t, error)) << error;
+    ASSERT_EQ(t.FNotes.size(), 1u);
+    EXPECT_NE(t.FNotes[0].find("B (x1 <= 2.5)"), std::string::npos) << t.FNotes[0];
+}
+
+// The bytes read are the bytes parsed: a name is opened once and GLPK never
+// opens it again (nor unpacks it by its name); a pipe is refused at once.
+TEST(LpFile, TheOpenedBytesAreWhatIsParsed) {
+    TempDir dir("kv-lpfile");
+    TTask t;
+    std::string error;
+    const std::string plain =
+        dir.Write("plain.lp.gz", "max\n obj: x1\nst\n c: x1 + x2 <= 2\nend\n");
+    EXPECT_TRUE(ReadLpFile(plain, t, error)) << error;
+    EXPECT_EQ(t.B, TVector{2});
+
+    const std::string fifo = (dir.Path() / "pipe.lp").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(ReadLpFile(fifo, t, error)); // returns: no writer is waited for
+    EXPECT_NE(error.find("не обычный файл"), std::string::npos) << error;
+
+    EXPECT_TRUE(ReadLpText("max\n obj: x2\nst\n c: x2 <= 7\nend\n", "text", t, error)) << error;
+    EXPECT_EQ(t.B, TVector{7});
+    EXPECT_FALSE(ReadLpText("max\n obj: x2\nst\n c: x2 <=\nend\n", "text", t, error));
+    EXPECT_EQ(error.rfind("text:5: ", 0), 0u) << error;
+}
+
+// A stream is read to its end up to the size limit.
+TEST(LpFile, StreamsAreReadUpToTheLimit) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const std::string text = "max\n obj: x1\nst\n c: x1 <= 3\nend\n";
+    ASSERT_EQ(::write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ::close(fds[1]);
+    TTask t;
+    std::string error;
+    EXPECT_TRUE(ReadLpStream(fds[0], "-", t, error)) << error;
+    ::close(fds[0]);
+    EXPECT_EQ(t.B, TVector{3});
+}
