@@ -90,7 +90,8 @@ void DrawConstraintLines(TCanvas& canvas, const TTask& task, const TGraphView& v
 }
 
 void DrawLevelLine(TCanvas& canvas, const TTask& task, const TGraphView& view) {
-    if (!task.FTaskSolved)
+    // An optimum beyond the double range has no level line to draw.
+    if (!task.FTaskSolved || !std::isfinite(task.sx) || !std::isfinite(task.sy))
         return;
     // The right-hand side through the optimum is kept in extended precision.
     DrawLevelLineAt(canvas, task, view,

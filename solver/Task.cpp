@@ -130,30 +130,36 @@ bool TTask::FindBestVertex(TExactKernel& kernel, TExactKernel::TVertex& best) co
     return found;
 }
 
-void TTask::SearchVertex() {
-    const double oldSx = sx, oldSy = sy;
-    FTaskSolved = false;
+namespace {
+
+// The exact value rounded once, or an infinity of its sign when it is beyond
+// the double range (signLine: the line whose side gives that sign).
+double StoredOrInfinite(TExactKernel& kernel,
+                        double (TExactKernel::*round)(const TExactKernel::TVertex&), int signLine,
+                        const TExactKernel::TVertex& v) {
     try {
-        TExactKernel kernel(A, B, C, FM);
-        TExactKernel::TVertex best;
-        if (FindBestVertex(kernel, best)) {
-            // Rounded before any field changes, so that an overflow leaves them.
-            const double x1 = kernel.VertexX1(best);
-            const double x2 = kernel.VertexX2(best);
-            const double value = kernel.ObjectiveAt(best);
-            sx = x1;
-            sy = x2;
-            FBestValue = value;
-            FTaskSolved = true;
-        }
-        FTaskInfinite = FTaskSolved && IsTaskInfinite(kernel);
-    } catch (const EMathError&) {
-        FTaskSolved = false;
-        FTaskInfinite = false;
-        sx = oldSx;
-        sy = oldSy;
-        throw;
+        return (kernel.*round)(v);
+    } catch (const EOverflow&) {
+        return kernel.SideAtVertex(signLine, v) * HUGE_VAL;
     }
+}
+
+} // namespace
+
+void TTask::SearchVertex() {
+    FTaskSolved = false;
+    FTaskInfinite = false;
+    TExactKernel kernel(A, B, C, FM);
+    TExactKernel::TVertex best;
+    if (!FindBestVertex(kernel, best))
+        return;
+    // The verdict is decided exactly first; the numbers are rounded after it,
+    // so a coordinate beyond the double range changes no verdict.
+    FTaskInfinite = IsTaskInfinite(kernel);
+    sx = StoredOrInfinite(kernel, &TExactKernel::VertexX1, kernel.X2Axis(), best);
+    sy = StoredOrInfinite(kernel, &TExactKernel::VertexX2, kernel.X1Axis(), best);
+    FBestValue = StoredOrInfinite(kernel, &TExactKernel::ObjectiveAt, kernel.Objective(), best);
+    FTaskSolved = true;
 }
 
 std::string TTask::SignToStr(int i) const {
@@ -262,6 +268,26 @@ void TTask::WriteStatement(TRichTextSink& sink) const {
     EndLine(sink);
     WriteLeftSide(sink, C[0], C[1]);
     WriteTerm(sink, FTaskType == ttMaximize ? "->Max" : "->Min");
+    WriteNotes(sink);
+}
+
+std::string RoundingNote(const std::vector<TRoundedNumber>& rounded) {
+    if (rounded.empty())
+        return {};
+    std::string note = "Числа с 16 и более значащими цифрами округлены до ближайшего хранимого "
+                       "значения: ";
+    for (std::size_t k = 0; k < rounded.size(); ++k)
+        note += (k ? "; " : "") + rounded[k].Typed + " -> " + ShortestText(rounded[k].Stored) +
+                " (" + rounded[k].Place + ")";
+    return note + ".";
+}
+
+void TTask::WriteNotes(TRichTextSink& sink) const {
+    for (const std::string& note : FNotes) {
+        EndLine(sink);
+        EndLine(sink);
+        WriteCaption(sink, note);
+    }
 }
 
 void TTask::WriteOutcome(TRichTextSink& sink) const {
@@ -320,6 +346,11 @@ void TTask::SolveTask(TRichTextSink& sink) {
     WriteOutcome(sink);
     FAnswer = FindAnswer(*this);
     WriteAnswer(sink);
+    // The report is whole and the verdict stands; only a number the outcome
+    // shows that no double can hold is an error.
+    if (FTaskSolved && !FTaskInfinite &&
+        (!std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(FBestValue)))
+        throw EOverflow();
 }
 
 } // namespace kv

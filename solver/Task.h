@@ -10,6 +10,7 @@
 #include "Answer.h"
 #include "Arith.h"
 #include "Exact.h"
+#include "NumberText.h"
 #include "RichText.h"
 #include "Types.h"
 
@@ -18,6 +19,9 @@ namespace kv {
 // The two fixed line triples (a1, a2, b): x1 = 0 is the x2 axis, x2 = 0 the x1 axis.
 inline const TVector X2AxisLine{1, 0, 0};
 inline const TVector X1AxisLine{0, 1, 0};
+
+// The note that says which numbers were stored rounded (empty for none).
+std::string RoundingNote(const std::vector<TRoundedNumber>& rounded);
 
 class TTask {
 public:
@@ -39,6 +43,10 @@ public:
     // and the region's vertices. Kind None before the first solve and after a
     // solve that stopped on an arithmetic error.
     TAnswer FAnswer;
+    // What taking the problem in changed, one sentence each (bounds written
+    // as rows, numbers stored rounded); the statement ends with them. Set by
+    // the file reader and the entry dialog; not part of the problem.
+    std::vector<std::string> FNotes;
 
     // Whether (x1, x2) passes x1, x2 >= 0 (when nonNegative) and constraint i,
     // decided exactly for the row as typed at the point's binary value (see
@@ -57,15 +65,18 @@ public:
     // Solves the problem by examining every candidate vertex, writes the
     // statement and the outcome into the sink and sets sx, sy, FTaskSolved and
     // FTaskInfinite; then finds the whole answer (FAnswer) and appends it as
-    // the report's last line. On an arithmetic error it leaves both flags False and sx, sy
-    // as they were, keeps what the report holds so far, and rethrows.
+    // the report's last line. Every verdict is exact; when the optimum it
+    // reports has a coordinate or value beyond the double range, the report,
+    // the flags and the answer stand (that number is an infinity) and it then
+    // raises EOverflow.
     void SolveTask(TRichTextSink& sink);
 
     // SolveTask without the report: the vertex search and the unboundedness
-    // test. Every verdict is exact for the problem as typed; sx, sy and
-    // FBestValue are the exact values rounded once. FTaskSolved is left True
-    // also when FTaskInfinite is (SolveTask resets it when it classifies the
-    // outcome). Same error behaviour as SolveTask.
+    // test, decided exactly for the problem as typed before any number is
+    // rounded; sx, sy and FBestValue are the exact values rounded once, an
+    // infinity of the right sign beyond the double range. FTaskSolved is left
+    // True also when FTaskInfinite is (SolveTask resets it when it classifies
+    // the outcome). Raises nothing.
     void SearchVertex();
 
     // True when a vertex was accepted (a recorded line is not the zero vector)
@@ -77,8 +88,10 @@ public:
     // Sign text of row i: "=", ">=" or "<=".
     std::string SignToStr(int i) const;
 
-    // Writes the problem statement (clears the sink first).
+    // Writes the problem statement (clears the sink first), FNotes last.
     void WriteStatement(TRichTextSink& sink) const;
+    // Appends FNotes, each on a line of its own.
+    void WriteNotes(TRichTextSink& sink) const;
     // Appends the outcome of the last solve as SolveTask classified it: no
     // objective, infinitely many solutions (FTaskInfinite), solved at sx, sy
     // with FBestValue (FTaskSolved), or no feasible solution.

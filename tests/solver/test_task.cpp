@@ -284,11 +284,12 @@ TEST(SolveTask, TaskTypeSwitchReturnsToSameReport) {
     EXPECT_EQ(Solve(t).Text(), first);
 }
 
-TEST(SolveTask, OverflowStopsCleanly) {
+// A single optimum beyond the double range: the report and the verdict
+// stand, the number that cannot be stored is an infinity, and then the solve
+// raises.
+TEST(SolveTask, OverflowOfTheShownOptimumKeepsTheVerdict) {
     // The intercept 1e300 / 1e-300 does not fit a double.
     TTask t = MakeTask({{1e-300, 1, LE, 1e300}}, 1, 1);
-    t.sx = 2;
-    t.sy = 3;
     TPlainTextSink sink;
     try {
         t.SolveTask(sink);
@@ -296,28 +297,64 @@ TEST(SolveTask, OverflowStopsCleanly) {
     } catch (const EMathError& e) {
         EXPECT_STREQ(e.what(), "Floating point overflow");
     }
-    EXPECT_FALSE(t.FTaskSolved);
+    EXPECT_TRUE(t.FTaskSolved);
     EXPECT_FALSE(t.FTaskInfinite);
-    EXPECT_EQ(t.sx, 2);
-    EXPECT_EQ(t.sy, 3);
-    // The statement written before the error stays.
-    EXPECT_EQ(sink.Lines().front(), "Уравнения ограничений: ");
-    EXPECT_EQ(sink.Text().find("-------------------------"), std::string::npos);
+    EXPECT_EQ(t.sx, HUGE_VAL);
+    EXPECT_EQ(t.sy, 0);
+    EXPECT_EQ(t.FAnswer.Kind, TAnswerKind::Point);
+    EXPECT_NE(sink.Text().find("Задача решена!"), std::string::npos) << sink.Text();
+    EXPECT_NE(sink.Text().find("Ответ: "), std::string::npos) << sink.Text();
 }
 
-TEST(SolveTask, OverflowingBestValueLeavesNoHalfOptimum) {
-    // Feasible vertex (1e300, 0) whose value 1e300 * 1e300 cannot be stored.
-    TTask t = MakeTask({{1, 0, LE, 1e300}}, 1e300, 0);
-    t.sx = 5;
-    TPlainTextSink sink;
-    EXPECT_THROW(t.SolveTask(sink), EOverflow);
-    EXPECT_EQ(t.sx, 5);
-    EXPECT_FALSE(t.FTaskSolved);
+// Problems whose answer needs no number beyond the double range are decided
+// exactly and raise nothing, however large their vertices are.
+struct HugeCase {
+    const char* name;
+    TTask task;
+    bool infinite;
+    TAnswerKind kind;
+};
+
+void PrintTo(const HugeCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class HugeVertices : public testing::TestWithParam<HugeCase> {};
+
+TEST_P(HugeVertices, VerdictWithoutOverflow) {
+    TTask t = GetParam().task;
+    TPlainTextSink sink;
+    ASSERT_NO_THROW(t.SolveTask(sink)) << sink.Text();
+    EXPECT_EQ(t.FTaskInfinite, GetParam().infinite) << sink.Text();
+    EXPECT_EQ(t.FAnswer.Kind, GetParam().kind) << sink.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SolveTask, HugeVertices,
+    testing::Values(
+        // Unbounded along (0; 1); the best vertex (1e308, 0) has f = 2e308.
+        HugeCase{"UnboundedPastAHugeVertex", MakeTask({{1, 0, LE, 1e308}}, 2, 1), true,
+                 TAnswerKind::Unbounded},
+        // min x2 on 1e-200 x1 >= 1e200: a ray from (1e400, 0).
+        HugeCase{"RayFromAVertexBeyondRange", MakeTask({{1e-200, 0, GE, 1e200}}, 0, 1, ttMinimize),
+                 true, TAnswerKind::Ray}),
+    [](const testing::TestParamInfo<HugeCase>& info) { return info.param.name; });
 
 TEST(IsTaskInfinite, NothingAcceptedIsFalse) {
     TTask t = MakeTask({{0, 0, LE, 5}}, 1, 1);
     TVector zero(3, 0.0);
     EXPECT_FALSE(t.IsTaskInfinite(zero, zero, 0));
     EXPECT_TRUE(t.IsTaskInfinite(X2AxisLine, X1AxisLine, 0));
+}
+
+// The statement ends with the notes on how the problem was taken in.
+TEST(WriteStatement, EndsWithTheNotes) {
+    TTask t = MakeTask({{1, 0, LE, 0.3}}, 1, 0);
+    t.FNotes.push_back(RoundingNote({{"0.30000000000000001", 0.3, "строка 4"}}));
+    TPlainTextSink sink;
+    t.WriteStatement(sink);
+    EXPECT_EQ(sink.Lines().back(),
+              "Числа с 16 и более значащими цифрами округлены до ближайшего хранимого значения: "
+              "0.30000000000000001 -> 0.3 (строка 4).");
+    EXPECT_EQ(RoundingNote({}), "");
 }
