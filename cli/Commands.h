@@ -11,9 +11,13 @@ namespace kv::cli {
 
 enum class TSolveStatus { Solved, BadFile, Overflow };
 
-// Reads the problem file into task and solves it into sink. A file that cannot
-// be used, or an overflow during the solve, is reported on stderr; after an
-// overflow the task holds what the solve left (both flags False).
+// Reads the problem file into task: "-" and /dev/stdin are standard input
+// (a pipe too), read to its end up to the reader's size limit.
+bool ReadProblem(const std::string& fileName, TTask& task, std::string& error);
+// Reads the problem file (ReadProblem) and solves it into sink. A file that
+// cannot be used, the reader's notes and an overflow of a number the report
+// shows are reported on stderr; after an overflow the task and the report
+// hold the whole verdict.
 TSolveStatus ReadAndSolve(const std::string& fileName, TTask& task, TPlainTextSink& sink);
 
 // argv[0] is the subcommand name.

@@ -138,9 +138,9 @@ void PrintJson(const TTask& task, const TPlainTextSink& sink) {
         report += (k ? "\n" : "") + lines[k];
     std::string json = "{\"outcome\": " + JsonString(outcome);
     if (outcome == "solved") {
-        json += ", \"x1\": " + JsonNumber(task.sx);
-        json += ", \"x2\": " + JsonNumber(task.sy);
-        json += ", \"value\": " + JsonNumber(task.FBestValue);
+        json += ", \"x1\": " + JsonValue(task.sx);
+        json += ", \"x2\": " + JsonValue(task.sy);
+        json += ", \"value\": " + JsonValue(task.FBestValue);
     }
     json += ", " + JsonAnswer(task.FAnswer);
     json += ", \"report\": " + JsonString(report) + "}\n";
@@ -151,8 +151,10 @@ void PrintJson(const TTask& task, const TPlainTextSink& sink) {
 
 const char* SolveUsage() {
     return "kvartalis-cli solve [--json] FILE.lp\n"
-           "  Solves the problem in FILE.lp and prints the report, line by line, as the\n"
-           "  program's report pane shows it. Numbers use your locale's decimal separator.\n"
+           "  Solves the problem in FILE.lp (- or /dev/stdin: standard input, up to\n"
+           "  1 MiB) and prints the report, line by line, as the program's report pane\n"
+           "  shows it. Numbers use your locale's decimal separator. Notes on how the file\n"
+           "  was taken (bounds written as rows, numbers stored rounded) go to stderr.\n"
            "  With --json it prints one JSON object instead:\n"
            "    {\"outcome\": \"solved\" | \"infinite\" | \"infeasible\" | \"no_objective\",\n"
            "     \"x1\": ..., \"x2\": ..., \"value\": ..., \"report\": \"the report's lines\"}\n"
@@ -174,17 +176,27 @@ const char* SolveUsage() {
            "  set, or for \"infeasible\" a smallest set of rows that cannot hold together;\n"
            "  \"all\" means no objective on a feasible region. A row R is named by its\n"
            "  letter, \"A\" for the first row of the file, or \"x1 ≥ 0\", \"x2 ≥ 0\". A\n"
-           "  coordinate beyond the double range is null. If the numbers are so large\n"
-           "  that the solve overflows, it prints \"Floating point overflow\" on stderr\n"
-           "  and exits with 1.\n";
+           "  coordinate beyond the double range is null. If the optimum it reports has\n"
+           "  a number beyond the double range, it prints \"Floating point overflow\" on\n"
+           "  stderr, still prints the report (that number null in JSON) and exits with 1.\n";
+}
+
+bool ReadProblem(const std::string& fileName, TTask& task, std::string& error) {
+    // "-" is standard input, and so is /dev/stdin, which may be a pipe: read
+    // from the descriptor itself, waiting as a filter does.
+    if (fileName == "-" || fileName == "/dev/stdin")
+        return ReadLpStream(0, fileName == "-" ? "(стандартный ввод)" : fileName, task, error);
+    return ReadLpFile(fileName, task, error);
 }
 
 TSolveStatus ReadAndSolve(const std::string& fileName, TTask& task, TPlainTextSink& sink) {
     std::string error;
-    if (!ReadLpFile(fileName, task, error)) {
+    if (!ReadProblem(fileName, task, error)) {
         Complain(error);
         return TSolveStatus::BadFile;
     }
+    for (const std::string& note : task.FNotes)
+        Complain(fileName + ": " + note);
     try {
         task.SolveTask(sink);
     } catch (const EMathError& e) {
@@ -224,16 +236,19 @@ int RunSolve(int argc, char** argv) {
 
     TTask task;
     TPlainTextSink sink;
-    if (ReadAndSolve(files[0], task, sink) != TSolveStatus::Solved)
+    const TSolveStatus status = ReadAndSolve(files[0], task, sink);
+    if (status == TSolveStatus::BadFile)
         return 1;
 
+    // After an overflow the verdict stands: the report is printed with the
+    // number that cannot be stored (null in JSON), and the exit status is 1.
     if (json) {
         PrintJson(task, sink);
     } else {
         for (const std::string& line : sink.Lines())
             std::printf("%s\n", line.c_str());
     }
-    return 0;
+    return status == TSolveStatus::Solved ? 0 : 1;
 }
 
 } // namespace kv::cli

@@ -29,6 +29,8 @@ void PrintHelp(FILE* out) {
                  "  end\n"
                  "\n"
                  "%s\n%s\n%s\n"
+                 "kvartalis-cli --version prints the version.\n"
+                 "\n"
                  "Exit status: 0 when done (whatever the outcome: solved, infinitely many\n"
                  "solutions, no feasible solution, no objective), 1 when the problem file\n"
                  "cannot be used, the numbers overflow, or the picture or the standard\n"
@@ -57,6 +59,10 @@ int Run(int argc, char** argv) {
     const std::string cmd = argv[1];
     if (cmd == "--help" || cmd == "-h" || cmd == "help") {
         PrintHelp(stdout);
+        return 0;
+    }
+    if (cmd == "--version") {
+        std::printf("kvartalis-cli %s\n", KVARTALIS_VERSION);
         return 0;
     }
     if (cmd == "solve")

@@ -339,16 +339,82 @@ TEST(Cli, BadFileAndOverflowExitWithOne) {
     EXPECT_EQ(r.Out, "");
     EXPECT_NE(r.Err.find(missing), std::string::npos) << r.Err;
 
-    // The x1 intercept 1e300 / 1e-300 does not fit a double.
+    // The optimum's x1, 1e300 / 1e-300, does not fit a double: the verdict is
+    // printed all the same, with null for that coordinate.
     const std::string huge =
         dir.Write("o.lp", "max\n obj: x1\nst\n c: 1e-300 x1 + x2 <= 1e300\nend\n");
     for (const bool json : {false, true}) {
         r = RunCli(json ? std::vector<std::string>{"solve", "--json", huge}
-                        : std::vector<std::string>{"solve", huge});
+                        : std::vector<std::string>{"solve", huge},
+                   "LC_ALL=C");
         EXPECT_EQ(r.Status, 1);
-        EXPECT_EQ(r.Out, "");
         EXPECT_EQ(r.Err, "Floating point overflow\n");
+        EXPECT_NE(r.Out.find(json ? "\"x1\": null, \"x2\": 0" : "Задача решена!"),
+                  std::string::npos)
+            << r.Out;
     }
+}
+
+// Answers that show no number beyond the double range exit 0, whatever the
+// size of the vertices the search passes.
+struct HugeCliCase {
+    const char* name;
+    const char* text;
+    const char* outcome;
+};
+
+void PrintTo(const HugeCliCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HugeVertex : public testing::TestWithParam<HugeCliCase> {};
+
+TEST_P(HugeVertex, VerdictWithoutOverflow) {
+    TempDir dir("kv-cli");
+    const std::string file = dir.Write("h.lp", GetParam().text);
+    const TRun r = RunCli({"solve", "--json", file}, "LC_ALL=C");
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Out.find(std::string("{\"outcome\": \"") + GetParam().outcome + "\""),
+              std::string::npos)
+        << r.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, HugeVertex,
+    testing::Values(
+        HugeCliCase{"Unbounded", "max\n obj: 2 x1 + x2\nst\n c: x1 <= 1e308\nend\n", "infinite"},
+        HugeCliCase{"Ray", "min\n obj: x2\nst\n c: 1e-200 x1 >= 1e200\nend\n", "infinite"}),
+    [](const testing::TestParamInfo<HugeCliCase>& info) { return info.param.name; });
+
+// The version; standard input as "-" and as /dev/stdin through a pipe.
+TEST(Cli, VersionAndStandardInput) {
+    TRun r = RunCli({"--version"});
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_EQ(r.Out.rfind("kvartalis-cli ", 0), 0u) << r.Out;
+
+    TempDir dir("kv-cli");
+    const std::string file = dir.Write("p.lp", "max\n obj: x1\nst\n c: x1 + x2 <= 2\nend\n");
+    for (const char* name : {"-", "/dev/stdin"}) {
+        r = RunCli({"solve", "--json", name}, "cat " + ShellQuote(file) + " | LC_ALL=C");
+        EXPECT_EQ(r.Status, 0) << name << ": " << r.Err;
+        EXPECT_NE(r.Out.find("\"x1\": 2"), std::string::npos) << name << ": " << r.Out;
+    }
+    // More than the limit through a pipe is refused, not read for ever.
+    r = RunCli({"solve", "-"}, "head -c 2000000 /dev/zero |");
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_NE(r.Err.find("слишком велик"), std::string::npos) << r.Err;
+}
+
+// Numbers stored rounded are named on standard error; the report's statement
+// says the same.
+TEST(Cli, RoundedNumbersAreNotedOnStandardError) {
+    TempDir dir("kv-cli");
+    const std::string file = dir.Write(
+        "r.lp", "min\n obj: x1\nst\n c1: x1 <= 0.3\n c2: x1 >= 0.30000000000000001\nend\n");
+    const TRun r = RunCli({"solve", file}, "LC_ALL=C");
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Err.find("0.30000000000000001 -> 0.3 (строка 5)"), std::string::npos) << r.Err;
+    EXPECT_NE(r.Out.find("0.30000000000000001 -> 0.3"), std::string::npos) << r.Out;
 }
 
 // A negative zero (here the objective -x1 - x2 at the origin) is written 0.
@@ -408,8 +474,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"JunkByte", "junk.lp", "max\n obj: x1\nst\n c: x1 + \xFF <= 1\nend\n",
                     "junk.lp:4: character '\\xFF' not recognized\n"},
         MessageCase{"ControlsInTheFileName", "a\x1B[2J\xC2\x9B\xFF\t.lp", nullptr,
-                    "a\\x1B[2J\\u009B\\xFF\\x09.lp: cannot open the file"},
-        MessageCase{"RussianFileName", "задача.lp", nullptr, "задача.lp: cannot open the file"}),
+                    "a\\x1B[2J\\u009B\\xFF\\x09.lp: не удаётся открыть файл"},
+        MessageCase{"RussianFileName", "задача.lp", nullptr, "задача.lp: не удаётся открыть файл"}),
     [](const testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
 
 // Standard output that cannot take the report (a full disk) is a failure:
