@@ -354,17 +354,18 @@ TEST(AnswerReport, FollowsTheOutcome) {
                                AnswerSentence(t.FAnswer, t.FTaskType));
 }
 
-// An arithmetic error in the search leaves no answer, not the one from before.
-TEST(AnswerReport, OverflowLeavesNone) {
+// An optimum beyond the double range raises, and the answer found for this
+// problem stands (not the one from before).
+TEST(AnswerReport, OverflowKeepsTheAnswer) {
     TTask t = MakeTask({{1e-300, 1, LE, 1e300}}, 1, 0);
     TTask small = MakeTask({{1, 1, LE, 4}}, 1, 0);
     Solve(small);
     ASSERT_EQ(small.FAnswer.Kind, TAnswerKind::Point);
     t.FAnswer = small.FAnswer;
     EXPECT_THROW(Solve(t), EOverflow);
-    EXPECT_EQ(t.FAnswer.Kind, TAnswerKind::None);
-    EXPECT_TRUE(t.FAnswer.Vertices.empty());
-    EXPECT_EQ(AnswerSentence(t.FAnswer, t.FTaskType), "");
+    EXPECT_EQ(t.FAnswer.Kind, TAnswerKind::Point);
+    ASSERT_EQ(t.FAnswer.Points.size(), 1u);
+    EXPECT_EQ(t.FAnswer.Points[0].X1, HUGE_VAL);
 }
 
 } // namespace

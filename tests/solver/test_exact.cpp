@@ -198,20 +198,26 @@ TEST(ExactKernel, RoundsOnceToNearest) {
     big.SearchVertex();
     EXPECT_EQ(big.sx, DBL_MAX);
     EXPECT_EQ(big.FBestValue, DBL_MAX);
+    // Beyond the range: an infinity of the value's sign, the verdict kept.
     TTask over = MakeTask({{0.1, 0, LE, DBL_MAX}}, 1, 0);
-    EXPECT_THROW(over.SearchVertex(), EOverflow);
+    over.SearchVertex();
+    EXPECT_TRUE(over.FTaskSolved);
+    EXPECT_EQ(over.sx, HUGE_VAL);
 }
 
-TEST(ExactKernel, OverflowInTheReportedValueStopsTheSolve) {
-    // The vertex (1e300, 0) is fine; its value 1e300 * 1e300 is not.
+TEST(ExactKernel, OverflowInTheReportedValueKeepsTheVerdict) {
+    // The vertex (1e300, 0) is fine; its value 1e300 * 1e300 is not: the
+    // search keeps the optimum, and the solve raises once the report is whole.
     TTask t = MakeTask({{1e-300, 0, EQ, 1}, {0, 1, LE, 0}}, 1e300, 1e300);
-    t.sx = 4;
-    t.sy = 5;
-    EXPECT_THROW(t.SearchVertex(), EOverflow);
-    EXPECT_FALSE(t.FTaskSolved);
+    t.SearchVertex();
+    EXPECT_TRUE(t.FTaskSolved);
     EXPECT_FALSE(t.FTaskInfinite);
-    EXPECT_EQ(t.sx, 4);
-    EXPECT_EQ(t.sy, 5);
+    EXPECT_EQ(t.sx, 1e300);
+    EXPECT_EQ(t.sy, 0);
+    EXPECT_EQ(t.FBestValue, HUGE_VAL);
+    TPlainTextSink sink;
+    EXPECT_THROW(t.SolveTask(sink), EOverflow);
+    EXPECT_TRUE(t.FTaskSolved);
 }
 
 } // namespace
