@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryFile>
 
 #include "KvApplication.h"
 #include "LpFile.h"
@@ -30,6 +29,12 @@ QString FromLocalText(const std::string& text) {
 }
 
 const QString kRecentKey = QStringLiteral("RecentFiles");
+
+// Before the reader's message, which names the file (and the line) and says
+// what is wrong.
+QString CannotOpenProblem(const std::string& message) {
+    return QStringLiteral("Не удалось открыть задачу.\n") + FromLocalText(message);
+}
 
 QSettings UserSettings() {
     return QSettings(QSettings::UserScope, QStringLiteral("kvartalis"),
@@ -58,6 +63,8 @@ TTask TaskFromEntry(const TNewTaskForm& form, int m) {
     task.A = form.NMatrix();
     task.B = form.Vectorb();
     task.C = form.Vectorc();
+    if (!form.Rounded().empty())
+        task.FNotes.push_back(RoundingNote(form.Rounded()));
     return task;
 }
 
@@ -89,9 +96,7 @@ bool ReadProblemFile(const QString& fileName, TTask& task, QString& error) {
     std::string message;
     if (ReadLpFile(QFile::encodeName(fileName).toStdString(), task, message))
         return true;
-    // The reader's message starts with the file name and says what is wrong
-    // (and on which line) in its own words.
-    error = QStringLiteral("Не удалось открыть задачу.\n") + FromLocalText(message);
+    error = CannotOpenProblem(message);
     return false;
 }
 
@@ -127,18 +132,17 @@ const std::vector<TExample>& Examples() {
 bool ReadExample(const TExample& example, TTask& task, QString& error) {
     const QString resource = QStringLiteral(":/examples/") + example.File;
     QFile source(resource);
-    // GLPK reads only real files: the example goes through a private
-    // temporary copy, removed when this returns.
-    QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/kvartalis-XXXXXX.lp"));
-    if (!source.open(QIODevice::ReadOnly) || !copy.open() || copy.write(source.readAll()) < 0 ||
-        !copy.flush()) {
+    // The reader parses the bytes it is given: no copy of the example is
+    // written anywhere.
+    if (!source.open(QIODevice::ReadOnly)) {
         error =
-            QStringLiteral("Не удалось открыть пример %1: %2").arg(resource, copy.errorString());
+            QStringLiteral("Не удалось открыть пример %1: %2").arg(resource, source.errorString());
         return false;
     }
-    if (ReadProblemFile(copy.fileName(), task, error))
+    std::string message;
+    if (ReadLpText(source.readAll().toStdString(), resource.toStdString(), task, message))
         return true;
-    error.replace(copy.fileName(), resource);
+    error = CannotOpenProblem(message);
     return false;
 }
 

@@ -22,6 +22,26 @@ int SignBoxHeight(const QComboBox& design) {
     throw EConvertError("'" + typed.toStdString() + "' is not a valid floating point value");
 }
 
+[[noreturn]] void ThrowNotStorable(const QString& typed, const QString& cell, TNumberFate fate) {
+    throw EConvertError("Число «" + typed.trimmed().toStdString() + "»" +
+                        (cell.isEmpty() ? std::string() : " (" + cell.toStdString() + ")") + ": " +
+                        NumberRefusalSentence(fate) + ".");
+}
+
+// The cells' names in messages, after the report's row letters.
+QString RowLetter(int r) {
+    return QString(QChar(u'A' + r));
+}
+QString MatrixCellName(int c, int r) {
+    return QStringLiteral("коэффициент при x%1 в строке %2").arg(c + 1).arg(RowLetter(r));
+}
+QString RightSideCellName(int, int r) {
+    return QStringLiteral("правая часть строки %1").arg(RowLetter(r));
+}
+QString ObjectiveCellName(int c, int) {
+    return QStringLiteral("коэффициент при x%1 целевой функции").arg(c + 1);
+}
+
 } // namespace
 
 QString DotToComma(const QString& text) {
@@ -30,12 +50,17 @@ QString DotToComma(const QString& text) {
     return result;
 }
 
-double CellToFloat(const QString& text) {
+double CellToFloat(const QString& text, const QString& cell, std::vector<TRoundedNumber>* rounded) {
     // The trimming is Qt's (Unicode spaces too); the rest is the number text's parser.
-    const std::optional<double> value = TextToFloat(text.trimmed().toStdString());
-    if (!value)
+    const std::string typed = text.trimmed().toStdString();
+    const TTypedNumber n = ReadTypedNumber(typed);
+    if (n.Fate == TNumberFate::TooSmall)
+        ThrowNotStorable(text, cell, n.Fate);
+    if (!Storable(n.Fate))
         ThrowNotANumber(text);
-    return *value;
+    if (n.Fate == TNumberFate::Rounded && rounded)
+        rounded->push_back({typed, n.Value, cell.toStdString()});
+    return n.Value;
 }
 
 void FillZero(TStringGrid& grid) {
@@ -44,24 +69,26 @@ void FillZero(TStringGrid& grid) {
             grid.SetCell(c, r, QStringLiteral("0"));
 }
 
-void GridToMatrix(const TStringGrid& grid, TMatrix& matrix) {
+void GridToMatrix(const TStringGrid& grid, TMatrix& matrix, TCellName name,
+                  std::vector<TRoundedNumber>* rounded) {
     TMatrix result(static_cast<std::size_t>(grid.RowCount()),
                    TVector(static_cast<std::size_t>(grid.ColCount())));
     for (int r = 0; r < grid.RowCount(); ++r)
         for (int c = 0; c < grid.ColCount(); ++c)
             result[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
-                CellToFloat(grid.Cell(c, r));
+                CellToFloat(grid.Cell(c, r), name ? name(c, r) : QString(), rounded);
     matrix = std::move(result);
 }
 
-void GridToVector(const TStringGrid& grid, TVector& vector) {
+void GridToVector(const TStringGrid& grid, TVector& vector, TCellName name,
+                  std::vector<TRoundedNumber>* rounded) {
     TVector result;
     if (grid.RowCount() == 1) {
         for (int c = 0; c < grid.ColCount(); ++c)
-            result.push_back(CellToFloat(grid.Cell(c, 0)));
+            result.push_back(CellToFloat(grid.Cell(c, 0), name ? name(c, 0) : QString(), rounded));
     } else if (grid.ColCount() > 0) {
         for (int r = 0; r < grid.RowCount(); ++r)
-            result.push_back(CellToFloat(grid.Cell(0, r)));
+            result.push_back(CellToFloat(grid.Cell(0, r), name ? name(0, r) : QString(), rounded));
     }
     vector = std::move(result);
 }
@@ -240,9 +267,10 @@ void TNewTaskForm::OKButtonClick() {
     TMatrix matrix;
     TVector b;
     TVector c;
-    GridToMatrix(*f.MatrixNGrid, matrix);
-    GridToVector(*f.VectorbGrid, b);
-    GridToVector(*f.VectorCGrid, c);
+    std::vector<TRoundedNumber> rounded;
+    GridToMatrix(*f.MatrixNGrid, matrix, MatrixCellName, &rounded);
+    GridToVector(*f.VectorbGrid, b, RightSideCellName, &rounded);
+    GridToVector(*f.VectorCGrid, c, ObjectiveCellName, &rounded);
 
     int n = FN;
     for (int i = 0; i < FM && i < static_cast<int>(FSigns.size()); ++i) {
@@ -262,6 +290,7 @@ void TNewTaskForm::OKButtonClick() {
     FNMatrix = std::move(matrix);
     FVectorb = std::move(b);
     FVectorc = std::move(c);
+    FRounded = std::move(rounded);
     accept();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ConvertError.h"
+#include "NumberText.h"
 #include "Types.h"
 
 namespace Ui {
@@ -45,6 +46,8 @@ public:
     const TMatrix& NMatrix() const { return FNMatrix; }
     const TVector& Vectorb() const { return FVectorb; }
     const TVector& Vectorc() const { return FVectorc; }
+    // The cells whose numbers are stored rounded (16 or more significant digits).
+    const std::vector<TRoundedNumber>& Rounded() const { return FRounded; }
     // Sign code of row index: 0 "=", 1 ">=", 2 "<=". The selectors exist once
     // the dialog has been shown; an index without one raises std::out_of_range.
     int GetSign(int index) const;
@@ -96,6 +99,7 @@ private:
     TMatrix FNMatrix;
     TVector FVectorb;
     TVector FVectorc;
+    std::vector<TRoundedNumber> FRounded;
 };
 
 // Grid routines of the dialog.
@@ -106,15 +110,23 @@ QString DotToComma(const QString& text);
 // the decimal separator, whatever the locale; an exponent may follow (1e3);
 // spaces around the number are ignored. Infinities, NaNs, hexadecimal and
 // values beyond the double range are not numbers: EConvertError with the text
-// as typed.
-double CellToFloat(const QString& text);
+// as typed. A non-zero number below the normal double range is refused too,
+// naming the cell (cell: how the message names it, "" for no name). A number
+// stored as a different decimal (16 or more significant digits) is taken and,
+// when rounded is given, added to it with the cell's name.
+double CellToFloat(const QString& text, const QString& cell = {},
+                   std::vector<TRoundedNumber>* rounded = nullptr);
+// How a message names the cell of column c, row r of a grid.
+using TCellName = QString (*)(int c, int r);
 // Every cell "0".
 void FillZero(TStringGrid& grid);
 // RowCount rows of ColCount values; element [r][c] is the cell of column c, row r.
-void GridToMatrix(const TStringGrid& grid, TMatrix& matrix);
+void GridToMatrix(const TStringGrid& grid, TMatrix& matrix, TCellName name = nullptr,
+                  std::vector<TRoundedNumber>* rounded = nullptr);
 // A grid of one row: its values left to right; any other grid: its first
 // column top to bottom.
-void GridToVector(const TStringGrid& grid, TVector& vector);
+void GridToVector(const TStringGrid& grid, TVector& vector, TCellName name = nullptr,
+                  std::vector<TRoundedNumber>* rounded = nullptr);
 // Sizes the grid to its cells: the widths (heights) plus one line per cell and
 // the border line.
 void FitGridSize(TStringGrid& grid);

@@ -267,27 +267,27 @@ private slots:
         QTest::newRow("three variables")
             << TBadKind::Text
             << QByteArray("maximize\n obj: x1 + x2 + x3\nsubject to\n c1: x1 + x3 <= 4\nend\n")
-            << "'x3'";
+            << "«x3»";
         QTest::newRow("integer section")
             << TBadKind::Text
             << QByteArray("maximize\n obj: x1\nsubject to\n c1: x1 <= 4\ngeneral\n x1\nend\n")
-            << "integer";
-        QTest::newRow("bounds")
+            << "непрерывны";
+        QTest::newRow("negative bound")
             << TBadKind::Text
-            << QByteArray("maximize\n obj: x1\nsubject to\n c1: x1 <= 4\nbounds\n x2 <= 5\nend\n")
-            << "bounds";
+            << QByteArray("maximize\n obj: x1\nsubject to\n c1: x1 <= 4\nbounds\n x2 >= -5\nend\n")
+            << "bad.lp:6: отрицательная";
         QByteArray eleven = "maximize\n obj: x1\nsubject to\n";
         for (int i = 1; i <= 11; ++i)
             eleven += " c" + QByteArray::number(i) + ": x1 <= " + QByteArray::number(i) + "\n";
         QTest::newRow("11 rows") << TBadKind::Text << eleven + "end\n"
-                                 << "11 constraints";
+                                 << "bad.lp:14: ограничений";
         QTest::newRow("over 1 MiB")
             << TBadKind::Text << QByteArray("\\ ") + QByteArray((1 << 20) + 10, 'x') + "\n"
-            << "too large";
+            << "слишком велик";
         QTest::newRow("empty file") << TBadKind::Text << QByteArray() << "bad.lp";
-        QTest::newRow("folder") << TBadKind::Folder << QByteArray() << "not a regular file";
-        QTest::newRow("pipe") << TBadKind::Pipe << QByteArray() << "not a regular file";
-        QTest::newRow("missing") << TBadKind::Missing << QByteArray() << "cannot open";
+        QTest::newRow("folder") << TBadKind::Folder << QByteArray() << "не обычный файл";
+        QTest::newRow("pipe") << TBadKind::Pipe << QByteArray() << "не обычный файл";
+        QTest::newRow("missing") << TBadKind::Missing << QByteArray() << "не удаётся открыть";
         QTest::newRow("unreadable") << TBadKind::Unreadable << kWorkedExampleFile << "bad.lp";
     }
     void openBadFile() {
@@ -674,6 +674,22 @@ private slots:
             QCOMPARE(t.FAnswer.Rows, std::vector<int>({0, 1, 2}));
         if (file == "single-point.lp")
             QCOMPARE(t.FAnswer.Vertices.size(), std::size_t(1));
+    }
+
+    // An example is read from the program's own bytes: no temporary copy, so
+    // a temporary folder that cannot be used changes nothing.
+    void examplesNeedNoTemporaryFolder() {
+        const QByteArray old = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(Dir->filePath("missing-folder")));
+        kv::TTask task;
+        QString error;
+        const bool ok = kv::ReadExample(kv::Examples().front(), task, error);
+        if (old.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", old);
+        QVERIFY2(ok, qPrintable(error));
+        QCOMPARE(task.FM, 2);
     }
 
     // The menu holds every problem of examples/, under its title; Save offers

@@ -120,6 +120,8 @@ private slots:
     void surplusColumns();
     void decimalInput_data();
     void decimalInput();
+    void unstorableCells_data();
+    void unstorableCells();
     void typedCellReachesOk();
     void clickedOkErrorReachesApplication();
     void selectionFollowsFocus();
@@ -326,7 +328,7 @@ void TestNewTaskForm::decimalInput_data() {
     const Case cases[] = {
         {"1.5", true, 1.5},        {"1,5", true, 1.5},   {"1e3", true, 1000}, {"-2", true, -2},
         {"+1.25", true, 1.25},     {" 3 ", true, 3},     {",5", true, 0.5},   {"2,", true, 2},
-        {"-1,5E-2", true, -0.015}, {"1e-999", true, 0},  {"abc", false, 0},   {"", false, 0},
+        {"-1,5E-2", true, -0.015}, {"0e-999", true, 0},  {"abc", false, 0},   {"", false, 0},
         {"1,2,3", false, 0},       {"1.2.3", false, 0},  {"inf", false, 0},   {"nan", false, 0},
         {"1e999", false, 0},       {"-1e999", false, 0}, {"0x10", false, 0},  {"1e", false, 0},
         {"+", false, 0},           {"1 000", false, 0},  {"١", false, 0},
@@ -368,6 +370,52 @@ void TestNewTaskForm::decimalInput() {
         QVERIFY(form.Vectorb().empty());
         QVERIFY(form.NMatrix().empty());
         QCOMPARE(b->Cell(0, 1), typed);
+    }
+}
+
+// A non-zero number below the normal double range is refused naming its cell;
+// one that is stored as a different decimal is taken and named in Rounded().
+void TestNewTaskForm::unstorableCells_data() {
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("subnormal right-hand side") << "VectorbGrid" << 0 << 1 << "1e-310"
+                                               << "правая часть строки B" << true;
+    QTest::newRow("below every double") << "MatrixNGrid" << 1 << 0 << "-1e-400"
+                                        << "коэффициент при x2 в строке A" << true;
+    QTest::newRow("smallest subnormal objective") << "VectorCGrid" << 1 << 0 << "4,9e-324"
+                                                  << "коэффициент при x2 целевой функции" << true;
+    QTest::newRow("seventeen digits") << "VectorbGrid" << 0 << 0 << "0.30000000000000001"
+                                      << "правая часть строки A" << false;
+    QTest::newRow("sixteen digits") << "MatrixNGrid" << 0 << 1 << "9007199254740993"
+                                    << "коэффициент при x1 в строке B" << false;
+}
+
+void TestNewTaskForm::unstorableCells() {
+    QFETCH(QString, grid);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, cell);
+    QFETCH(bool, refused);
+    TShownForm shown(2);
+    TNewTaskForm& form = shown.Form;
+    Grid(form, grid.toLatin1().constData())->SetCell(col, row, typed);
+    const QString error = RunOk(form);
+    if (refused) {
+        QVERIFY2(error.contains("«" + typed + "»"), qPrintable(error));
+        QVERIFY2(error.contains(cell), qPrintable(error));
+        QVERIFY2(error.contains("меньше 2,2E-308"), qPrintable(error));
+        QVERIFY(form.isVisible());
+        QVERIFY(form.Vectorb().empty());
+    } else {
+        QCOMPARE(error, QString());
+        QCOMPARE(form.Rounded().size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(form.Rounded()[0].Typed), typed);
+        QCOMPARE(QString::fromStdString(form.Rounded()[0].Place), cell);
     }
 }
 
