@@ -534,8 +534,9 @@ private slots:
                                               kBlack, 12, false}}));
     }
 
-    // A solve that overflows: the message is shown once, the flags say
-    // nothing was found, and later paints raise nothing.
+    // A solve whose optimum has a coordinate beyond the double range: the
+    // message is shown once, the verdict stands, and later paints raise
+    // nothing.
     void overflowShowsOneMessage() {
         TModalDriver driver;
         EnterProblem(driver, {{{"1e-300", "1e-300", kv::sgLessEqual, "1e300"}}, "1", "1"});
@@ -543,8 +544,9 @@ private slots:
         QVERIFY(driver.Done());
         QCOMPARE(Errors.size(), 1);
         QVERIFY2(Errors[0].contains("overflow", Qt::CaseInsensitive), qPrintable(Errors[0]));
-        QVERIFY(!Form->Task().FTaskSolved);
+        QVERIFY(Form->Task().FTaskSolved);
         QVERIFY(!Form->Task().FTaskInfinite);
+        QVERIFY2(PaneText(*Form).contains("Ответ: "), qPrintable(PaneText(*Form)));
         Form->repaint();
         Form->resize(Form->size() + QSize(20, 20));
         QTRY_COMPARE(Form->PaintBuffer().Width(), 704);
