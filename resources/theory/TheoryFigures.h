@@ -95,30 +95,30 @@ inline std::vector<TTheoryFigure> TheoryFigures() {
          MakeTask({{1, 2, sgLessEqual, 8}, {3, 1, sgLessEqual, 9}}, 1, 1, ttMaximize),
          TFigureStage::Answer, TAnswerKind::Point,
          "Максимум f = 5 достигается в единственной точке (2; 3)", 72},
+        // Two equations: the region is the one point where their lines meet.
+        {"img7.jpg", 330, 330,
+         MakeTask({{1, 1, sgEqual, 4}, {1, -2, sgEqual, -2}}, 1, 3, ttMaximize),
+         TFigureStage::Answer, TAnswerKind::Point,
+         "Максимум f = 8 достигается в единственной точке (2; 2)", 45},
         // The level line is parallel to the side it touches last. The region
         // is unbounded, the minimum is not.
         // c = (2; 2), not (1; 1): the arrow's tip stays off the optimal side.
-        {"img7.jpg", 330, 330, TheoryOpenStrip(2, 2, ttMinimize), TFigureStage::Answer,
+        {"img8.jpg", 330, 330, TheoryOpenStrip(2, 2, ttMinimize), TFigureStage::Answer,
          TAnswerKind::Segment, "Минимум f = 4 достигается на всём отрезке [(0; 2), (2; 0)]", 20},
         // The level line lies along a side that goes on without end.
-        {"img8.jpg", 330, 330,
+        {"img9.jpg", 330, 330,
          MakeTask({{-1, 1, sgLessEqual, 1}, {1, 1, sgGreaterEqual, 3}}, -1, 1, ttMaximize),
          TFigureStage::Answer, TAnswerKind::Ray,
          "Максимум f = 1 достигается на луче x1 = 1 + t, x2 = 2 + t, t ≥ 0", 20},
         // The region's only direction (1; 1) is not c = (2; 1), yet f grows
         // along it.
-        {"img9.jpg", 330, 330, TheoryOpenStrip(2, 1, ttMaximize), TFigureStage::Answer,
+        {"img10.jpg", 330, 330, TheoryOpenStrip(2, 1, ttMaximize), TFigureStage::Answer,
          TAnswerKind::Unbounded,
          "Целевая функция не ограничена сверху: вдоль направления (1; 1) от точки (2; 0)", 20},
         // Two parallel lines, each allowing the side away from the other.
-        {"img10.jpg", 330, 330,
+        {"img11.jpg", 330, 330,
          MakeTask({{1, 1, sgLessEqual, 2}, {1, 1, sgGreaterEqual, 5}}, 2, 1, ttMaximize),
          TFigureStage::Answer, TAnswerKind::Infeasible, "Ограничения A и B несовместны", 45},
-        // Two equations: the region is the one point where their lines meet.
-        {"img11.jpg", 330, 330,
-         MakeTask({{1, 1, sgEqual, 4}, {1, -2, sgEqual, -2}}, 1, 3, ttMaximize),
-         TFigureStage::Answer, TAnswerKind::Point,
-         "Максимум f = 8 достигается в единственной точке (2; 2)", 45},
         // The word problem's model.
         {"img12.jpg", 360, 400, TheoryGlassWorks(), TFigureStage::Answer, TAnswerKind::Point,
          "Максимум f = 36 достигается в единственной точке (2; 6)", 60},
