@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "GraphMath.h"
 #include "TaskGraph.h"
@@ -20,6 +22,38 @@ constexpr double kNoLimit = 1.7e308;
 // Tick labels can stick out of the bitmap by their own width; lines and labels
 // beyond this many pixels past the bitmap's size are invisible.
 constexpr int kLabelReach = 128;
+// A tick label's box from its top-left corner: digits of the 11-pixel font,
+// with a pixel to spare; an intercept ring reaches 3 pixels round its centre.
+constexpr int kTickDigitWidth = 7;
+constexpr int kTickLabelHeight = 14;
+constexpr int kRingReach = 4;
+
+// The pixels of the problem's axis intercepts, where the constraint lines
+// draw their rings.
+std::vector<std::pair<int, int>> InterceptPixels(const TTask& task, const TGraphView& view) {
+    std::vector<std::pair<int, int>> out;
+    const int m = std::min<int>(task.FM, static_cast<int>(std::min(task.A.size(), task.B.size())));
+    for (int i = 0; i < m; ++i) {
+        if (task.A[i].size() < 2)
+            continue;
+        const double a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
+        int cx = 0, cy = 0;
+        if (a2 != 0 && view.WorldToPixel(0, Stored(Extended(b) / a2), cx, cy))
+            out.emplace_back(cx, cy);
+        if (a1 != 0 && view.WorldToPixel(Stored(Extended(b) / a1), 0, cx, cy))
+            out.emplace_back(cx, cy);
+    }
+    return out;
+}
+
+bool TouchesRing(const std::vector<std::pair<int, int>>& rings, int x, int y,
+                 const std::string& text) {
+    const int w = kTickDigitWidth * static_cast<int>(text.size());
+    return std::any_of(rings.begin(), rings.end(), [&](const std::pair<int, int>& r) {
+        return r.first + kRingReach >= x && r.first - kRingReach <= x + w &&
+               r.second + kRingReach >= y && r.second - kRingReach <= y + kTickLabelHeight;
+    });
+}
 
 } // namespace
 
@@ -75,7 +109,8 @@ TGridLayout GetGridLayout(const TGraphView& view, int width, int height) {
     return g;
 }
 
-void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& options) {
+void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& options,
+              const TTask* task) {
     const int width = canvas.Width(), height = canvas.Height();
     const TGridLayout g = GetGridLayout(view, width, height);
     canvas.SetPenColor(clBlue);
@@ -83,6 +118,14 @@ void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& opti
     canvas.SetPenWidth(1);
     canvas.SetFontColor(clBlack);
     const int cx = view.FWidthdiv2, cy = view.FHeightdiv2;
+    const std::vector<std::pair<int, int>> rings =
+        task && options.FShowTask && options.FTickLabelsClearOfIntercepts
+            ? InterceptPixels(*task, view)
+            : std::vector<std::pair<int, int>>{};
+    const auto label = [&](int x, int y, const std::string& text) {
+        if (!TouchesRing(rings, x, y, text))
+            canvas.TextOut(x, y, text);
+    };
     if (options.FShowGrid)
         for (int j = 1; j <= g.count; ++j) {
             const int e = j * g.roundStep;
@@ -101,10 +144,10 @@ void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& opti
         if (!TryRoundToInt(Extended(-j) * g.d, neg) || !TryRoundToInt(Extended(j) * g.d, pos))
             continue;
         const std::string negText = std::to_string(neg), posText = std::to_string(pos);
-        canvas.TextOut(cx - e, cy, negText);
-        canvas.TextOut(cx + e, cy, posText);
-        canvas.TextOut(cx + 5, cy - e, posText);
-        canvas.TextOut(cx + 5, cy + e, negText);
+        label(cx - e, cy, negText);
+        label(cx + e, cy, posText);
+        label(cx + 5, cy - e, posText);
+        label(cx + 5, cy + e, negText);
     }
 }
 

@@ -36,7 +36,7 @@ void DrawTaskGraph(TCanvas& canvas, const TTask& task, TGraphView& view,
     view.FGraphScale = AutoGraphScale(task, view, options);
     if (std::abs(view.FWidthdiv2) > kMaxOrigin || std::abs(view.FHeightdiv2) > kMaxOrigin)
         return;
-    DrawGrid(canvas, view, options);
+    DrawGrid(canvas, view, options, &task);
     DrawAxes(canvas, view);
     if (!options.FShowTask || !CanDrawProblem(task, view, canvas.Width(), canvas.Height()))
         return;

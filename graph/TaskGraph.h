@@ -52,6 +52,10 @@ struct TGraphOptions {
     // A problem has been entered: its drawing is added to the frame, and the
     // scale is fitted to it.
     bool FShowTask = false;
+    // A tick label that an intercept ring would touch is left out, so the ring
+    // and its letter read clearly (the article's figures); the window keeps
+    // every label.
+    bool FTickLabelsClearOfIntercepts = false;
 };
 
 // Draws the whole pass onto the canvas; sets view.FGraphScale first. Never
@@ -98,10 +102,13 @@ int DomainSideFactor(double a1, double a2, double b, int sign, const TWorldPoint
 
 // The steps of the pass, each with the canvas settings it makes itself.
 // DrawGrid draws the tick labels always and the grid lines when
-// options.FShowGrid; DrawFunctionDomains shades and hatches as the options say;
+// options.FShowGrid (with a problem given and
+// options.FTickLabelsClearOfIntercepts, none that touches an intercept ring);
+// DrawFunctionDomains shades and hatches as the options say;
 // the pass calls DrawDirectVector and DrawLevelLine only when
 // options.FShowDirectVector.
-void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& options);
+void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& options,
+              const TTask* task = nullptr);
 void DrawAxes(TCanvas& canvas, const TGraphView& view);
 void DrawConstraintLines(TCanvas& canvas, const TTask& task, const TGraphView& view);
 void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& view,

@@ -5,10 +5,14 @@
 // tests solve each problem and hold the article to the claimed answer.
 #pragma once
 
+#include <QImage>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Answer.h"
+#include "Bitmap.h"
+#include "GraphMath.h"
 #include "Task.h"
 #include "TaskGraph.h"
 #include "TaskTable.h"
@@ -16,11 +20,12 @@
 namespace kv {
 
 // How much of the method a figure shows: the article draws the region first,
-// then the objective's vector, and marks the answer only once it has said how
-// the level line finds it.
+// then the objective's vector, then a first level line, and marks the answer
+// only once it has said how the level line finds it.
 enum class TFigureStage {
     Region,   // the constraints and the region; no arrow, no answer
     Gradient, // the region and the objective's vector; no level line, no answer
+    Level,    // the vector and the level line f = Level across the region
     Answer,   // the vector, the level line through the optimum, and the answer
 };
 
@@ -31,13 +36,19 @@ struct TTheoryFigure {
     TFigureStage Stage;
     TAnswerKind Outcome;
     const char* Answer; // AnswerSentence of the problem, as the article quotes it
-    // The scale slider: at 50 the farthest intercept reaches the border, at 45
-    // the region fills most of the picture; an unbounded region is drawn
-    // smaller, to show more of how it goes on.
+    // The scale slider's position (25 the fitted scale, 50 twice it): the
+    // figure shows the plane from the origin up to Width (Height) less the
+    // margin at that scale, so a position beyond the window's 50 crops the
+    // picture to a region that lies well inside the axis intercepts.
     int ScalePosition = 45;
+    double Level = 0; // the Level stage: the value f of the level line drawn
 };
 
-// The problem the article works through (figures 1 to 4): the pentagon with
+// Pixels of the figure left of the x2 axis and below the x1 axis: room for the
+// axes' first negative ticks, no more.
+inline constexpr int kFigureMargin = 46;
+
+// The problem the article works through (figures 1 to 5): the pentagon with
 // vertices (2; 0), (4; 2), (2; 4), (0; 3), (0; 2). The vector c = (2; 3) does
 // not run through the optimal vertex (2; 4), so the picture does not suggest
 // that the optimum lies on the vector.
@@ -56,54 +67,66 @@ inline TTask TheoryOpenStrip(double c1, double c2, int taskType) {
                     c1, c2, taskType);
 }
 
+// The glass works: x1, x2 batches of two products a week; hours of three
+// plants (4, 12 and 18 a week); profit 3 and 5 a batch.
+inline TTask TheoryGlassWorks() {
+    return MakeTask({{1, 0, sgLessEqual, 4}, {0, 2, sgLessEqual, 12}, {3, 2, sgLessEqual, 18}}, 3,
+                    5, ttMaximize);
+}
+
 // In the order of the article: img1.jpg is "Рис. 1" and so on.
 inline std::vector<TTheoryFigure> TheoryFigures() {
-    constexpr int W = 560, H = 480; // the worked problem
-    constexpr int w = 400, h = 340; // one outcome each
+    constexpr int W = 440, H = 440; // the worked problem
     const char* const maximum = "Максимум f = 16 достигается в единственной точке (2; 4)";
     return {
         {"img1.jpg", W, H, TheoryWorkedProblem(ttMaximize), TFigureStage::Region,
-         TAnswerKind::Point, maximum},
+         TAnswerKind::Point, maximum, 45},
         {"img2.jpg", W, H, TheoryWorkedProblem(ttMaximize), TFigureStage::Gradient,
-         TAnswerKind::Point, maximum},
-        {"img3.jpg", W, H, TheoryWorkedProblem(ttMaximize), TFigureStage::Answer,
-         TAnswerKind::Point, maximum},
-        {"img4.jpg", W, H, TheoryWorkedProblem(ttMinimize), TFigureStage::Answer,
-         TAnswerKind::Point, "Минимум f = 4 достигается в единственной точке (2; 0)"},
+         TAnswerKind::Point, maximum, 45},
+        // A first level line: 2x1 + 3x2 = 12 through (0; 4) and (6; 0).
+        {"img3.jpg", W, H, TheoryWorkedProblem(ttMaximize), TFigureStage::Level, TAnswerKind::Point,
+         maximum, 45, 12},
+        {"img4.jpg", W, H, TheoryWorkedProblem(ttMaximize), TFigureStage::Answer,
+         TAnswerKind::Point, maximum, 45},
+        {"img5.jpg", W, H, TheoryWorkedProblem(ttMinimize), TFigureStage::Answer,
+         TAnswerKind::Point, "Минимум f = 4 достигается в единственной точке (2; 0)", 45},
         // The level line touches the region last at one vertex.
-        {"img5.jpg", w, h,
+        {"img6.jpg", 300, 330,
          MakeTask({{1, 2, sgLessEqual, 8}, {3, 1, sgLessEqual, 9}}, 1, 1, ttMaximize),
          TFigureStage::Answer, TAnswerKind::Point,
-         "Максимум f = 5 достигается в единственной точке (2; 3)"},
+         "Максимум f = 5 достигается в единственной точке (2; 3)", 72},
+        // Two equations: the region is the one point where their lines meet.
+        {"img7.jpg", 330, 330,
+         MakeTask({{1, 1, sgEqual, 4}, {1, -2, sgEqual, -2}}, 1, 3, ttMaximize),
+         TFigureStage::Answer, TAnswerKind::Point,
+         "Максимум f = 8 достигается в единственной точке (2; 2)", 45},
         // The level line is parallel to the side it touches last. The region
         // is unbounded, the minimum is not.
-        {"img6.jpg", w, h, TheoryOpenStrip(1, 1, ttMinimize), TFigureStage::Answer,
-         TAnswerKind::Segment, "Минимум f = 2 достигается на всём отрезке [(0; 2), (2; 0)]", 30},
+        // c = (2; 2), not (1; 1): the arrow's tip stays off the optimal side.
+        {"img8.jpg", 330, 330, TheoryOpenStrip(2, 2, ttMinimize), TFigureStage::Answer,
+         TAnswerKind::Segment, "Минимум f = 4 достигается на всём отрезке [(0; 2), (2; 0)]", 20},
         // The level line lies along a side that goes on without end.
-        {"img7.jpg", w, h,
+        {"img9.jpg", 330, 330,
          MakeTask({{-1, 1, sgLessEqual, 1}, {1, 1, sgGreaterEqual, 3}}, -1, 1, ttMaximize),
          TFigureStage::Answer, TAnswerKind::Ray,
-         "Максимум f = 1 достигается на луче x1 = 1 + t, x2 = 2 + t, t ≥ 0"},
+         "Максимум f = 1 достигается на луче x1 = 1 + t, x2 = 2 + t, t ≥ 0", 20},
         // The region's only direction (1; 1) is not c = (2; 1), yet f grows
         // along it.
-        {"img8.jpg", w, h, TheoryOpenStrip(2, 1, ttMaximize), TFigureStage::Answer,
+        {"img10.jpg", 330, 330, TheoryOpenStrip(2, 1, ttMaximize), TFigureStage::Answer,
          TAnswerKind::Unbounded,
-         "Целевая функция не ограничена сверху: вдоль направления (1; 1) от точки (2; 0)", 30},
+         "Целевая функция не ограничена сверху: вдоль направления (1; 1) от точки (2; 0)", 20},
         // Two parallel lines, each allowing the side away from the other.
-        {"img9.jpg", w, h,
+        {"img11.jpg", 330, 330,
          MakeTask({{1, 1, sgLessEqual, 2}, {1, 1, sgGreaterEqual, 5}}, 2, 1, ttMaximize),
-         TFigureStage::Answer, TAnswerKind::Infeasible, "Ограничения A и B несовместны"},
-        // Two equations: the region is the one point where their lines meet.
-        {"img10.jpg", w, h, MakeTask({{1, 1, sgEqual, 4}, {1, -2, sgEqual, -2}}, 1, 3, ttMaximize),
-         TFigureStage::Answer, TAnswerKind::Point,
-         "Максимум f = 8 достигается в единственной точке (2; 2)"},
+         TFigureStage::Answer, TAnswerKind::Infeasible, "Ограничения A и B несовместны", 45},
+        // The word problem's model.
+        {"img12.jpg", 360, 400, TheoryGlassWorks(), TFigureStage::Answer, TAnswerKind::Point,
+         "Максимум f = 36 достигается в единственной точке (2; 6)", 60},
     };
 }
 
 // The figure's problem solved and made ready for the graph pass: with a finite
-// optimum the level line runs through the answer's first point (for a whole
-// edge of optima it then lies along that edge); at the gradient stage there is
-// no level line, yet the region is still shaded as a feasible set.
+// optimum the optimum marker's point is the answer's first point.
 inline TTask TheoryFigureTask(const TTheoryFigure& figure) {
     TTask task = figure.Task;
     TPlainTextSink report; // the figure needs the solve's results, not its words
@@ -117,33 +140,89 @@ inline TTask TheoryFigureTask(const TTheoryFigure& figure) {
         task.FTaskSolved = true;
         task.FTaskInfinite = false;
     }
-    if (figure.Stage == TFigureStage::Gradient && task.FTaskSolved) {
-        // The level line needs FTaskSolved; marked as unbounded instead, the
-        // region keeps its shading as the feasible set.
-        task.FTaskSolved = false;
-        task.FTaskInfinite = true;
-    }
     return task;
 }
 
-// What the figure shows. The optimum marker stands only on a single optimal
-// point: on one end of an optimal edge it would suggest that end alone. An
-// empty region gets no vector, there being nothing to move the line over.
+// What the graph pass shows of the figure. The objective's vector and the
+// level line are drawn over the pass (DrawTheoryFigure), and the answer after
+// them; the pass draws the constraints and the region. An empty region gets
+// no shading: it would colour each inequality's side as if it were feasible;
+// the hatching alone shows the sides that have no point in common.
 inline TGraphOptions TheoryFigureOptions(const TTheoryFigure& figure) {
-    const bool answer = figure.Stage == TFigureStage::Answer;
     TGraphOptions options;
     options.FShowTask = true;
-    options.FShowDirectVector =
-        figure.Stage != TFigureStage::Region && figure.Outcome != TAnswerKind::Infeasible;
-    // Shading would colour the side of each inequality of an empty region; the
-    // hatching alone shows the sides that have no point in common.
+    options.FShowDirectVector = false;
     options.FShowFunctionDomain = figure.Outcome != TAnswerKind::Infeasible;
+    options.FShowOptimum = false;
+    options.FShowOptimalSet = false;
+    options.FShowVertices = false;
+    options.FShowGrowthArrow = false;
+    options.FShowConflictingRows = false;
+    options.FTickLabelsClearOfIntercepts = true;
+    return options;
+}
+
+// The answer drawn over the figure at the Answer stage. The optimum marker
+// stands only on a single optimal point: on one end of an optimal edge it
+// would suggest that end alone.
+inline TGraphOptions TheoryFigureAnswerOptions(const TTheoryFigure& figure) {
+    TGraphOptions options = TheoryFigureOptions(figure);
+    const bool answer = figure.Stage == TFigureStage::Answer;
     options.FShowOptimum = answer && figure.Outcome == TAnswerKind::Point;
     options.FShowOptimalSet = answer;
-    options.FShowVertices = false;
     options.FShowGrowthArrow = answer;
     options.FShowConflictingRows = answer;
     return options;
+}
+
+// A drawn figure: the picture, the problem as drawn, and the view that maps
+// the plane onto the picture's pixels.
+struct TTheoryPicture {
+    QImage Image;
+    TTask Task;
+    TGraphView View;
+};
+
+// Draws the figure with the program's graph pass on a picture twice the size
+// less the margins, with the origin at its centre, and keeps the quarter that
+// holds the first quadrant and the margins. Over the pass: the objective's
+// vector from the origin to the point (c1; c2), as one draws it on paper; the
+// level line; the answer.
+inline TTheoryPicture DrawTheoryFigure(const TTheoryFigure& figure) {
+    TTheoryPicture out;
+    out.Task = TheoryFigureTask(figure);
+    const TTask& task = out.Task;
+    const int fw = figure.Width - kFigureMargin, fh = figure.Height - kFigureMargin;
+    TBitmap bitmap;
+    bitmap.SetSize(2 * fw, 2 * fh);
+    TGraphView view;
+    view.FitTo(2 * fw, 2 * fh);
+    view.FScalePosition = figure.ScalePosition;
+    PaintGraph(bitmap, task, view, TheoryFigureOptions(figure));
+
+    TCanvas& canvas = bitmap.Canvas();
+    const double c1 = task.C[0], c2 = task.C[1];
+    const double s = view.GetGraphScale();
+    if (figure.Stage != TFigureStage::Region && figure.Outcome != TAnswerKind::Infeasible &&
+        (c1 != 0 || c2 != 0)) {
+        const double n = std::hypot(c1, c2);
+        canvas.SetPenWidth(2);
+        canvas.SetPenColor(clRed);
+        graph_detail::DrawArrow(canvas, view.FWidthdiv2, view.FHeightdiv2, c1 / n, c2 / n, s * n);
+    }
+    if (figure.Stage == TFigureStage::Level)
+        DrawLevelLineAt(canvas, task, view, figure.Level);
+    if (figure.Stage == TFigureStage::Answer && task.FTaskSolved)
+        DrawLevelLine(canvas, task, view);
+    const TGraphOptions answer = TheoryFigureAnswerOptions(figure);
+    if (answer.FShowOptimum)
+        DrawOptimum(canvas, task, view);
+    DrawAnswer(canvas, task, view, answer);
+
+    out.Image = bitmap.Image().copy(fw - kFigureMargin, 0, figure.Width, figure.Height);
+    out.View = view;
+    out.View.FWidthdiv2 = kFigureMargin;
+    return out;
 }
 
 } // namespace kv

@@ -18,7 +18,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "Bitmap.h"
 #include "Fonts.h"
 #include "MhtmlWriter.h"
 #include "TheoryFigures.h"
@@ -27,14 +26,7 @@ namespace kv {
 namespace {
 
 QByteArray DrawFigure(const TTheoryFigure& f) {
-    const TTask task = TheoryFigureTask(f);
-    TBitmap bitmap;
-    bitmap.SetSize(f.Width, f.Height);
-    TGraphView view;
-    view.FitTo(f.Width, f.Height);
-    view.FScalePosition = f.ScalePosition;
-    PaintGraph(bitmap, task, view, TheoryFigureOptions(f));
-
+    const QImage image = DrawTheoryFigure(f).Image;
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
@@ -42,7 +34,7 @@ QByteArray DrawFigure(const TTheoryFigure& f) {
     writer.setQuality(90);
     writer.setProgressiveScanWrite(false); // baseline
     writer.setOptimizedWrite(false);
-    if (!writer.write(bitmap.Image().convertToFormat(QImage::Format_RGB32)))
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
         throw std::runtime_error(std::string(f.Name) + ": " + writer.errorString().toStdString());
     return jpeg;
 }
@@ -104,8 +96,13 @@ int Run(const QStringList& args) {
     std::vector<TArchivePart> parts;
     for (const TTheoryFigure& f : TheoryFigures()) {
         parts.push_back({f.Name, "image/jpeg", DrawFigure(f)});
-        if (args.size() > 3)
+        if (args.size() > 3) {
+            // The JPEG as packed, and a lossless copy to look at.
             WriteFile(QDir(args[3]).filePath(f.Name), parts.back().Data);
+            const QString png = QDir(args[3]).filePath(QString(f.Name).replace(".jpg", ".png"));
+            if (!DrawTheoryFigure(f).Image.save(png, "PNG"))
+                throw std::runtime_error(png.toStdString() + ": cannot write");
+        }
     }
     WriteFile(args[2], BuildWebArchive(page, parts));
     return 0;

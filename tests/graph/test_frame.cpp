@@ -2,6 +2,11 @@
 // and the canvas state that carries over from one pass to the next.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <ostream>
 
 #include "GraphFixture.h"
@@ -182,4 +187,52 @@ TEST(Frame, TinyBitmapsDrawTheFrameOnly) {
         EXPECT_TRUE(rec.Calls({"Ellipse", "FloodFill"}).empty()) << w << "x" << h;
         EXPECT_EQ(rec.Calls({"SetPenWidth(2)"}).size(), 0u) << w << "x" << h;
     }
+}
+
+// The article's figures keep tick labels off the intercept rings; the window
+// keeps every label. The worked example has intercepts at whole units, where
+// ticks and their labels stand too.
+TEST(Frame, TickLabelsClearOfInterceptRings) {
+    const TTask task = WorkedExample();
+    const auto tickLabels = [&](bool clear, TGraphView& view) {
+        TBitmap bmp;
+        bmp.SetSize(684, 595);
+        TRecordingCanvas rec(bmp.Canvas());
+        view = ViewFor(684, 595);
+        TGraphOptions options = AllOptions(true);
+        options.FTickLabelsClearOfIntercepts = clear;
+        PaintRecorded(rec, task, view, options);
+        std::vector<std::array<int, 3>> out; // x, y, characters
+        for (const std::string& s : rec.Calls({"TextOut"})) {
+            int x = 0, y = 0;
+            char text[16] = {};
+            if (std::sscanf(s.c_str(), "TextOut(%d,%d,%15[^)])", &x, &y, text) == 3 &&
+                (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-'))
+                out.push_back({x, y, int(std::strlen(text))});
+        }
+        return out;
+    };
+    TGraphView view;
+    const auto all = tickLabels(false, view);
+    const auto kept = tickLabels(true, view);
+    std::vector<std::pair<int, int>> rings;
+    for (const auto& [x1, x2] : {std::pair{0.0, 4.0}, {4.0, 0.0}, {0.0, 2.0}, {-2.0, 0.0}}) {
+        int cx = 0, cy = 0;
+        ASSERT_TRUE(view.WorldToPixel(x1, x2, cx, cy));
+        rings.emplace_back(cx, cy);
+    }
+    // A label's box: 7 pixels a character, 14 high, from its top-left corner;
+    // a ring's pixels lie within 3 of its centre.
+    const auto touches = [&](const std::array<int, 3>& l) {
+        for (const auto& [cx, cy] : rings)
+            if (cx + 3 >= l[0] && cx - 3 <= l[0] + 7 * l[2] && cy + 3 >= l[1] &&
+                cy - 3 <= l[1] + 14)
+                return true;
+        return false;
+    };
+    const auto touching = std::count_if(all.begin(), all.end(), touches);
+    EXPECT_GE(touching, 2) << "the window's labels stand on the rings";
+    EXPECT_EQ(std::count_if(kept.begin(), kept.end(), touches), 0);
+    EXPECT_GE(kept.size() + std::size_t(touching), all.size()) << "only those labels left out";
+    EXPECT_LT(kept.size(), all.size());
 }

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTextDocument>
 #include <QtTest>
+#include <algorithm>
 
 #include "Bitmap.h"
 #include "Fonts.h"
@@ -35,26 +36,38 @@ QString PageText() {
 
 // A filled optimum disc: the 3 x 3 pixels around the point all dark green (a
 // line or an arrow through the point does not cover them all).
-bool MarkerAt(TBitmap& bmp, const TGraphView& view, double x1, double x2) {
+bool MarkerAt(const QImage& image, const TGraphView& view, double x1, double x2) {
     int cx = 0, cy = 0;
     if (!view.WorldToPixel(x1, x2, cx, cy))
         return false;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             const int x = cx + dx, y = cy + dy;
-            if (x < 0 || y < 0 || x >= bmp.Width() || y >= bmp.Height() ||
-                ColorOfPixel(bmp.Image().pixel(x, y)) != clGreen)
+            if (x < 0 || y < 0 || x >= image.width() || y >= image.height() ||
+                ColorOfPixel(image.pixel(x, y)) != clGreen)
                 return false;
         }
     return true;
 }
 
-int GreenPixels(TBitmap& bmp) {
+int GreenPixels(const QImage& image) {
     int n = 0;
-    for (int y = 0; y < bmp.Height(); ++y)
-        for (int x = 0; x < bmp.Width(); ++x)
-            n += ColorOfPixel(bmp.Image().pixel(x, y)) == clGreen;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += ColorOfPixel(image.pixel(x, y)) == clGreen;
     return n;
+}
+
+bool RedAt(const QImage& image, const TGraphView& view, double x1, double x2) {
+    int cx = 0, cy = 0;
+    return view.WorldToPixel(x1, x2, cx, cy) && image.valid(cx, cy) &&
+           ColorOfPixel(image.pixel(cx, cy)) == clRed;
+}
+
+// The article's words for a problem's vertices: "(0; 0), (3; 0)" and
+// "0, 3"; the solver's decimals as the page writes them.
+QString Number(double v) {
+    return QString::number(v, 'g', 15).replace('.', ',');
 }
 
 } // namespace
@@ -120,31 +133,115 @@ private slots:
     // nor does a problem without an optimum.
     void picture() {
         QFETCH(TTheoryFigure, figure);
-        const TTask task = TheoryFigureTask(figure);
-        TBitmap bmp;
-        bmp.SetSize(figure.Width, figure.Height);
-        TGraphView view;
-        view.FitTo(figure.Width, figure.Height);
-        view.FScalePosition = figure.ScalePosition;
-        PaintGraph(bmp, task, view, TheoryFigureOptions(figure));
+        const TTheoryPicture drawn = DrawTheoryFigure(figure);
+        const QImage& image = drawn.Image;
+        const TGraphView& view = drawn.View;
+        const TTask& task = drawn.Task;
+        QCOMPARE(image.size(), QSize(figure.Width, figure.Height));
+
+        // Cropped to the region: every vertex lies in the picture, and a
+        // region with an extent both ways fills at least 40 % of it each way.
+        double left = 1e300, right = -1e300, bottom = 1e300, top = -1e300;
+        for (const TAnswerVertex& v : task.FAnswer.Vertices) {
+            int cx = 0, cy = 0;
+            QVERIFY(view.WorldToPixel(v.X1, v.X2, cx, cy));
+            QVERIFY2(image.rect().adjusted(4, 4, -4, -4).contains(cx, cy),
+                     qPrintable(QStringLiteral("(%1; %2)").arg(v.X1).arg(v.X2)));
+            left = std::min(left, v.X1);
+            right = std::max(right, v.X1);
+            bottom = std::min(bottom, v.X2);
+            top = std::max(top, v.X2);
+        }
+        const double s = view.GetGraphScale();
+        if (!task.FAnswer.RegionUnbounded && right > left && top > bottom) {
+            QVERIFY2((right - left) * s >= 0.4 * image.width(), "the region is narrow");
+            QVERIFY2((top - bottom) * s >= 0.4 * image.height(), "the region is low");
+        }
+        // The objective's vector ends at the point (c1; c2), as the text
+        // draws it: red there, not a little beyond.
+        const double c1 = task.C[0], c2 = task.C[1];
+        if (figure.Stage != TFigureStage::Region && figure.Outcome != TAnswerKind::Infeasible) {
+            QVERIFY(RedAt(image, view, c1, c2));
+            QVERIFY(!RedAt(image, view, 1.15 * c1, 1.15 * c2));
+        }
+        // The level line of the Level stage runs through the points the
+        // text names on it.
+        if (figure.Stage == TFigureStage::Level) {
+            QVERIFY(RedAt(image, view, 3, 2));
+            QCOMPARE(c1 * 3 + c2 * 2, figure.Level);
+        }
 
         if (figure.Stage != TFigureStage::Answer) {
-            QCOMPARE(GreenPixels(bmp), 0);
+            QCOMPARE(GreenPixels(image), 0);
             return;
         }
         switch (figure.Outcome) {
         case TAnswerKind::Point:
-            QVERIFY(MarkerAt(bmp, view, task.FAnswer.Points[0].X1, task.FAnswer.Points[0].X2));
+            QVERIFY(MarkerAt(image, view, task.FAnswer.Points[0].X1, task.FAnswer.Points[0].X2));
             break;
         case TAnswerKind::Unbounded:
         case TAnswerKind::Infeasible:
-            QVERIFY(!MarkerAt(bmp, view, task.sx, task.sy));
+            QVERIFY(!MarkerAt(image, view, task.sx, task.sy));
             for (const TAnswerVertex& v : task.FAnswer.Vertices)
-                QVERIFY(!MarkerAt(bmp, view, v.X1, v.X2));
+                QVERIFY(!MarkerAt(image, view, v.X1, v.X2));
             break;
         default:
             break;
         }
+    }
+
+    // The vertices and their values f that the text lists for a problem,
+    // against the solver's: the same set, in the article's words.
+    void vertexValues_data() {
+        QTest::addColumn<TTask>("task");
+        QTest::addColumn<QString>("listed"); // the text's words, white space collapsed
+        QTest::newRow("glass works")
+            << TheoryGlassWorks()
+            << "вершинами (0; 0), (4; 0), (4; 3), (2; 6) и (0; 6); в них f = 0, 12, 27, 36 и 30";
+        QTest::newRow("exercise 1")
+            << MakeTask({{1, 1, sgLessEqual, 5}, {1, 0, sgLessEqual, 3}, {0, 1, sgLessEqual, 4}}, 1,
+                        2)
+            << "Вершины (0; 0), (3; 0), (3; 2), (1; 4), (0; 4), значения f: 0, 3, 7, 9, 8";
+        QTest::newRow("exercise 3")
+            << MakeTask({{1, 2, sgGreaterEqual, 4}, {2, 1, sgGreaterEqual, 5}}, 1, 1, ttMinimize)
+            << "Вершины (0; 5), (2; 1), (4; 0), значения f: 5, 3, 4";
+    }
+    void vertexValues() {
+        QFETCH(TTask, task);
+        QFETCH(QString, listed);
+        QVERIFY2(PageText().contains(listed), qPrintable(listed));
+        static const QRegularExpression point("\\((-?[\\d,]+); (-?[\\d,]+)\\)");
+        static const QRegularExpression number("-?\\d+(,\\d+)?");
+        const qsizetype split = listed.indexOf(QRegularExpression("в них|значения"));
+        QStringList points, values;
+        for (const auto& m : point.globalMatch(listed.left(split)))
+            points << m.captured(0);
+        for (const auto& m : number.globalMatch(listed.mid(split)))
+            values << m.captured(0);
+        QCOMPARE(values.size(), points.size());
+        QStringList stated, solved;
+        for (qsizetype i = 0; i < points.size(); ++i)
+            stated << points[i] + " " + values[i];
+        for (const TAnswerVertex& v : FindAnswer(task).Vertices)
+            solved << QStringLiteral("(%1; %2) %3").arg(Number(v.X1), Number(v.X2), Number(v.F));
+        stated.sort();
+        solved.sort();
+        QCOMPARE(stated, solved);
+    }
+
+    // The worked problem's table of f at every vertex, and its degenerate
+    // minimum: three lines (B, D and the x1 axis) through (2; 0).
+    void workedProblemVertexTable() {
+        const TAnswer answer = FindAnswer(TheoryWorkedProblem(ttMinimize));
+        const QString text = PageText();
+        QCOMPARE(answer.Vertices.size(), std::size_t(5));
+        for (const TAnswerVertex& v : answer.Vertices) {
+            const QString cell =
+                QStringLiteral("f(%1; %2) = %3").arg(Number(v.X1), Number(v.X2), Number(v.F));
+            QVERIFY2(text.contains(cell), qPrintable(cell));
+        }
+        QCOMPARE(answer.Rows, (std::vector<int>{1, 3, rowX2NonNegative})); // B, D, x2 >= 0
+        QVERIFY(text.contains("(2; 0) B, D, x2 = 0"));
     }
 
     // Answers the text quotes for problems it describes without a figure.
@@ -162,6 +259,21 @@ private slots:
         QTest::newRow("the strip, maximised")
             << MakeTask({{0, 1, sgLessEqual, 1}}, 1, 1) << int(TAnswerKind::Unbounded)
             << "Целевая функция не ограничена сверху: вдоль направления (1; 0) от точки (0; 1)";
+        QTest::newRow("exercise 1")
+            << MakeTask({{1, 1, sgLessEqual, 5}, {1, 0, sgLessEqual, 3}, {0, 1, sgLessEqual, 4}}, 1,
+                        2)
+            << int(TAnswerKind::Point) << "Максимум f = 9 достигается в единственной точке (1; 4)";
+        QTest::newRow("exercise 2")
+            << MakeTask({{1, 1, sgLessEqual, 4}, {1, -1, sgLessEqual, 2}}, 2, 2)
+            << int(TAnswerKind::Segment)
+            << "Максимум f = 8 достигается на всём отрезке [(0; 4), (3; 1)]";
+        QTest::newRow("exercise 3, minimum")
+            << MakeTask({{1, 2, sgGreaterEqual, 4}, {2, 1, sgGreaterEqual, 5}}, 1, 1, ttMinimize)
+            << int(TAnswerKind::Point) << "Минимум f = 3 достигается в единственной точке (2; 1)";
+        QTest::newRow("exercise 3, maximum")
+            << MakeTask({{1, 2, sgGreaterEqual, 4}, {2, 1, sgGreaterEqual, 5}}, 1, 1)
+            << int(TAnswerKind::Unbounded)
+            << "Целевая функция не ограничена сверху: вдоль направления (0; 1) от точки (0; 5)";
         QTest::newRow("the strip, minimised")
             << MakeTask({{0, 1, sgLessEqual, 1}}, -1, -1, ttMinimize) << int(TAnswerKind::Unbounded)
             << "не ограничена снизу";
