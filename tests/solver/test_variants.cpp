@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <numeric>
 #include <set>
 #include <stdexcept>
@@ -18,6 +19,7 @@
 #include "GraphView.h"
 #include "LpFile.h"
 #include "TaskGraph.h"
+#include "VariantMeasures.h"
 #include "Variants.h"
 
 using namespace kv;
@@ -65,14 +67,7 @@ TRegion RegionOf(const TAnswer& a) {
     return r;
 }
 
-TTask WithoutRow(const TTask& t, int i) {
-    TTask u = t;
-    u.A.erase(u.A.begin() + i);
-    u.B.erase(u.B.begin() + i);
-    u.S.erase(u.S.begin() + i);
-    u.FM -= 1;
-    return u;
-}
+using test::WithoutRow;
 
 // The problem as compared for likeness, worked out apart from the generator:
 // each row as the rational line and side it stands for, the objective's
@@ -262,6 +257,22 @@ TEST(Variants, KindNamesReadBack) {
     EXPECT_EQ(VariantKindFromName("mixed"), TVariantKind::Mixed);
     EXPECT_FALSE(VariantKindFromName("Unique"));
     EXPECT_FALSE(VariantKindFromName(""));
+}
+
+// The counts for 1,000 problems of each kind and 1,000 mixed ones, seeds
+// fixed: run with --gtest_also_run_disabled_tests to see them.
+TEST(VariantsMeasures, DISABLED_ReportCounts) {
+    std::vector<std::pair<std::string, std::vector<TVariant>>> sets;
+    for (TVariantKind kind : VariantKinds())
+        sets.push_back({VariantKindName(kind), MakeVariants({kind, 0}, 1000, 2026)});
+    sets.push_back({"mixed", MakeVariants({TVariantKind::Mixed, 0}, 1000, 2026)});
+    for (const auto& [name, variants] : sets) {
+        const test::TVariantCounts c = test::CountVariants(variants);
+        std::printf("%-10s count %4d  minimise %4d  objective = a row %4d  unbounded by signs %4d"
+                    " (at a glance %4d)  row to spare %4d  median fill %.0f %%\n",
+                    name.c_str(), c.Count, c.Minimise, c.ObjectiveIsARow, c.ObviousUnbounded,
+                    c.GlanceUnbounded, c.RowToSpare, 100 * c.MedianFill());
+    }
 }
 
 } // namespace
