@@ -150,6 +150,7 @@ QImage Picture(const TTask& task, const TGraphOptions& options) {
     bitmap.SetSize(kPictureWidth, kPictureHeight);
     TGraphView view;
     view.FitTo(bitmap.Width(), bitmap.Height());
+    view.FScalePosition = kVariantPictureScale;
     bitmap.Canvas().SetFontBold(true);
     PaintGraph(bitmap, task, view, options);
     return bitmap.Image();
@@ -238,6 +239,7 @@ QByteArray PdfOf(const std::vector<TVariant>& variants, const std::vector<TSolve
             if (scale > 0) {
                 TGraphView view;
                 view.FitTo(kPictureWidth, kPictureHeight);
+                view.FScalePosition = kVariantPictureScale;
                 painter.save();
                 painter.translate(0, y);
                 painter.scale(scale, scale);
@@ -327,7 +329,8 @@ const char* VariantsUsage() {
            "             unbounded (objective without bound), infeasible, point (the\n"
            "             region is a single point), or mixed (default: each at random)\n"
            "  --rows R   rows of each problem, 1 to 6 as the kind allows (a single point\n"
-           "             2 to 4, a ray and an infeasible system at least 2); default 2 to 4\n"
+           "             2 to 4, an infeasible system 2 or 3, a ray and an objective\n"
+           "             without bound at least 2); default 2 to 4\n"
            "  --seed S   a whole number 0 to 2^64-1: the same seed gives the same files;\n"
            "             default a random one, written in answers.md\n"
            "  --pdf      also worksheet.pdf (each problem with its question picture, a\n"

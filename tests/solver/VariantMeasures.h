@@ -79,7 +79,8 @@ inline bool InfeasibleWithARowToSpare(const TTask& t) {
     return false;
 }
 
-// The share of the positive axis ranges the question picture shows that the
+// The share of the positive axis ranges the question picture (at the
+// variants' scale) shows that the
 // region's vertices reach: the mean of their largest x1 over the largest x1
 // in view and the same for x2 (where an unbounded region goes on is the same
 // in every view). 0 for an infeasible problem.
@@ -89,6 +90,7 @@ inline double RegionFill(const TTask& t) {
         return 0;
     TGraphView view;
     view.FitTo(684, 595);
+    view.FScalePosition = kVariantPictureScale;
     TGraphOptions options;
     options.FShowTask = true;
     view.FGraphScale = AutoGraphScale(t, view, options);

@@ -1,7 +1,8 @@
 // Problems made for a class: 200 seeded ones of each kind are what the kind
 // promises by our solver and by GLPK, keep the data bounds, have their
-// region's vertices at simple fractions inside the default view, need every
-// row, and no two are alike; the same seed makes the same problems.
+// region's vertices at simple fractions inside the pictures' view, need every
+// row, need the method (VariantMeasures.h), and no two are alike; the same
+// seed makes the same problems.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -165,9 +166,10 @@ TEST_P(VariantsOfAKind, AreWhatTheKindPromises) {
         }
 
         // The region's vertices: simple fractions, inside the view the graph
-        // fits to the problem in the window's graph area.
+        // fits to the problem in the variants' pictures.
         TGraphView view;
         view.FitTo(684, 595);
+        view.FScalePosition = kVariantPictureScale;
         TGraphOptions options;
         options.FShowTask = true;
         view.FGraphScale = AutoGraphScale(t, view, options);
@@ -197,9 +199,21 @@ TEST_P(VariantsOfAKind, AreWhatTheKindPromises) {
 
         EXPECT_TRUE(seen.insert(Likeness(t)).second) << "alike an earlier variant";
     }
-    // Both maximise and minimise occur.
-    EXPECT_GT(maximise, kCount / 10);
-    EXPECT_LT(maximise, kCount - kCount / 10);
+    // Problems that need the method: about as many maximisations as
+    // minimisations; an optimal edge's objective mostly not just the row's
+    // left side; no objective without bound a student reads off the signs;
+    // infeasible systems that need every row; the region filling a good part
+    // of the picture.
+    EXPECT_GT(maximise, kCount * 4 / 10);
+    EXPECT_LT(maximise, kCount * 6 / 10);
+    const test::TVariantCounts counts = test::CountVariants(variants);
+    EXPECT_LE(counts.ObjectiveIsARow, kCount / 4);
+    EXPECT_EQ(counts.ObviousUnbounded, 0);
+    EXPECT_EQ(counts.GlanceUnbounded, 0);
+    EXPECT_EQ(counts.RowToSpare, 0);
+    if (c.Kind != TVariantKind::Infeasible && c.Kind != TVariantKind::Point) {
+        EXPECT_GE(counts.MedianFill(), 0.4);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, VariantsOfAKind,
