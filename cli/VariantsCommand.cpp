@@ -41,6 +41,7 @@
 #include "ReplaceFile.h"
 #include "Task.h"
 #include "TaskGraph.h"
+#include "VariantSheet.h"
 #include "Variants.h"
 #include "VectorCanvas.h"
 
@@ -97,24 +98,21 @@ std::string CsvField(const std::string& s) {
     return out + "\"";
 }
 
-// What one problem gives for the key: the statement as the report writes it
-// (without empty lines) and the answer.
+// What one problem gives for the worksheet and the key: the statement, the
+// answer, and the key's vertices and optimal set.
 struct TSolvedVariant {
     std::vector<std::string> Statement;
     std::string Answer;
     TAnswer Whole;
+    TVariantKeyText Key;
 };
 
 TSolvedVariant Solve(const TVariant& v) {
-    TTask task = v.Task;
-    TPlainTextSink sink;
-    task.WriteStatement(sink);
     TSolvedVariant s;
-    for (const std::string& line : sink.Lines())
-        if (!line.empty())
-            s.Statement.push_back(line);
-    s.Whole = FindAnswer(task);
-    s.Answer = AnswerSentence(s.Whole, task.FTaskType);
+    s.Statement = VariantStatement(v.Task);
+    s.Whole = FindAnswer(v.Task);
+    s.Answer = AnswerSentence(s.Whole, v.Task.FTaskType);
+    s.Key = VariantKeyText(v.Task, s.Whole);
     return s;
 }
 
@@ -150,6 +148,7 @@ QImage Picture(const TTask& task, const TGraphOptions& options) {
     bitmap.SetSize(kPictureWidth, kPictureHeight);
     TGraphView view;
     view.FitTo(bitmap.Width(), bitmap.Height());
+    view.FScalePosition = kVariantPictureScale;
     bitmap.Canvas().SetFontBold(true);
     PaintGraph(bitmap, task, view, options);
     return bitmap.Image();
@@ -183,9 +182,11 @@ QString Q(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// A printable PDF of one page per variant: the title, the problem, the
-// answer when `withAnswer`, and the picture below as vectors, scaled to the
-// page width.
+// A printable PDF of one page per variant. The worksheet: the variant and its
+// points, the line for name, group and date, the task sentence and the
+// statement, the question picture and an answer box. The key: the statement,
+// the answer with the optimal set spelled out, the vertices with f at each and
+// the points for each part, and the solution picture in the room left.
 // The creation date Qt writes is replaced by a fixed one of the same length,
 // so that the same variants give the same file.
 QByteArray PdfOf(const std::vector<TVariant>& variants, const std::vector<TSolvedVariant>& solved,
@@ -209,7 +210,10 @@ QByteArray PdfOf(const std::vector<TVariant>& variants, const std::vector<TSolve
         QFont body = heading;
         body.setBold(false);
         body.setPointSizeF(13);
+        QFont bold = body;
+        bold.setBold(true);
         for (std::size_t k = 0; k < solved.size(); ++k) {
+            const TSolvedVariant& s = solved[k];
             if (k > 0)
                 pdf.newPage();
             int y = 0;
@@ -217,33 +221,89 @@ QByteArray PdfOf(const std::vector<TVariant>& variants, const std::vector<TSolve
             const int headingHeight = painter.fontMetrics().height();
             painter.drawText(QRect(0, y, width, headingHeight), Qt::AlignLeft,
                              QStringLiteral("Вариант %1").arg(k + 1));
-            y += headingHeight * 3 / 2;
             painter.setFont(body);
+            painter.drawText(QRect(0, y, width, headingHeight), Qt::AlignRight | Qt::AlignVCenter,
+                             withAnswer ? Q(VariantKindTitle(variants[k].Kind))
+                                        : Q(PointsText(VariantTotalPoints())));
+            y += headingHeight * 3 / 2;
             const int line = painter.fontMetrics().height();
-            std::vector<std::string> lines = solved[k].Statement;
-            if (withAnswer)
-                lines.push_back("Ответ: " + solved[k].Answer);
-            for (const std::string& text : lines) {
-                const QRect box =
-                    painter.boundingRect(QRect(0, y, width, line * 4), Qt::TextWordWrap, Q(text));
-                painter.drawText(QRect(0, y, width, box.height()), Qt::TextWordWrap, Q(text));
+            const auto text = [&](const std::string& t, int indent = 0) {
+                const QRect box = painter.boundingRect(QRect(indent, y, width - indent, line * 4),
+                                                       Qt::TextWordWrap, Q(t));
+                painter.drawText(QRect(indent, y, width - indent, box.height()), Qt::TextWordWrap,
+                                 Q(t));
                 y += box.height();
+            };
+            if (!withAnswer) {
+                text(VariantNameLine());
+                y += line;
+                text(VariantTaskSentence());
             }
-            y += line;
+            for (const std::string& t : s.Statement)
+                text(t, line * 2);
+            y += line / 2;
+            if (withAnswer) {
+                painter.setFont(bold);
+                text(std::string(VariantAnswerCaption()) + " " + s.Answer);
+                painter.setFont(body);
+                for (const std::string& t : s.Key.OptimalSet)
+                    text(t, line * 2);
+                if (!s.Key.Vertices.empty()) {
+                    y += line / 2;
+                    text("Вершины области допустимых решений:");
+                    const int columns[] = {line * 2, line * 5, width * 2 / 5, width * 5 / 8};
+                    const auto row = [&](const QStringList& cells) {
+                        for (int c = 0; c < cells.size(); ++c)
+                            painter.drawText(QRect(columns[c], y, width - columns[c], line),
+                                             Qt::AlignLeft, cells[c]);
+                        y += line;
+                    };
+                    row({QStringLiteral("№"), QStringLiteral("x1"), QStringLiteral("x2"),
+                         QStringLiteral("f")});
+                    painter.drawLine(columns[0], y, width, y);
+                    for (std::size_t v = 0; v < s.Key.Vertices.size(); ++v) {
+                        const TVariantVertexText& vt = s.Key.Vertices[v];
+                        painter.setFont(vt.Optimal ? bold : body);
+                        row({QString::number(v + 1) + (vt.Optimal ? QStringLiteral(" *") : ""),
+                             Q(vt.X1), Q(vt.X2), Q(vt.F)});
+                    }
+                    painter.setFont(body);
+                    text("* оптимальная вершина", line * 2);
+                }
+                y += line / 2;
+                text("Баллы:");
+                for (const TVariantPoints& p : VariantPointsOf(variants[k].Kind))
+                    text(p.Part + " — " + PointsText(p.Points), line * 2);
+            }
+            y += line / 2;
             // The picture as vectors, scaled from its pixel size to the page's
-            // width (or to the room left below the text).
-            const double room = pdf.height() - y;
+            // width (or to the room left below the text and above the answer
+            // box).
+            const int answerBox = withAnswer ? 0 : line * 4;
+            const double room = pdf.height() - y - answerBox - line;
             const double scale =
                 std::min(static_cast<double>(width) / kPictureWidth, room / kPictureHeight);
             if (scale > 0) {
                 TGraphView view;
                 view.FitTo(kPictureWidth, kPictureHeight);
+                view.FScalePosition = kVariantPictureScale;
                 painter.save();
-                painter.translate(0, y);
+                painter.translate((width - kPictureWidth * scale) / 2, y);
                 painter.scale(scale, scale);
                 PaintGraphVector(painter, kPictureWidth, kPictureHeight, variants[k].Task, view,
                                  options);
                 painter.restore();
+                y += static_cast<int>(kPictureHeight * scale);
+            }
+            if (!withAnswer) {
+                y += line;
+                // The rest of the page, up to eight lines.
+                const QRect box(0, y, width, std::clamp(pdf.height() - y, answerBox, line * 8));
+                painter.drawRect(box);
+                painter.setFont(bold);
+                painter.drawText(box.adjusted(line / 2, line / 4, 0, 0), Qt::AlignLeft,
+                                 Q(VariantAnswerCaption()));
+                painter.setFont(body);
             }
         }
     }
@@ -327,11 +387,14 @@ const char* VariantsUsage() {
            "             unbounded (objective without bound), infeasible, point (the\n"
            "             region is a single point), or mixed (default: each at random)\n"
            "  --rows R   rows of each problem, 1 to 6 as the kind allows (a single point\n"
-           "             2 to 4, a ray and an infeasible system at least 2); default 2 to 4\n"
+           "             2 to 4, an infeasible system 2 or 3, a ray and an objective\n"
+           "             without bound at least 2); default 2 to 4\n"
            "  --seed S   a whole number 0 to 2^64-1: the same seed gives the same files;\n"
            "             default a random one, written in answers.md\n"
            "  --pdf      also worksheet.pdf (each problem with its question picture, a\n"
-           "             page each) and key.pdf (problem, answer and solution picture)\n"
+           "             line for name, group and date, points and an answer box, a page\n"
+           "             each) and key.pdf (problem, answer, optimal set, vertices with f,\n"
+           "             points for each part and solution picture)\n"
            "  --force    replace DIR when it exists and is not empty\n"
            "  --jobs J   draw on J threads (default: all cores)\n"
            "  Nothing is left half written: the files go into a new folder beside DIR,\n"
@@ -504,16 +567,32 @@ int RunVariants(int argc, char** argv) {
         return fail(firstError);
 
     std::string md = "# Ответы\n\nВариантов: " + std::to_string(opt.count) +
-                     ", вид: " + VariantKindName(opt.spec.Kind) + ", строк: " + RowsText(opt.spec) +
-                     ", seed: " + std::to_string(opt.seed) + "\n";
+                     ", вид: " + VariantKindTitle(opt.spec.Kind) +
+                     ", ограничений: " + RowsText(opt.spec) +
+                     ", начальное число генератора: " + std::to_string(opt.seed) + "\n";
     std::string csv = "variant,kind,answer,x1,x2,value\n";
     for (std::size_t k = 0; k < variants.size(); ++k) {
         const TSolvedVariant& s = solved[k];
         const std::string stem = stems[k].toStdString();
-        md += "\n## Вариант " + std::to_string(k + 1) + "\n\n```\n";
+        md += "\n## Вариант " + std::to_string(k + 1) + " (" + VariantKindTitle(variants[k].Kind) +
+              ")\n\n```\n";
         for (const std::string& line : s.Statement)
             md += line + "\n";
-        md += "```\n\nОтвет: " + s.Answer + "\n\n![Решение](" + stem + "-solution.png)\n";
+        md += "```\n\n" + std::string(VariantAnswerCaption()) + " " + s.Answer + "\n";
+        for (const std::string& line : s.Key.OptimalSet)
+            md += "\n" + line + "\n";
+        if (!s.Key.Vertices.empty()) {
+            md += "\n| Вершина | x1 | x2 | f |\n|---|---|---|---|\n";
+            for (std::size_t v = 0; v < s.Key.Vertices.size(); ++v) {
+                const TVariantVertexText& vt = s.Key.Vertices[v];
+                md += "| " + std::to_string(v + 1) + (vt.Optimal ? " (оптимальная)" : "") + " | " +
+                      vt.X1 + " | " + vt.X2 + " | " + vt.F + " |\n";
+            }
+        }
+        md += "\nБаллы (" + PointsText(VariantTotalPoints()) + "):\n\n";
+        for (const TVariantPoints& p : VariantPointsOf(variants[k].Kind))
+            md += "- " + p.Part + " — " + PointsText(p.Points) + "\n";
+        md += "\n![Решение](" + stem + "-solution.png)\n";
         const TAnswer& a = s.Whole;
         const bool hasPoint = a.Kind == TAnswerKind::Point || a.Kind == TAnswerKind::Segment ||
                               a.Kind == TAnswerKind::Ray;

@@ -392,21 +392,33 @@ bool RowsOfShape(const TShape& s, TDraft& d) {
     return true;
 }
 
-// The objective n . x of a piece's outward normal, made the optimum of the
-// draft: maximise n . x or minimise -n . x.
-void FaceObjective(const TPiece& p, TDraft& d, TRandom& rng) {
+// The objective k * n . x of a piece's outward normal n, made the optimum of
+// the draft: maximise k * n . x or minimise -k * n . x, as d.TaskType says.
+// Mostly a multiple k >= 2, so that the objective is not just the row's left
+// side a student can copy; a face whose normal allows none is mostly refused.
+// Mostly with the coefficients positive rather than negative: a maximisation
+// on a face looking away from the origin, a minimisation on one looking at it.
+bool FaceObjective(const TPiece& p, TDraft& d, TRandom& rng) {
     const TLat n{p.Dir.Y, -p.Dir.X};
-    const long long k = MaxAbs(n) * 2 <= kVariantMaxCoef && rng.Chance(25) ? 2 : 1;
-    // Mostly with the objective's coefficients positive rather than negative.
+    const long long most = kVariantMaxCoef / MaxAbs(n);
+    if (most < 2 && rng.Chance(90))
+        return false;
+    const long long k = most >= 2 && rng.Chance(90) ? rng.Int(2, static_cast<int>(most)) : 1;
     const bool positive = n.X + n.Y >= 0;
-    d.TaskType = rng.Chance(80) == positive ? ttMaximize : ttMinimize;
+    if ((d.TaskType == ttMaximize) != positive && rng.Chance(80))
+        return false;
     d.C = d.TaskType == ttMaximize ? n * k : -n * k;
+    return true;
 }
 
-std::optional<TShape> ShapeFor(TVariantKind kind, int rows, TRandom& rng) {
+// A maximum on an unbounded region needs an objective falling along the
+// region's extreme directions, mostly with negative coefficients: so a
+// maximisation mostly gets a bounded region.
+std::optional<TShape> ShapeFor(TVariantKind kind, int rows, int taskType, TRandom& rng) {
     switch (kind) {
     case TVariantKind::Unique:
-        return rng.Chance(65) ? BoundedShape(rows, rng) : UnboundedShape(rows, rng);
+        return rng.Chance(taskType == ttMaximize ? 85 : 50) ? BoundedShape(rows, rng)
+                                                            : UnboundedShape(rows, rng);
     case TVariantKind::Segment:
         return rng.Chance(75) ? BoundedShape(rows, rng) : UnboundedShape(rows, rng);
     case TVariantKind::Ray:
@@ -422,7 +434,7 @@ std::optional<TShape> ShapeFor(TVariantKind kind, int rows, TRandom& rng) {
 // A region that is the single point P: every row passes through P, and the
 // outward normals of the rows (both ways for an equality) together with those
 // of the axes P lies on make the whole plane, none of them to spare.
-std::optional<TDraft> PointDraft(int rows, TRandom& rng) {
+std::optional<TDraft> PointDraft(int rows, int taskType, TRandom& rng, TLat* at = nullptr) {
     TLat p{rng.Int(1, 7), rng.Int(1, 7)};
     if (rows == 2 && rng.Chance(30)) {
         if (rng.Chance(50))
@@ -484,21 +496,41 @@ std::optional<TDraft> PointDraft(int rows, TRandom& rng) {
         d.Rows.push_back(*row);
     }
     d.C = RandomObjective(rng);
-    d.TaskType = rng.Chance(50) ? ttMaximize : ttMinimize;
+    d.TaskType = taskType;
+    if (at)
+        *at = p;
+    return d;
+}
+
+// An infeasible system with every row in the conflict: the rows of a single
+// point, one of them moved off it by 1 to 3 (a point region's rows all bound
+// it, so all of them then conflict).
+std::optional<TDraft> ShiftedPointDraft(int rows, int taskType, TRandom& rng, TLat& at) {
+    std::optional<TDraft> d = PointDraft(rows, taskType, rng, &at);
+    if (!d)
+        return std::nullopt;
+    TIntRow& r = d->Rows[static_cast<std::size_t>(rng.Int(0, rows - 1))];
+    const long long shift = rng.Int(1, 3);
+    const long long b = r.Sign == sgLessEqual      ? r.B - shift
+                        : r.Sign == sgGreaterEqual ? r.B + shift
+                        : rng.Chance(50)           ? r.B - shift
+                                                   : r.B + shift;
+    const std::optional<TIntRow> moved = NiceRow(r.A1, r.A2, b, r.Sign);
+    if (!moved)
+        return std::nullopt;
+    r = *moved;
     return d;
 }
 
 // Whether the draft's rows and objective make a problem of the kind from the
 // shape (for Infeasible: a row added that cuts the whole shape off).
-std::optional<TDraft> DraftFor(TVariantKind kind, const TShape& s, TRandom& rng) {
+std::optional<TDraft> DraftFor(TVariantKind kind, const TShape& s, int taskType, TRandom& rng) {
     TDraft d;
     if (!RowsOfShape(s, d))
         return std::nullopt;
+    d.TaskType = taskType;
     switch (kind) {
     case TVariantKind::Unique: {
-        d.TaskType = s.Unbounded && rng.Chance(80)    ? ttMinimize
-                     : !s.Unbounded && rng.Chance(50) ? ttMinimize
-                                                      : ttMaximize;
         // On an unbounded region the objective must not improve along the
         // extreme directions.
         for (int tries = 0;; ++tries) {
@@ -516,19 +548,20 @@ std::optional<TDraft> DraftFor(TVariantKind kind, const TShape& s, TRandom& rng)
     case TVariantKind::Segment:
         if (s.SegmentRows.empty())
             return std::nullopt;
-        FaceObjective(s.Rows[static_cast<std::size_t>(s.SegmentRows[static_cast<std::size_t>(
-                          rng.Int(0, static_cast<int>(s.SegmentRows.size()) - 1))])],
-                      d, rng);
+        if (!FaceObjective(s.Rows[static_cast<std::size_t>(s.SegmentRows[static_cast<std::size_t>(
+                               rng.Int(0, static_cast<int>(s.SegmentRows.size()) - 1))])],
+                           d, rng))
+            return std::nullopt;
         return d;
     case TVariantKind::Ray:
         if (s.RayRows.empty())
             return std::nullopt;
-        FaceObjective(s.Rows[static_cast<std::size_t>(s.RayRows[static_cast<std::size_t>(
-                          rng.Int(0, static_cast<int>(s.RayRows.size()) - 1))])],
-                      d, rng);
+        if (!FaceObjective(s.Rows[static_cast<std::size_t>(s.RayRows[static_cast<std::size_t>(
+                               rng.Int(0, static_cast<int>(s.RayRows.size()) - 1))])],
+                           d, rng))
+            return std::nullopt;
         return d;
     case TVariantKind::Unbounded:
-        d.TaskType = rng.Chance(60) ? ttMaximize : ttMinimize;
         d.C = RandomObjective(rng);
         if (d.TaskType == ttMinimize)
             d.C = -d.C;
@@ -553,7 +586,6 @@ std::optional<TDraft> DraftFor(TVariantKind kind, const TShape& s, TRandom& rng)
             return std::nullopt;
         d.Rows.push_back(*row);
         d.C = RandomObjective(rng);
-        d.TaskType = rng.Chance(50) ? ttMaximize : ttMinimize;
         return d;
     }
     default:
@@ -563,7 +595,8 @@ std::optional<TDraft> DraftFor(TVariantKind kind, const TShape& s, TRandom& rng)
 
 // The largest axis intercepts |b/a1| and |b/a2| of the rows. The graph's
 // automatic scale fits the largest of each into half of the view's half-size,
-// so the default view shows the quadrant to at least twice them each way.
+// so the default view shows the quadrant to at least twice them each way, the
+// variants' pictures (kVariantPictureScale) to 1.25 times them.
 void LargestIntercepts(const TTask& t, double& max1, double& max2) {
     max1 = max2 = 0;
     for (int i = 0; i < t.FM; ++i) {
@@ -573,6 +606,53 @@ void LargestIntercepts(const TTask& t, double& max1, double& max2) {
             max2 = std::max(max2, std::fabs(t.B[i] / t.A[i][1]));
     }
 }
+
+// Whether the signs alone show the objective without bound, with no picture:
+// along x1 (or x2) every row keeps holding (a ">=" row's coefficient there not
+// negative, a "<=" row's not positive, an equality's zero) and the objective
+// improves; or only ">=" rows with every objective coefficient improving. The
+// data are whole numbers: the comparisons are exact.
+bool UnboundedBySigns(const TTask& t) {
+    const double sense = t.FTaskType == ttMaximize ? 1 : -1;
+    for (int j = 0; j < 2; ++j) {
+        if (sense * t.C[j] <= 0)
+            continue;
+        bool holds = true;
+        for (int i = 0; i < t.FM; ++i) {
+            const double a = t.A[i][j];
+            if ((t.S[i] == sgGreaterEqual && a < 0) || (t.S[i] == sgLessEqual && a > 0) ||
+                (t.S[i] == sgEqual && a != 0))
+                holds = false;
+        }
+        if (holds)
+            return true;
+    }
+    // The guess a student makes: only ">=" rows and every coefficient of the
+    // objective improving.
+    for (int i = 0; i < t.FM; ++i)
+        if (t.S[i] != sgGreaterEqual)
+            return false;
+    return sense * t.C[0] > 0 && sense * t.C[1] > 0;
+}
+
+// Whether the rows conflict only all together: without any one of them the
+// rest (with x1, x2 >= 0) have a common point.
+bool EveryRowInConflict(const TTask& t) {
+    for (int i = 0; i < t.FM; ++i) {
+        TTask u = t;
+        u.A.erase(u.A.begin() + i);
+        u.B.erase(u.B.begin() + i);
+        u.S.erase(u.S.begin() + i);
+        u.FM -= 1;
+        if (FindAnswer(u).Kind == TAnswerKind::Infeasible)
+            return false;
+    }
+    return true;
+}
+
+// The share of the largest axis intercepts the region's vertices reach at
+// least, on each axis.
+constexpr double kFillShare = 0.5;
 
 // Whether the answer is the kind's and the picture will read well: the
 // region's vertices simple fractions, well inside the default view and, for a
@@ -595,11 +675,11 @@ bool Accept(TVariantKind kind, const TTask& t, const TShape* shape) {
             return false;
         break;
     case TVariantKind::Unbounded:
-        if (a.Kind != TAnswerKind::Unbounded)
+        if (a.Kind != TAnswerKind::Unbounded || UnboundedBySigns(t))
             return false;
         break;
     case TVariantKind::Infeasible:
-        if (a.Kind != TAnswerKind::Infeasible)
+        if (a.Kind != TAnswerKind::Infeasible || !EveryRowInConflict(t))
             return false;
         break;
     case TVariantKind::Point:
@@ -626,13 +706,20 @@ bool Accept(TVariantKind kind, const TTask& t, const TShape* shape) {
             points.push_back({double(v.X) / kUnit, double(v.Y) / kUnit});
     double reach1 = 0, reach2 = 0;
     for (const TPoint2& p : points) {
-        if (!IsSimpleFraction(p.X1) || !IsSimpleFraction(p.X2) || p.X1 > 1.8 * max1 ||
-            p.X2 > 1.8 * max2)
+        if (!IsSimpleFraction(p.X1) || !IsSimpleFraction(p.X2) || p.X1 > 1.2 * max1 ||
+            p.X2 > 1.2 * max2)
             return false;
         reach1 = std::max(reach1, p.X1);
         reach2 = std::max(reach2, p.X2);
     }
-    if (shape && !shape->Unbounded && (reach1 < max1 / 4 || reach2 < max2 / 4))
+    // The region not lost in a corner of the picture: its vertices reach at
+    // least half the largest intercepts, which set the picture's scale, on
+    // each axis it does not go on along.
+    const auto goesOn = [&](double TPoint2::*along) {
+        return a.RegionUnbounded && (a.FirstDirection.*along > 0 || a.LastDirection.*along > 0);
+    };
+    if ((reach1 < max1 * kFillShare && !goesOn(&TPoint2::X1)) ||
+        (reach2 < max2 * kFillShare && !goesOn(&TPoint2::X2)))
         return false;
     if (kind != TVariantKind::Infeasible && kind != TVariantKind::Point) {
         std::vector<bool> edge(static_cast<std::size_t>(t.FM), false);
@@ -712,6 +799,7 @@ std::optional<TVariantKind> VariantKindFromName(std::string_view name) {
 int VariantMinRows(TVariantKind kind) {
     switch (kind) {
     case TVariantKind::Ray:
+    case TVariantKind::Unbounded:
     case TVariantKind::Infeasible:
     case TVariantKind::Point:
         return 2;
@@ -721,6 +809,11 @@ int VariantMinRows(TVariantKind kind) {
 }
 
 int VariantMaxRows(TVariantKind kind) {
+    // Conditions of the plane that have no common point always include three
+    // (or fewer) that have none (Helly's theorem): with a fourth row, one
+    // would be to spare.
+    if (kind == TVariantKind::Infeasible)
+        return 3;
     return kind == TVariantKind::Point ? 4 : kVariantMaxRows;
 }
 
@@ -741,11 +834,14 @@ TVariant MakeVariant(const TVariantSpec& spec, std::uint64_t seed) {
     const int rows = spec.Rows != 0 ? spec.Rows
                                     : rng.Int(std::max(2, VariantMinRows(v.Kind)),
                                               std::min(4, VariantMaxRows(v.Kind)));
+    // Chosen once, before the tries: as many maximisations as minimisations,
+    // whichever the tries take more of.
+    const int taskType = rng.Chance(50) ? ttMaximize : ttMinimize;
     // Every kind and size within the ranges comes out within a few hundred
     // tries; the bound only turns a fault into an error instead of a hang.
     for (int tries = 0; tries < 1000000; ++tries) {
         if (v.Kind == TVariantKind::Point) {
-            const std::optional<TDraft> d = PointDraft(rows, rng);
+            const std::optional<TDraft> d = PointDraft(rows, taskType, rng);
             if (!d)
                 continue;
             v.Task = TaskOf(*d, rng);
@@ -753,10 +849,22 @@ TVariant MakeVariant(const TVariantSpec& spec, std::uint64_t seed) {
                 return v;
             continue;
         }
-        const std::optional<TShape> s = ShapeFor(v.Kind, rows, rng);
+        if (v.Kind == TVariantKind::Infeasible && rng.Chance(50)) {
+            TShape at;
+            at.Vertices.resize(1);
+            const std::optional<TDraft> d = ShiftedPointDraft(rows, taskType, rng, at.Vertices[0]);
+            if (!d)
+                continue;
+            at.Vertices[0] = at.Vertices[0] * kUnit;
+            v.Task = TaskOf(*d, rng);
+            if (Accept(v.Kind, v.Task, &at))
+                return v;
+            continue;
+        }
+        const std::optional<TShape> s = ShapeFor(v.Kind, rows, taskType, rng);
         if (!s)
             continue;
-        const std::optional<TDraft> d = DraftFor(v.Kind, *s, rng);
+        const std::optional<TDraft> d = DraftFor(v.Kind, *s, taskType, rng);
         if (!d)
             continue;
         v.Task = TaskOf(*d, rng);

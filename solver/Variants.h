@@ -21,7 +21,7 @@ enum class TVariantKind {
     Segment,    // a segment of optima on a row's line
     Ray,        // a ray of optima on a row's line, from a vertex where two rows meet
     Unbounded,  // the objective grows (falls) without end
-    Infeasible, // the rows cannot hold together (also with x1, x2 >= 0)
+    Infeasible, // the rows cannot hold together (also with x1, x2 >= 0), none to spare
     Point,      // the region is a single point, where every row passes
     Mixed,      // each problem of one of the kinds above, drawn at random
 };
@@ -30,6 +30,10 @@ enum class TVariantKind {
 // kVariantMaxCoef in size, right-hand sides at most kVariantMaxRhs.
 inline constexpr int kVariantMaxCoef = 9;
 inline constexpr int kVariantMaxRhs = 60;
+// The scale slider's position (1 to 50, 25 the automatic scale) of the
+// variants' pictures: 1.6 times the automatic scale, so that the region fills
+// more of the picture; every vertex stays in view.
+inline constexpr int kVariantPictureScale = 40;
 // The rows a problem may have at all; each kind has its own range within.
 inline constexpr int kVariantMinRows = 1;
 inline constexpr int kVariantMaxRows = 6;
@@ -42,9 +46,12 @@ std::optional<TVariantKind> VariantKindFromName(std::string_view name);
 const std::vector<TVariantKind>& VariantKinds();
 
 // The rows a problem of the kind can have: a single point needs 2 to 4 (more
-// would make a row redundant); a ray of optima and an infeasible system 2 (the
-// ray's vertex and the conflict are between rows); the rest 1. The maximum is
-// kVariantMaxRows. For Mixed: the range of all kinds together.
+// would make a row redundant); a ray of optima 2 (the ray's vertex is between
+// rows); an objective without bound 2 (with one row the region's extreme
+// directions are the axes, and the signs alone show the answer); an infeasible system 2 to 3 (the
+// conflict is between rows, and needs every row: conditions of the plane without a common point
+// always have three or fewer without one); the rest 1. The maximum is kVariantMaxRows. For Mixed:
+// the range of all kinds together.
 int VariantMinRows(TVariantKind kind);
 int VariantMaxRows(TVariantKind kind);
 // Whether the kind can be made with that many rows (Mixed: whether some kind can).

@@ -705,8 +705,8 @@ private slots:
         QTest::newRow("unique") << int(K::Unique) << 3 << int(A::Point);
         QTest::newRow("segment") << int(K::Segment) << 2 << int(A::Segment);
         QTest::newRow("ray") << int(K::Ray) << 2 << int(A::Ray);
-        QTest::newRow("unbounded") << int(K::Unbounded) << 1 << int(A::Unbounded);
-        QTest::newRow("infeasible") << int(K::Infeasible) << 4 << int(A::Infeasible);
+        QTest::newRow("unbounded") << int(K::Unbounded) << 2 << int(A::Unbounded);
+        QTest::newRow("infeasible") << int(K::Infeasible) << 3 << int(A::Infeasible);
         QTest::newRow("point") << int(K::Point) << 4 << int(A::Point);
     }
     void randomTask() {

@@ -887,6 +887,11 @@ INSTANTIATE_TEST_SUITE_P(
                             {"--count", "3", "--kind", "ray", "--rows", "1", "--out", "{dir}/v"},
                             2,
                             "kind ray cannot be made with 1 row: it needs 2 to 6"},
+        VariantsFailureCase{
+            "InfeasibleWithFourRows",
+            {"--count", "3", "--kind", "infeasible", "--rows", "4", "--out", "{dir}/v"},
+            2,
+            "kind infeasible cannot be made with 4 rows: it needs 2 to 3"},
         VariantsFailureCase{"PointWithFiveRows",
                             {"--count", "3", "--kind", "point", "--rows", "5", "--out", "{dir}/v"},
                             2,

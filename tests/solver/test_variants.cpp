@@ -1,12 +1,14 @@
 // Problems made for a class: 200 seeded ones of each kind are what the kind
 // promises by our solver and by GLPK, keep the data bounds, have their
-// region's vertices at simple fractions inside the default view, need every
-// row, and no two are alike; the same seed makes the same problems.
+// region's vertices at simple fractions inside the pictures' view, need every
+// row, need the method (VariantMeasures.h), and no two are alike; the same
+// seed makes the same problems.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <numeric>
 #include <set>
 #include <stdexcept>
@@ -18,6 +20,7 @@
 #include "GraphView.h"
 #include "LpFile.h"
 #include "TaskGraph.h"
+#include "VariantMeasures.h"
 #include "Variants.h"
 
 using namespace kv;
@@ -65,14 +68,7 @@ TRegion RegionOf(const TAnswer& a) {
     return r;
 }
 
-TTask WithoutRow(const TTask& t, int i) {
-    TTask u = t;
-    u.A.erase(u.A.begin() + i);
-    u.B.erase(u.B.begin() + i);
-    u.S.erase(u.S.begin() + i);
-    u.FM -= 1;
-    return u;
-}
+using test::WithoutRow;
 
 // The problem as compared for likeness, worked out apart from the generator:
 // each row as the rational line and side it stands for, the objective's
@@ -170,9 +166,10 @@ TEST_P(VariantsOfAKind, AreWhatTheKindPromises) {
         }
 
         // The region's vertices: simple fractions, inside the view the graph
-        // fits to the problem in the window's graph area.
+        // fits to the problem in the variants' pictures.
         TGraphView view;
         view.FitTo(684, 595);
+        view.FScalePosition = kVariantPictureScale;
         TGraphOptions options;
         options.FShowTask = true;
         view.FGraphScale = AutoGraphScale(t, view, options);
@@ -202,9 +199,21 @@ TEST_P(VariantsOfAKind, AreWhatTheKindPromises) {
 
         EXPECT_TRUE(seen.insert(Likeness(t)).second) << "alike an earlier variant";
     }
-    // Both maximise and minimise occur.
-    EXPECT_GT(maximise, kCount / 10);
-    EXPECT_LT(maximise, kCount - kCount / 10);
+    // Problems that need the method: about as many maximisations as
+    // minimisations; an optimal edge's objective mostly not just the row's
+    // left side; no objective without bound a student reads off the signs;
+    // infeasible systems that need every row; the region filling a good part
+    // of the picture.
+    EXPECT_GT(maximise, kCount * 4 / 10);
+    EXPECT_LT(maximise, kCount * 6 / 10);
+    const test::TVariantCounts counts = test::CountVariants(variants);
+    EXPECT_LE(counts.ObjectiveIsARow, kCount / 4);
+    EXPECT_EQ(counts.ObviousUnbounded, 0);
+    EXPECT_EQ(counts.GlanceUnbounded, 0);
+    EXPECT_EQ(counts.RowToSpare, 0);
+    if (c.Kind != TVariantKind::Infeasible && c.Kind != TVariantKind::Point) {
+        EXPECT_GE(counts.MedianFill(), 0.4);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, VariantsOfAKind,
@@ -262,6 +271,22 @@ TEST(Variants, KindNamesReadBack) {
     EXPECT_EQ(VariantKindFromName("mixed"), TVariantKind::Mixed);
     EXPECT_FALSE(VariantKindFromName("Unique"));
     EXPECT_FALSE(VariantKindFromName(""));
+}
+
+// The counts for 1,000 problems of each kind and 1,000 mixed ones, seeds
+// fixed: run with --gtest_also_run_disabled_tests to see them.
+TEST(VariantsMeasures, DISABLED_ReportCounts) {
+    std::vector<std::pair<std::string, std::vector<TVariant>>> sets;
+    for (TVariantKind kind : VariantKinds())
+        sets.push_back({VariantKindName(kind), MakeVariants({kind, 0}, 1000, 2026)});
+    sets.push_back({"mixed", MakeVariants({TVariantKind::Mixed, 0}, 1000, 2026)});
+    for (const auto& [name, variants] : sets) {
+        const test::TVariantCounts c = test::CountVariants(variants);
+        std::printf("%-10s count %4d  minimise %4d  objective = a row %4d  unbounded by signs %4d"
+                    " (at a glance %4d)  row to spare %4d  median fill %.0f %%\n",
+                    name.c_str(), c.Count, c.Minimise, c.ObjectiveIsARow, c.ObviousUnbounded,
+                    c.GlanceUnbounded, c.RowToSpare, 100 * c.MedianFill());
+    }
 }
 
 } // namespace
