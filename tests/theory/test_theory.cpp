@@ -794,9 +794,13 @@ private slots:
         const TTheoryPage page = WriteTheoryPage(base.path());
         QCOMPARE(ReadAll(page.Path), Resource());
         if (scene == "replaced") {
-            QVERIFY(QFile::remove(page.Path));
-            QFile f(page.Path);
+            // Made while the written file still exists, so it is another file.
+            const QString other = base.filePath("other");
+            QFile f(other);
             QVERIFY(f.open(QIODevice::WriteOnly) && f.write("someone's") == 9);
+            f.close();
+            QVERIFY(::rename(QFile::encodeName(other).constData(),
+                             QFile::encodeName(page.Path).constData()) == 0);
         }
         RemoveTheoryFiles();
         const QStringList left =
