@@ -110,7 +110,9 @@ ddeb=$(ls "$build"/kvartalis-dbgsym_*.ddeb) || fail "no debug symbol package bes
 dbg=$(mktemp -d -p "$root")
 dpkg -x "$ddeb" "$dbg"
 for f in usr/bin/kvartalis usr/bin/kvartalis-cli "${module#./}"; do
-  hardening-check --quiet "$root/$f" || fail "$f: $(hardening-check "$root/$f")"
+  # Control-flow protection (-fcf-protection) is not among Debian 12's
+  # dpkg-buildflags defaults, so it is not asked for.
+  hardening-check --quiet --nocfprotection "$root/$f" || fail "$f: $(hardening-check "$root/$f")"
   id=$(readelf -n "$root/$f" | sed -n 's/.*Build ID: //p')
   [ -n "$id" ] || fail "$f has no build ID"
   [ -s "$dbg/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" ] ||

@@ -29,4 +29,36 @@ cmake --build "$build" -j"$(nproc)" --target kvartalis kvartalis-cli kvartalis-w
   kv_manpages kv_changelog >/dev/null
 rm -f "$build"/kvartalis_*.deb "$build"/kvartalis-dbgsym_*.ddeb
 (cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/kvartalis_*.deb)
+
+# The debug symbols of the packaged programs (the build's unstripped files),
+# each under its build ID, in kvartalis-dbgsym as dh_strip makes it.
+dbg=$(mktemp -d)
+trap 'rm -rf "$dbg"' EXIT
+ids=()
+for f in app/kvartalis cli/kvartalis-cli app/libkvartalis-webarchive.so; do
+  id=$(readelf -n "$build/$f" | sed -n 's/.*Build ID: //p')
+  ids+=("$id")
+  mkdir -p "$dbg/usr/lib/debug/.build-id/${id:0:2}"
+  objcopy --only-keep-debug --compress-debug-sections "$build/$f" \
+    "$dbg/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug"
+done
+version=$(dpkg-deb -f "$deb" Version)
+arch=$(dpkg-deb -f "$deb" Architecture)
+mkdir -p "$dbg/DEBIAN"
+cat >"$dbg/DEBIAN/control" <<EOF
+Package: kvartalis-dbgsym
+Source: kvartalis
+Version: $version
+Architecture: $arch
+Maintainer: $(dpkg-deb -f "$deb" Maintainer)
+Priority: optional
+Section: debug
+Depends: kvartalis (= $version)
+Auto-Built-Package: debug-symbols
+Build-Ids: ${ids[*]}
+Description: debug symbols for kvartalis
+EOF
+find "$dbg" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+dpkg-deb --root-owner-group -Zxz --build "$dbg" "$build/kvartalis-dbgsym_${version}_${arch}.ddeb" >/dev/null
 ls "$build"/kvartalis_*.deb
