@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <utility>
+
 #include "Links.h"
 #include "Settings.h"
 #include "ui_AboutForm.h"
@@ -18,6 +20,15 @@ TAboutForm::TAboutForm(QWidget* parent)
     FForm->AuthorEmailLabel->setText(QString::fromUtf8(settings::AuthorMail));
     FForm->ProgramHomepageLabel->setText(QString::fromUtf8(settings::HomeUrl));
     FForm->Label4->setText(QString::fromUtf8(settings::OptimizationUrl));
+    // An address the build was not given is left out with its caption rather
+    // than shown as an empty link.
+    const std::pair<QLabel*, QLabel*> rows[] = {{FForm->Label1, FForm->AuthorEmailLabel},
+                                                {FForm->Label2, FForm->ProgramHomepageLabel},
+                                                {FForm->Label3, FForm->Label4}};
+    for (const auto& [caption, link] : rows) {
+        caption->setVisible(!link->text().isEmpty());
+        link->setVisible(!link->text().isEmpty());
+    }
     // Labels take the size of their text, so only the text is clickable.
     for (QLabel* link : {FForm->ProgramHomepageLabel, FForm->Label4})
         link->adjustSize();

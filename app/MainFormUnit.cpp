@@ -289,7 +289,7 @@ void TMainForm::TheorySpeedButtonClick() {
         FTheoryView->setObjectName(QStringLiteral("TheoryWebBrowser"));
         FForm->TheoryPanelLayout->addWidget(FTheoryView);
     }
-    FTheoryView->Navigate(WriteTheoryFile(AddBackslash(GetTempDir())));
+    FTheoryView->ShowTheory();
 }
 
 void TMainForm::acNewTaskExecute() {

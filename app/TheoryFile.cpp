@@ -1,14 +1,19 @@
 #include "TheoryFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
+#include <stdlib.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,9 +53,34 @@ bool IsPrivateDir(const QString& path, QString* why) {
     return false;
 }
 
-} // namespace
+// What this process made in the temporary folders, removed when it ends.
+struct TMadeFile {
+    QString Path;
+    dev_t Dev;
+    ino_t Ino;
+};
+struct TMadeFiles {
+    std::vector<TMadeFile> Files;
+    QString OwnFolder;     // "kvartalis-<uid>", when this process created it
+    QString PrivateFolder; // the mkdtemp folder of the session, if one was needed
+};
+TMadeFiles& Made() {
+    static TMadeFiles made;
+    return made;
+}
 
-QString GetTempDir() {
+// Called when the application object goes (the program's normal end).
+void RemoveAtExit() {
+    static bool registered = false;
+    if (!registered && QCoreApplication::instance()) {
+        qAddPostRoutine(RemoveTheoryFiles);
+        registered = true;
+    }
+}
+
+// The folder the environment names ("temp" in any case, else TMPDIR), or an
+// empty string.
+QString GetNamedTempDir() {
     // Environment names are matched without regard to case, so "TEMP" and
     // "Temp" count too; an exact "temp" wins over other spellings.
     QString value;
@@ -69,6 +99,19 @@ QString GetTempDir() {
     const QString tmpdir = qEnvironmentVariable("TMPDIR");
     if (!IsBlank(tmpdir))
         return tmpdir;
+    return {};
+}
+
+} // namespace
+
+QString GetTempDir() {
+    return GetTempDir(QString::fromLocal8Bit(P_tmpdir));
+}
+
+QString GetTempDir(const QString& systemTemp) {
+    const QString named = GetNamedTempDir();
+    if (!named.isEmpty())
+        return named;
     // Nothing named: not the shared system folder under a fixed name, where
     // the first user's file would shut every other user out, but a folder of
     // the user's own.
@@ -77,14 +120,16 @@ QString GetTempDir() {
     if (QDir::isAbsolutePath(runtime) && IsPrivateDir(runtime, &why) &&
         ::access(QFile::encodeName(runtime).constData(), W_OK | X_OK) == 0)
         return runtime;
-    return OwnTempDir(QString::fromLocal8Bit(P_tmpdir));
+    return OwnTempDir(systemTemp);
 }
 
 QString OwnTempDir(const QString& base) {
     const QString dir = AddBackslash(base) +
                         QStringLiteral("kvartalis-%1").arg(static_cast<qulonglong>(::geteuid()));
     const QByteArray path = QFile::encodeName(dir);
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+    if (::mkdir(path.constData(), 0700) == 0) {
+        Made().OwnFolder = dir;
+    } else if (errno != EEXIST) {
         const int error = errno;
         throw std::runtime_error(QStringLiteral("Cannot create folder \"%1\". %2")
                                      .arg(dir, QString::fromLocal8Bit(std::strerror(error)))
@@ -114,38 +159,89 @@ QString AddBackslash(const QString& path) {
     return result;
 }
 
-QString WriteTheoryFile(const QString& folder) {
-    const QString target = folder + QStringLiteral("theory.mht");
+QByteArray TheoryArchive() {
     QFile resource(QStringLiteral(":/THEORY"));
     if (!resource.open(QIODevice::ReadOnly))
         throw std::runtime_error(
             "The theory article (resource THEORY) is missing from the program.");
-    const QByteArray bytes = resource.readAll();
-    const auto write = [&](QIODevice& out) { return out.write(bytes) == bytes.size(); };
+    return resource.readAll();
+}
 
+QString WriteTheoryFile(const QString& folder) {
+    const QString target = folder + QStringLiteral("theory.mht");
+    const QByteArray bytes = TheoryArchive();
     // A new file of our own in the same folder, renamed over the target: a link
     // planted at the target name is replaced, never followed, and a reader of
     // the target never sees a half-written file.
-    QString shown = WriteReplacing(target, write, TOnRefusal::KeepNewFile);
-    bool unique = false;
-    if (shown != target) {
-        // Another user's "theory.mht" (in a shared folder with the sticky bit,
-        // or one this user may not write) holds the name. The page comes from
-        // a name of this user's own instead, replaced on every click like the
-        // usual one, so that refused clicks do not fill the folder with files.
-        QFile::remove(shown);
-        const QString own =
-            folder + QStringLiteral("theory-%1.mht").arg(static_cast<qulonglong>(::geteuid()));
-        shown = WriteReplacing(own, write, TOnRefusal::KeepNewFile);
-        unique = shown != own;
+    WriteReplacing(target, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); });
+    struct stat st {};
+    if (::lstat(QFile::encodeName(target).constData(), &st) == 0) {
+        TMadeFiles& made = Made();
+        made.Files.erase(std::remove_if(made.Files.begin(), made.Files.end(),
+                                        [&](const TMadeFile& f) { return f.Path == target; }),
+                         made.Files.end());
+        made.Files.push_back({target, st.st_dev, st.st_ino});
+        RemoveAtExit();
     }
-    // Refused as well: the page is shown from the new unique file, and the one
-    // an earlier click left behind goes.
-    static QString previousUnique;
-    if (!previousUnique.isEmpty() && previousUnique != shown)
-        QFile::remove(previousUnique);
-    previousUnique = unique ? shown : QString();
-    return shown;
+    return target;
+}
+
+TTheoryPage WriteTheoryPage(const QString& systemTemp) {
+    TTheoryPage page{QString(), TheoryArchive()};
+    QString firstError;
+    try {
+        page.Path = WriteTheoryFile(AddBackslash(GetTempDir(systemTemp)));
+        return page;
+    } catch (const std::exception& e) {
+        firstError = QString::fromUtf8(e.what());
+    }
+    // The usual folder or the name in it is taken (another user's folder,
+    // link, FIFO or file): a fresh folder nobody else can enter, made once
+    // and used for the rest of the session.
+    TMadeFiles& made = Made();
+    QString why;
+    if (made.PrivateFolder.isEmpty() || !IsPrivateDir(made.PrivateFolder, &why)) {
+        QStringList bases;
+        const QString named = GetNamedTempDir();
+        if (!named.isEmpty())
+            bases << named;
+        bases << systemTemp;
+        made.PrivateFolder.clear();
+        for (const QString& base : bases) {
+            QByteArray pattern =
+                QFile::encodeName(AddBackslash(base) + QStringLiteral("kvartalis-XXXXXX"));
+            if (::mkdtemp(pattern.data())) {
+                made.PrivateFolder = QFile::decodeName(pattern);
+                RemoveAtExit();
+                break;
+            }
+        }
+        if (made.PrivateFolder.isEmpty())
+            throw std::runtime_error(QStringLiteral("%1 No private folder could be made instead.")
+                                         .arg(firstError)
+                                         .toStdString());
+    }
+    page.Path = WriteTheoryFile(AddBackslash(made.PrivateFolder));
+    return page;
+}
+
+void RemoveTheoryFiles() {
+    TMadeFiles& made = Made();
+    // A file is removed only while it is still the one written: whatever
+    // another program put at that name since stays.
+    for (const TMadeFile& f : made.Files) {
+        const QByteArray path = QFile::encodeName(f.Path);
+        struct stat st {};
+        if (::lstat(path.constData(), &st) == 0 && st.st_dev == f.Dev && st.st_ino == f.Ino)
+            ::unlink(path.constData());
+    }
+    made.Files.clear();
+    // The folders go when they are empty (rmdir refuses otherwise).
+    for (QString* folder : {&made.PrivateFolder, &made.OwnFolder}) {
+        if (!folder->isEmpty())
+            ::rmdir(QFile::encodeName(*folder).constData());
+        folder->clear();
+    }
 }
 
 } // namespace kv

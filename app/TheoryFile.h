@@ -1,9 +1,14 @@
 // The theory file: where it goes and how it is written. The article embedded
 // as ":/THEORY" is written to a folder of the user's (the environment's choice,
-// else one nobody else can write) and shown from there by the theory view.
+// else one nobody else can write) for whoever else wants to read it; the theory
+// view shows the bytes the program holds, never what it finds at that name.
+// What the program made there is removed when it ends.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <cstdio>
 
 namespace kv {
 
@@ -13,7 +18,10 @@ namespace kv {
 // user's, else OwnTempDir of the system's temporary folder. Throws
 // std::runtime_error with a readable message when that folder cannot be had.
 QString GetTempDir();
-// base + "/kvartalis-<uid>", created with permissions 0700 when it is missing.
+// The same with systemTemp in place of the system's temporary folder.
+QString GetTempDir(const QString& systemTemp);
+// base + "/kvartalis-<uid>", created with permissions 0700 when it is missing
+// (and then removed, when empty, by RemoveTheoryFiles).
 // Throws std::runtime_error with a readable message when it cannot be created,
 // or when what stands there is not a folder (a link is not followed) owned by
 // this user that nobody else may write.
@@ -22,12 +30,31 @@ QString OwnTempDir(const QString& base);
 // in the platform's separator; empty for an empty or blank path.
 QString AddBackslash(const QString& path);
 
+// The embedded archive. Throws std::runtime_error when it is missing.
+QByteArray TheoryArchive();
+
 // Writes the embedded archive to folder + "theory.mht" (replacing it through a
-// new unique file and a rename) and returns that path. When another user's file
-// holds that name and may not be replaced, the archive goes to the user's own
-// folder + "theory-<uid>.mht" in the same way, or, if that is refused too, stays
-// in the new unique file; the path returned is then that file's. Throws
-// std::runtime_error with a readable message on failure.
+// new file and a rename) and returns that path; the file is removed by
+// RemoveTheoryFiles. Throws std::runtime_error with a readable message when the
+// folder or the name cannot be used (another user's file, a folder, a FIFO).
 QString WriteTheoryFile(const QString& folder);
+
+// The archive as written and where: Bytes is what the view shows.
+struct TTheoryPage {
+    QString Path;
+    QByteArray Bytes;
+};
+// Writes the archive into GetTempDir(systemTemp); when that folder or the file
+// in it cannot be used, into a fresh folder of the session's own (mkdtemp,
+// 0700) under the folder the environment names, else under systemTemp, made
+// once and used again on later calls. Throws std::runtime_error only when no
+// such folder can be made either.
+TTheoryPage WriteTheoryPage(const QString& systemTemp = QStringLiteral(P_tmpdir));
+
+// Removes the files WriteTheoryFile wrote that are still the ones it wrote, the
+// session's private folder and the "kvartalis-<uid>" folder this process
+// created, when empty. Runs by itself when the application object is
+// destroyed, once a file was written while it existed.
+void RemoveTheoryFiles();
 
 } // namespace kv

@@ -11,15 +11,27 @@
 
 #include <stdexcept>
 
+#include "TheoryFile.h"
+
 namespace kv {
 
 QStringList WebArchiveModuleDirs() {
+    if (!QCoreApplication::instance())
+        return {};
+    return WebArchiveModuleDirs(QCoreApplication::applicationFilePath());
+}
+
+QStringList WebArchiveModuleDirs(const QString& program) {
+    const QFileInfo info(program);
+    const QString appDir = info.absolutePath();
     QStringList dirs;
-    if (QCoreApplication::instance()) {
-        const QString appDir = QCoreApplication::applicationDirPath();
-        dirs << appDir
-             << QDir::cleanPath(appDir + QStringLiteral("/" KVARTALIS_WEBARCHIVE_INSTALL_RELDIR));
-    }
+    // CMake builds each target in <its folder>/CMakeFiles/<name>.dir: beside
+    // such a program is a build tree, where the module is built (or copied).
+    if (QFileInfo(appDir + QStringLiteral("/CMakeFiles/") + info.fileName() +
+                  QStringLiteral(".dir"))
+            .isDir())
+        dirs << appDir;
+    dirs << QDir::cleanPath(appDir + QStringLiteral("/" KVARTALIS_WEBARCHIVE_INSTALL_RELDIR));
     return dirs;
 }
 
@@ -66,14 +78,47 @@ TTheoryView::TTheoryView(QWidget* parent) : QTextBrowser(parent) {
 }
 
 void TTheoryView::Navigate(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowNotice(path, file.errorString());
+        return;
+    }
+    ShowArchive(file.readAll(), path);
+}
+
+void TTheoryView::ShowTheory() {
+    QByteArray bytes;
+    QString name;
+    try {
+        // Written for whoever else reads it; shown from the bytes written.
+        const TTheoryPage page = WriteTheoryPage();
+        bytes = page.Bytes;
+        name = page.Path;
+    } catch (const std::exception&) {
+        // No folder at all to write to: the page is shown all the same.
+        try {
+            bytes = TheoryArchive();
+        } catch (const std::exception& e) {
+            ShowNotice(QStringLiteral(":/THEORY"), QString::fromUtf8(e.what()));
+            return;
+        }
+        name = QStringLiteral(":/THEORY");
+    }
+    ShowArchive(bytes, name);
+}
+
+void TTheoryView::ShowNotice(const QString& name, const QString& reason) {
+    document()->clear();
+    document()->setBaseUrl(QUrl());
+    setPlainText(QStringLiteral("Не удаётся открыть \"%1\": %2").arg(name, reason));
+}
+
+void TTheoryView::ShowArchive(const QByteArray& bytes, const QString& name) {
     QTextDocument* doc = document();
     doc->clear();
     doc->setBaseUrl(QUrl());
     try {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error(file.errorString().toStdString());
-        const TWebArchive archive = ReadWebArchive(file.readAll());
+        const TWebArchive archive = ReadWebArchive(bytes);
 
         // Relative names in the page resolve against the page's address, where
         // the pictures are registered under their own absolute addresses.
@@ -89,8 +134,7 @@ void TTheoryView::Navigate(const QString& path) {
         }
         setHtml(archive.Html);
     } catch (const std::exception& e) {
-        setPlainText(
-            QStringLiteral("Не удаётся открыть \"%1\": %2").arg(path, QString::fromUtf8(e.what())));
+        ShowNotice(name, QString::fromUtf8(e.what()));
     }
 }
 

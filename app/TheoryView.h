@@ -1,5 +1,5 @@
 // The theory view: the embedded article written to "theory.mht" in the
-// temporary folder and shown from that file. It is our own small layer over a
+// temporary folder and shown from the bytes written. It is our own small layer over a
 // rich-text browser, not a web engine: it reads a web archive (multipart/related,
 // RFC 2557) with GMime, in a module loaded on first use (WebArchive.h),
 // registers the pictures with the document under the addresses the page uses
@@ -26,10 +26,13 @@ TWebArchive ReadWebArchive(const QByteArray& bytes);
 // *error. ReadWebArchive calls it once, with WebArchiveModuleDirs().
 TReadWebArchiveFn* LoadWebArchiveModule(const QStringList& dirs, QString* error);
 // Where the program looks for the web archive module, relative to its own
-// executable only: beside it (the build tree, and tests, which have the module
-// copied beside them) and where the installation puts it. Empty before the
-// application object exists.
+// executable only: where the installation puts it and, in a build tree only
+// (the program's folder holds CMake's CMakeFiles/<program>.dir), beside it,
+// where the module is built or copied for the tests; never beside an
+// installed program (/usr/bin). Empty before the application object exists.
 QStringList WebArchiveModuleDirs();
+// The same for the program at the path given.
+QStringList WebArchiveModuleDirs(const QString& program);
 
 // Shows a web archive (multipart/related) read from a file.
 class TTheoryView : public QTextBrowser {
@@ -40,6 +43,15 @@ public:
     // that cannot be read or parsed shows a short notice instead, as a browser
     // shows its error page; nothing is thrown.
     void Navigate(const QString& path);
+    // Writes the embedded article (WriteTheoryPage) and shows it from the
+    // bytes written, never by opening the file again; when nothing can be
+    // written the page is shown all the same.
+    void ShowTheory();
+    // Shows an archive held in memory; name is what a notice calls it.
+    void ShowArchive(const QByteArray& bytes, const QString& name);
+
+private:
+    void ShowNotice(const QString& name, const QString& reason);
 };
 
 } // namespace kv

@@ -39,11 +39,27 @@ bool AnswerInfoArgument(int argc, char** argv) {
     return false;
 }
 
+// Qt tells on standard error that XDG_RUNTIME_DIR is not set (after su, in
+// some remote sessions) and that it uses a folder of its own: nothing a user
+// of the program can or needs to act on, so it is not shown.
+QtMessageHandler gNextHandler = nullptr;
+void LeaveOutRuntimeDirNotice(QtMsgType type, const QMessageLogContext& context,
+                              const QString& message) {
+    if (type == QtWarningMsg &&
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (gNextHandler)
+        gNextHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (AnswerInfoArgument(argc, argv))
         return 0;
+    gNextHandler = qInstallMessageHandler(LeaveOutRuntimeDirNotice);
     // The application object also takes the user's decimal separator and loads
     // Qt's Russian texts.
     kv::TKvApplication app(argc, argv);

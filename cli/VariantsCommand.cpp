@@ -319,19 +319,29 @@ QByteArray PdfOf(const std::vector<TVariant>& variants, const std::vector<TSolve
     return bytes;
 }
 
-// Creates the new folder beside dir, with the permissions a new folder gets.
+// Creates the new folder beside dir under a name of fixed length (so that any
+// name the folder takes can be replaced), with the permissions a new folder
+// gets, set through a handle on the folder made.
 bool MakeWorkFolder(const std::filesystem::path& dir, std::string& work, std::string& error) {
     std::filesystem::path parent = dir.parent_path();
     if (parent.empty())
         parent = ".";
-    std::string pattern = (parent / ("." + dir.filename().string() + ".new-XXXXXX")).string();
+    std::string pattern = (parent / ".kvartalis-new-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) {
         error = "cannot create a folder in " + parent.string() + ": " + std::strerror(errno);
         return false;
     }
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    ::chmod(pattern.c_str(), 0777 & ~mask);
+    const int fd = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 || ::fchmod(fd, 0777 & ~mask) != 0) {
+        error = "cannot set the permissions of " + pattern + ": " + std::strerror(errno);
+        if (fd >= 0)
+            ::close(fd);
+        ::rmdir(pattern.c_str());
+        return false;
+    }
+    ::close(fd);
     work = pattern;
     return true;
 }
@@ -349,6 +359,9 @@ bool SyncFolder(const std::string& work, std::string& error) {
 
 // Puts the finished folder in the place of dir: over an empty folder at once,
 // over a full one (--force) by moving that aside first and removing it after.
+// When the old folder cannot be removed (its files are read-only to us), the
+// new one is in place but the old one stays under its moved-aside name: that
+// is reported as a failure, with the name.
 bool PutInPlace(const std::string& work, const std::filesystem::path& dir, std::string& error) {
     if (::rename(work.c_str(), dir.c_str()) == 0)
         return true;
@@ -363,6 +376,11 @@ bool PutInPlace(const std::string& work, const std::filesystem::path& dir, std::
     }
     std::error_code ec;
     std::filesystem::remove_all(old, ec);
+    if (ec) {
+        error = dir.string() + " holds the new files, but its old content could not be " +
+                "removed and is left in " + old + ": " + ec.message();
+        return false;
+    }
     return true;
 }
 
@@ -466,7 +484,10 @@ int RunVariants(int argc, char** argv) {
                           std::to_string(VariantMinRows(kind)) + " to " +
                           std::to_string(VariantMaxRows(kind)));
     }
-    const std::filesystem::path dir(opt.outDir);
+    // "d/" (as completion writes a folder's name) is the folder d.
+    std::filesystem::path dir(opt.outDir);
+    while (!dir.has_filename() && dir.has_relative_path())
+        dir = dir.parent_path();
     {
         std::error_code ec;
         const auto status = std::filesystem::status(dir, ec);

@@ -48,14 +48,16 @@ public:
             ::unlink(QFile::encodeName(Name).constData());
     }
 
-    // Creates stem + "." + six random letters and digits, exclusively: an
-    // existing file or link of that name is never opened. Returns false with
-    // errno set when no such file can be created.
-    bool Create(const QString& stem) {
+    // Creates folder + "/.kvartalis-" + six random letters and digits,
+    // exclusively: an existing file or link of that name is never opened. The
+    // name's length does not depend on the target's, so any name the folder
+    // takes can be written. Returns false with errno set when no such file can
+    // be created.
+    bool Create(const QString& folder) {
         static const char kLetters[] =
             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
         for (int attempt = 0; attempt < 100; ++attempt) {
-            QString name = stem + QLatin1Char('.');
+            QString name = folder + QStringLiteral("/.kvartalis-");
             for (int i = 0; i < 6; ++i)
                 name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
             Fd = ::open(QFile::encodeName(name).constData(),
@@ -144,7 +146,7 @@ QString WriteReplacing(const QString& fileName, const TFileWriter& write, TOnRef
     const mode_t mode = exists && !link ? (old.st_mode & 0777) : NewFileMode();
 
     TNewFile temp;
-    if (!temp.Create(target)) {
+    if (!temp.Create(QFileInfo(target).path())) {
         const int error = errno;
         Fail(fileName, ErrnoText(error));
     }

@@ -29,7 +29,8 @@ enum class TOnRefusal {
     KeepNewFile, // leave the complete new file under its own unique name
 };
 
-// Writes the content under a fresh name in the target's folder and renames it
+// Writes the content under a fresh name in the target's folder (".kvartalis-"
+// and six letters, whatever the target's name) and renames it
 // to fileName; returns fileName, or with TOnRefusal::KeepNewFile and a target
 // that may not be replaced, the name of the new file. The new file takes the
 // old file's permissions, or the usual ones for a new file. Throws

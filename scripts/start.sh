@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the program (release) and starts it.
+# Builds the program (release) and starts it. Installs only the packages that
+# building and running need (scripts/deps.sh); the tests are not built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

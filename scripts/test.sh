@@ -5,7 +5,7 @@
 # only (-g1), enough for the sanitizers' stack traces, to keep the build quick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh --test
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVARTALIS_SANITIZE=ON -DKVARTALIS_WERROR=ON \
   -DKVARTALIS_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build build-test -j"$(nproc)"

@@ -2,7 +2,9 @@
 // runs it: what reaches stdout and stderr, and the exit status.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +24,7 @@
 #include "CommaLocale.h"
 #include "LpFile.h"
 #include "NumberText.h"
+#include "OtherUser.h"
 #include "TaskBuilder.h"
 #include "TempDir.h"
 
@@ -911,6 +914,59 @@ INSTANTIATE_TEST_SUITE_P(
                             1,
                             "cannot create a folder"}),
     [](const testing::TestParamInfo<VariantsFailureCase>& info) { return info.param.name; });
+
+// Folder names as a shell's completion writes them ("d/"), and names as long
+// as the parent folder takes: written where they say, nothing left beside.
+TEST(Cli, VariantsOutFolderNames) {
+    const TempDir dir("kv-variants");
+    std::filesystem::create_directory(dir.Path("empty"));
+    const std::string longName(250, 'v');
+    for (const std::string& out : {std::string("new/"), std::string("empty/"), longName}) {
+        const TRun r = RunCli({"variants", "--count", "1", "--seed", "3", "--out", dir.Path(out)});
+        EXPECT_EQ(r.Status, 0) << out << ": " << r.Err;
+        const std::string folder = dir.Path(out);
+        EXPECT_TRUE(std::filesystem::exists(folder + "/variant-01.lp")) << out;
+    }
+    EXPECT_EQ(FilesIn(dir.Path().string()), (std::vector<std::string>{"empty", longName, "new"}));
+    // The new folder has the permissions a new folder gets.
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.Path("new").c_str(), &st), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(st.st_mode & 07777, 0777 & ~mask);
+}
+
+// --force over a folder whose old content cannot be removed (a read-only
+// folder in it): the new files are in place, and the run says where the old
+// content was left and exits 1 instead of leaving it hidden.
+TEST(Cli, VariantsForceReportsOldContentItCannotRemove) {
+    const TempDir dir("kv-variants");
+    const std::string full = dir.Path("full");
+    std::filesystem::create_directories(full + "/ro");
+    dir.Write("full/ro/keep.txt", "mine");
+    std::string env;
+    if (test::CanActForOtherUsers()) {
+        // Root may remove anything: the run is another user's.
+        for (const std::string& p :
+             {dir.Path().string(), full, full + "/ro", full + "/ro/keep.txt"})
+            ASSERT_EQ(::chown(p.c_str(), test::kOtherUid, test::kOtherUid), 0);
+        env = "setpriv --reuid=" + std::to_string(test::kOtherUid) +
+              " --regid=" + std::to_string(test::kOtherUid) + " --clear-groups";
+    }
+    ASSERT_EQ(::chmod((full + "/ro").c_str(), 0555), 0);
+    const TRun r =
+        RunCli({"variants", "--count", "1", "--seed", "3", "--force", "--out", full}, env);
+    ::chmod((full + "/ro").c_str(), 0755);
+    EXPECT_EQ(r.Status, 1) << r.Err;
+    EXPECT_TRUE(std::filesystem::exists(full + "/variant-01.lp"));
+    std::string left;
+    for (const std::string& name : FilesIn(dir.Path().string()))
+        if (name != "full")
+            left = name;
+    ASSERT_FALSE(left.empty());
+    EXPECT_NE(r.Err.find(dir.Path(left)), std::string::npos) << r.Err;
+    EXPECT_EQ(ReadAll(dir.Path(left) + "/ro/keep.txt"), "mine");
+}
 
 std::map<std::string, std::string> FolderContents(const std::string& dir) {
     std::map<std::string, std::string> files;

@@ -307,3 +307,16 @@ INSTANTIATE_TEST_SUITE_P(ReplaceFile, ReplaceFileRefusal,
                          });
 
 } // namespace
+
+// The new file's name does not grow with the target's: a name of 250
+// characters, which the folder takes (255 at most), is written like any other,
+// and one of 255 as well.
+TEST(ReplaceFile, LongestNamesTheFolderTakes) {
+    TempDir dir("kv-files");
+    for (const size_t length : {250u, 255u}) {
+        const std::string name = dir.Path(std::string(length - 3, 'n') + ".lp");
+        EXPECT_EQ(WriteReplacing(Q(name), Writes("long")), Q(name));
+        EXPECT_EQ(ReadAll(name), "long");
+    }
+    EXPECT_EQ(Entries(dir.Path()).size(), 2u);
+}

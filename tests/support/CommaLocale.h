@@ -79,7 +79,9 @@ inline const std::optional<TCommaLocale>& CommaLocale() {
             const std::string cmd =
                 "localedef -i ru_RU -f UTF-8 '" + scratch + "/ru_RU.UTF-8' >/dev/null 2>&1";
             std::filesystem::create_directories(scratch);
-            std::system(cmd.c_str()); // warnings give a non-zero status
+            // Warnings give a non-zero status: what counts is the file made.
+            if (std::system(cmd.c_str()) != 0) {
+            }
             std::error_code ec;
             std::filesystem::rename(scratch + "/ru_RU.UTF-8", target, ec);
             std::filesystem::remove_all(scratch, ec);

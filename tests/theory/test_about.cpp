@@ -53,8 +53,28 @@ private slots:
             QCOMPARE(label->text(), text);
         }
         QVERIFY(!form.findChild<QLabel*>("Copyright")->text().isEmpty());
+        // The program links GLPK and is distributed under the GPL 3 or later.
+        QCOMPARE(form.findChild<QLabel*>("LicenseLabel")->text(),
+                 QStringLiteral("Лицензия: GNU GPL 3 или более поздняя"));
         QCOMPARE(form.size(), QSize(310, 331));
         QVERIFY(!form.findChild<QLabel*>("ProgramIcon")->pixmap().isNull());
+    }
+
+    // An address the build was not given leaves its row out, caption and all.
+    void unconfiguredAddressesAreLeftOut() {
+        TAboutForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QList<QPair<QPair<const char*, const char*>, const char*>> rows{
+            {{"Label1", "AuthorEmailLabel"}, settings::AuthorMail},
+            {{"Label2", "ProgramHomepageLabel"}, settings::HomeUrl},
+            {{"Label3", "Label4"}, settings::OptimizationUrl},
+        };
+        for (const auto& [names, value] : rows) {
+            const bool configured = *value != '\0';
+            QCOMPARE(form.findChild<QLabel*>(names.first)->isVisible(), configured);
+            QCOMPARE(form.findChild<QLabel*>(names.second)->isVisible(), configured);
+        }
     }
 
     void linksLookLikeLinks_data() {
@@ -122,6 +142,7 @@ private slots:
         QLabel* label = LinkLabel(form, name);
         label->setText(caption);
         label->adjustSize();
+        label->show();
         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, label->height() / 2));
         QCOMPARE(links.Targets, QStringList{expected});
         // A second click opens again and the dialog stays open.
@@ -153,6 +174,9 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QLabel* label = LinkLabel(form, name);
+        label->setText(QStringLiteral("https://configured.example/"));
+        label->adjustSize();
+        label->show();
         const QPoint press(2, label->height() / 2);
         const QPoint release =
             press + QPoint(away.x() * label->width(), away.y() * label->height());

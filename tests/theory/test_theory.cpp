@@ -18,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <strings.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -402,9 +403,10 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
-    // The module is looked for only relative to the executable: beside it and
-    // in the library folder of the installation; never at a path of the
-    // machine the program was built on.
+    // The module is looked for only relative to the executable: in the
+    // library folder of the installation and, in a build tree only, beside
+    // it; never at a path of the machine the program was built on, and never
+    // beside an installed program (whatever stands in /usr/bin).
     void webArchiveModuleOnlyBesideTheProgram() {
         const QString appDir = QCoreApplication::applicationDirPath();
         const QStringList dirs = WebArchiveModuleDirs();
@@ -412,6 +414,15 @@ private slots:
         QCOMPARE(dirs[0], appDir);
         QVERIFY2(dirs[1].startsWith(QDir::cleanPath(appDir + "/..") + "/"), qPrintable(dirs[1]));
         QVERIFY2(dirs[1].endsWith("/kvartalis"), qPrintable(dirs[1]));
+
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("usr/bin"));
+        const QStringList installed = WebArchiveModuleDirs(root.filePath("usr/bin/kvartalis"));
+        QCOMPARE(installed.size(), 1);
+        QVERIFY2(installed[0].startsWith(root.filePath("usr/lib")), qPrintable(installed[0]));
+        QVERIFY(QDir(root.path()).mkpath("usr/bin/CMakeFiles/kvartalis.dir"));
+        QCOMPARE(WebArchiveModuleDirs(root.filePath("usr/bin/kvartalis")).value(0),
+                 root.filePath("usr/bin"));
     }
 
     // ---- The folder: GetTempDir and AddBackslash ----
@@ -651,37 +662,29 @@ private slots:
     }
 
     // A shared folder with the sticky bit where another user's files hold the
-    // names: the page still comes, from a file of this user's own, and
-    // repeated clicks leave one such file, not one per click.
-    void anotherUsersFileInASharedFolder_data() {
-        QTest::addColumn<QStringList>("planted");
-        QTest::addColumn<QString>("shown"); // "own": theory-<uid>.mht; "unique": a new name
-        QTest::newRow("theory.mht taken") << QStringList{"theory.mht"} << "own";
-        QTest::newRow("the user's own name taken too")
-            << QStringList{"theory.mht", QStringLiteral("theory-%1.mht").arg(test::kOtherUid)}
-            << "unique";
-    }
+    // name: the page still comes, from a private folder of the session's own,
+    // the same on every click.
     void anotherUsersFileInASharedFolder() {
-        QFETCH(QStringList, planted);
-        QFETCH(QString, shown);
         if (!test::CanActForOtherUsers())
             QSKIP("planting another user's file needs root");
         TSharedFolder shared;
-        for (const QString& name : planted)
-            QVERIFY(shared.Plant(name));
+        QVERIFY(shared.Plant("theory.mht"));
         const QString folder = shared.Folder();
         const QString record = folder + "shown";
 
         const int status = test::RunAsOtherUser([&] {
+            TTempEnv env;
+            qputenv("TMPDIR", QFile::encodeName(folder));
             QStringList paths;
             for (int click = 0; click < 3; ++click) {
                 try {
-                    paths << WriteTheoryFile(folder);
+                    const TTheoryPage page = WriteTheoryPage();
+                    if (page.Bytes != Resource() || ReadAll(page.Path) != Resource())
+                        return false;
+                    paths << page.Path;
                 } catch (const std::exception&) {
                     return false;
                 }
-                if (ReadAll(paths.last()) != Resource())
-                    return false;
             }
             QFile f(record);
             return f.open(QIODevice::WriteOnly) && f.write(paths.join('\n').toUtf8()) > 0;
@@ -691,20 +694,122 @@ private slots:
         QCOMPARE(status, 0);
         const QStringList paths = QString::fromUtf8(ReadAll(record)).split('\n');
         QCOMPARE(paths.size(), 3);
-        const QString own = folder + QStringLiteral("theory-%1.mht").arg(test::kOtherUid);
-        if (shown == "own")
-            QCOMPARE(paths, (QStringList{own, own, own}));
-        for (const QString& p : paths) {
-            QVERIFY2(p.startsWith(folder), qPrintable(p));
-            QVERIFY2(!planted.contains(p.mid(folder.size())), qPrintable(p));
+        QCOMPARE(paths[1], paths[0]);
+        QCOMPARE(paths[2], paths[0]);
+        QVERIFY2(paths[0].startsWith(folder + "kvartalis-"), qPrintable(paths[0]));
+        QCOMPARE(ReadAll(folder + "theory.mht"), QByteArray("theirs"));
+        QCOMPARE(Entries(shared.Dir.path()), (QStringList{"shown", "theory.mht"}));
+    }
+
+    // Another account can plant what it likes where the file usually goes (a
+    // folder or link at kvartalis-<uid>, a folder or FIFO at theory.mht): the
+    // page is written into a fresh folder nobody else may enter, made once for
+    // the session, and nothing planted is followed or touched.
+    void fallsBackToAPrivateFolder_data() {
+        QTest::addColumn<QString>("scene");
+        QTest::newRow("own folder is a link") << "link";
+        QTest::newRow("own folder open to others") << "open";
+        QTest::newRow("own folder is a file") << "file";
+        QTest::newRow("theory.mht is a folder") << "folder at name";
+        QTest::newRow("theory.mht is a FIFO") << "fifo at name";
+    }
+    void fallsBackToAPrivateFolder() {
+        QFETCH(QString, scene);
+        TTempEnv env;
+        qunsetenv("XDG_RUNTIME_DIR");
+        QTemporaryDir base;
+        QTemporaryDir elsewhere;
+        const QString folder = AddBackslash(base.path());
+        const QString own = folder + QStringLiteral("kvartalis-%1").arg(qulonglong(::geteuid()));
+        const QByteArray ownPath = QFile::encodeName(own);
+        if (scene.endsWith("at name")) {
+            // The environment names the folder: the name is planted in it.
+            qputenv("TMPDIR", QFile::encodeName(base.path()));
+            const QByteArray name = QFile::encodeName(folder + "theory.mht");
+            if (scene == "folder at name")
+                QVERIFY(::mkdir(name.constData(), 0777) == 0);
+            else
+                QVERIFY(::mkfifo(name.constData(), 0666) == 0);
+        } else {
+            qunsetenv("TMPDIR");
+            if (scene == "link")
+                QVERIFY(QFile::link(elsewhere.path(), own));
+            if (scene == "open") {
+                QVERIFY(::mkdir(ownPath.constData(), 0700) == 0);
+                QVERIFY(::chmod(ownPath.constData(), 0777) == 0);
+            }
+            if (scene == "file")
+                QVERIFY(QFile(own).open(QIODevice::WriteOnly));
         }
-        for (const QString& name : planted)
-            QCOMPARE(ReadAll(folder + name), QByteArray("theirs"));
-        // What the planted files and the record leave: the one file shown last.
-        QStringList expected = planted;
-        expected << "shown" << paths.last().mid(folder.size());
-        expected.sort();
-        QCOMPARE(Entries(shared.Dir.path()), expected);
+        const QStringList before =
+            QDir(base.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+
+        TTheoryPage first, second;
+        try {
+            first = WriteTheoryPage(base.path());
+            second = WriteTheoryPage(base.path());
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+        QCOMPARE(first.Bytes, Resource());
+        QCOMPARE(ReadAll(first.Path), Resource());
+        QCOMPARE(second.Path, first.Path);
+        const QFileInfo made(QFileInfo(first.Path).path());
+        QCOMPARE(made.path(), base.path());
+        QVERIFY2(made.fileName().startsWith("kvartalis-") && !made.isSymLink(),
+                 qPrintable(first.Path));
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(made.filePath()).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0700));
+        QCOMPARE(st.st_uid, ::geteuid());
+        QVERIFY(QDir(elsewhere.path()).isEmpty());
+
+        // What the program made goes when it ends; what was planted stays.
+        RemoveTheoryFiles();
+        QCOMPARE(
+            QDir(base.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            before);
+    }
+
+    // In the normal case too, nothing the program made outlives it: the file,
+    // and the folder of the user's own when this run created it. A file that
+    // is no longer the one written (replaced by someone) stays.
+    void removesWhatItMade_data() {
+        QTest::addColumn<QString>("scene");
+        QTest::newRow("own folder made") << "own";
+        QTest::newRow("named folder") << "named";
+        QTest::newRow("file replaced since") << "replaced";
+    }
+    void removesWhatItMade() {
+        QFETCH(QString, scene);
+        TTempEnv env;
+        qunsetenv("XDG_RUNTIME_DIR");
+        QTemporaryDir base;
+        if (scene == "own")
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", QFile::encodeName(base.path()));
+        const TTheoryPage page = WriteTheoryPage(base.path());
+        QCOMPARE(ReadAll(page.Path), Resource());
+        if (scene == "replaced") {
+            // Made while the written file still exists, so it is another file.
+            const QString other = base.filePath("other");
+            QFile f(other);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("someone's") == 9);
+            f.close();
+            QVERIFY(::rename(QFile::encodeName(other).constData(),
+                             QFile::encodeName(page.Path).constData()) == 0);
+        }
+        RemoveTheoryFiles();
+        const QStringList left =
+            QDir(base.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        if (scene == "replaced")
+            QCOMPARE(left, QStringList{"theory.mht"});
+        else
+            QCOMPARE(left, QStringList{});
     }
 
     // ---- The view ----
@@ -752,6 +857,36 @@ private slots:
                 }
             QVERIFY2(coloured > 50, qPrintable(QString("figure %1: %2").arg(i + 1).arg(coloured)));
         }
+    }
+
+    // The view shows the bytes it wrote: the file is never opened again by
+    // name, where whoever may write the folder could have swapped it for a
+    // page of theirs or a FIFO. inotify sees every open of the folder's files.
+    void viewShowsTheBytesWrittenWithoutReopening() {
+        TTempEnv env;
+        QTemporaryDir dir;
+        qputenv("TMPDIR", QFile::encodeName(dir.path()));
+        const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(fd >= 0);
+        QVERIFY(::inotify_add_watch(fd, QFile::encodeName(dir.path()).constData(),
+                                    IN_OPEN | IN_MOVED_TO) >= 0);
+        TTheoryView view;
+        view.ShowTheory();
+        QCOMPARE(view.documentTitle().simplified(), Title);
+        QStringList opened, movedIn;
+        alignas(inotify_event) char buffer[8192];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+            for (char* p = buffer; p < buffer + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                const QString name = e->len ? QFile::decodeName(e->name) : QString();
+                (e->mask & IN_OPEN ? opened : movedIn) << name;
+                p += sizeof(inotify_event) + e->len;
+            }
+        ::close(fd);
+        QCOMPARE(movedIn, QStringList{"theory.mht"});
+        QVERIFY2(!opened.contains("theory.mht"), qPrintable(opened.join(", ")));
+        QCOMPARE(ReadAll(dir.filePath("theory.mht")), Resource());
+        RemoveTheoryFiles();
     }
 
     void viewOfAMissingFileShowsANotice() {
