@@ -301,7 +301,7 @@ TEST(SolveTask, OverflowStopsCleanly) {
     EXPECT_EQ(t.sx, 2);
     EXPECT_EQ(t.sy, 3);
     // The statement written before the error stays.
-    EXPECT_EQ(sink.Lines().front(), "Уравнения ограничений: ");
+    EXPECT_EQ(sink.Lines().front(), "Система ограничений: ");
     EXPECT_EQ(sink.Text().find("-------------------------"), std::string::npos);
 }
 
