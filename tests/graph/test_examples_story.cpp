@@ -99,8 +99,9 @@ TEST_P(ExampleStory, ReportPictureAndAnswerAgree) {
     case TAnswerKind::None:
         FAIL() << "no answer";
     }
-    if (a.Kind != TAnswerKind::Ray)
+    if (a.Kind != TAnswerKind::Ray) {
         EXPECT_FALSE(Has(report, "бесконечное множество")) << report;
+    }
 
     // The picture: the marker only on an optimal point, no shading without a
     // feasible point, and no shading outside the region.
@@ -108,16 +109,24 @@ TEST_P(ExampleStory, ReportPictureAndAnswerAgree) {
     bmp.SetSize(684, 595);
     TGraphView view = ViewFor(684, 595);
     PaintGraph(bmp, task, view, AllOptions());
+    // The marker, without the optimal set and the rings drawn over it.
+    TBitmap plain;
+    plain.SetSize(684, 595);
+    TGraphOptions noAnswer = AllOptions();
+    noAnswer.FShowOptimalSet = false;
+    noAnswer.FShowVertices = false;
+    PaintGraph(plain, task, view, noAnswer);
     int marker = 0;
     for (int y = 0; y < 595; ++y)
         for (int x = 0; x < 684; ++x)
-            marker += At(bmp, x, y) == clGreen;
+            marker += At(plain, x, y) == clGreen;
     const bool optimal = a.Kind == TAnswerKind::Point || a.Kind == TAnswerKind::Segment ||
                          a.Kind == TAnswerKind::Ray;
     EXPECT_EQ(marker > 0, optimal) << marker << " marker pixels";
     const TShadeCount shade = CountShading(bmp, task, view);
-    if (a.Kind == TAnswerKind::Infeasible)
+    if (a.Kind == TAnswerKind::Infeasible) {
         EXPECT_EQ(shade.shaded, 0);
+    }
     EXPECT_EQ(shade.outside, 0) << "first at " << shade.firstX << ", " << shade.firstY;
 }
 
