@@ -26,7 +26,8 @@ TCells VertexCells(const TAnswerVertex& v, int number) {
     const auto text = [](const std::string& s) { return QString::fromStdString(s); };
     return {QString::number(number),
             text(AnswerRowName(v.Row1)) + QStringLiteral(", ") + text(AnswerRowName(v.Row2)),
-            text(FloatToStr(v.X1)), text(FloatToStr(v.X2)), text(FloatToStr(v.F))};
+            text(ExactNumberText(v.X1, v.X1Exact)), text(ExactNumberText(v.X2, v.X2Exact)),
+            text(ExactNumberText(v.F, v.FExact))};
 }
 
 } // namespace

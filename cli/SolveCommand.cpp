@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Commands.h"
@@ -70,6 +71,19 @@ std::string JsonPoint(double x1, double x2) {
     return "[" + JsonValue(x1) + ", " + JsonValue(x2) + "]";
 }
 
+// The exact values of the numbers beside it, by the numbers' keys:
+// , "exact": {"x1": "4/3", "f": "8/3"} for the values whose decimal does not
+// end and whose fraction is shown (FractionText); nothing when none is.
+std::string JsonExact(const std::vector<std::pair<const char*, TFraction>>& values) {
+    std::string out;
+    for (const auto& [key, q] : values) {
+        const std::string text = FractionText(q);
+        if (!text.empty())
+            out += (out.empty() ? "" : ", ") + JsonString(key) + ": " + JsonString(text);
+    }
+    return out.empty() ? "" : ", \"exact\": {" + out + "}";
+}
+
 std::string JsonRows(const std::vector<int>& rows) {
     std::string out = "[";
     for (std::size_t k = 0; k < rows.size(); ++k)
@@ -104,7 +118,8 @@ std::string JsonAnswer(const TAnswer& a) {
         const TAnswerVertex& v = a.Vertices[k];
         json += std::string(k ? ", " : "") + "{\"rows\": " + JsonRows({v.Row1, v.Row2}) +
                 ", \"x1\": " + JsonValue(v.X1) + ", \"x2\": " + JsonValue(v.X2) +
-                ", \"f\": " + JsonValue(v.F) + "}";
+                ", \"f\": " + JsonValue(v.F) +
+                JsonExact({{"x1", v.X1Exact}, {"x2", v.X2Exact}, {"f", v.FExact}}) + "}";
     }
     json += "], \"answer\": {\"kind\": " + JsonString(AnswerKindName(a.Kind));
     if (a.Kind == TAnswerKind::Point || a.Kind == TAnswerKind::Segment ||
@@ -116,8 +131,29 @@ std::string JsonAnswer(const TAnswer& a) {
     json += "]";
     if (a.Kind == TAnswerKind::Ray || a.Kind == TAnswerKind::Unbounded)
         json += ", \"direction\": " + JsonPoint(a.Direction.X1, a.Direction.X2);
-    json += ", \"rows\": " + JsonRows(a.Rows) + "}";
-    return json;
+    json += ", \"rows\": " + JsonRows(a.Rows);
+    // "exact": {"value": "8/3", "points": [["4/3", null], ...]}
+    std::string exact;
+    if (a.Kind == TAnswerKind::Point || a.Kind == TAnswerKind::Segment ||
+        a.Kind == TAnswerKind::Ray)
+        if (const std::string v = FractionText(a.ValueExact); !v.empty())
+            exact = "\"value\": " + JsonString(v);
+    bool anyPoint = false;
+    std::string points = "\"points\": [";
+    for (std::size_t k = 0; k < a.PointsExact.size(); ++k) {
+        auto text = [&](const TFraction& q) {
+            const std::string t = FractionText(q);
+            anyPoint = anyPoint || !t.empty();
+            return t.empty() ? std::string("null") : JsonString(t);
+        };
+        points += std::string(k ? ", " : "") + "[" + text(a.PointsExact[k].X1) + ", " +
+                  text(a.PointsExact[k].X2) + "]";
+    }
+    if (anyPoint)
+        exact += (exact.empty() ? "" : ", ") + points + "]";
+    if (!exact.empty())
+        json += ", \"exact\": {" + exact + "}";
+    return json + "}";
 }
 
 const char* OutcomeName(const TTask& task) {
@@ -141,6 +177,11 @@ void PrintJson(const TTask& task, const TPlainTextSink& sink) {
         json += ", \"x1\": " + JsonValue(task.sx);
         json += ", \"x2\": " + JsonValue(task.sy);
         json += ", \"value\": " + JsonValue(task.FBestValue);
+        for (const TAnswerVertex& v : task.FAnswer.Vertices)
+            if (v.X1 == task.sx && v.X2 == task.sy) {
+                json += JsonExact({{"x1", v.X1Exact}, {"x2", v.X2Exact}, {"value", v.FExact}});
+                break;
+            }
     }
     json += ", " + JsonAnswer(task.FAnswer);
     json += ", \"report\": " + JsonString(report) + "}\n";
@@ -174,7 +215,13 @@ const char* SolveUsage() {
            "  which an unbounded objective grows (falls) along \"direction\" (for ray and\n"
            "  unbounded); \"rows\" the rows that hold with equality on the whole optimal\n"
            "  set, or for \"infeasible\" a smallest set of rows that cannot hold together;\n"
-           "  \"all\" means no objective on a feasible region. A row R is named by its\n"
+           "  \"all\" means no objective on a feasible region. Beside numbers whose\n"
+           "  decimal does not end and whose exact value is a fraction with a\n"
+           "  denominator up to 1000, \"exact\" gives that fraction by the numbers'\n"
+           "  keys: {\"x1\": \"4/3\", \"f\": \"8/3\"} in a vertex, {\"value\": \"8/3\",\n"
+           "  \"points\": [[\"4/3\", null]]} in the answer (null where a coordinate has\n"
+           "  none), {\"x1\": ..., \"value\": ...} beside the outcome's numbers.\n"
+           "  A row R is named by its\n"
            "  letter, \"A\" for the first row of the file, or \"x1 ≥ 0\", \"x2 ≥ 0\". A\n"
            "  coordinate beyond the double range is null. If the optimum it reports has\n"
            "  a number beyond the double range, it prints \"Floating point overflow\" on\n"

@@ -400,7 +400,8 @@ const char* VariantsUsage() {
            "  whole or simple-fraction coordinates and no row to spare, and writes into\n"
            "  the folder DIR: variant-01.lp ... (problem files), variant-01-question.png\n"
            "  (the rows' lines only) and variant-01-solution.png (the solved graph) for\n"
-           "  each, answers.md and answers.csv (number, kind, answer, optimum, value).\n"
+           "  each, answers.md and answers.csv (number, kind, answer, optimum, value,\n"
+           "  a segment's other end, and the exact fractions of those numbers).\n"
            "  --kind K   unique (one optimal point), segment or ray (of optima),\n"
            "             unbounded (objective without bound), infeasible, point (the\n"
            "             region is a single point), or mixed (default: each at random)\n"
@@ -591,7 +592,11 @@ int RunVariants(int argc, char** argv) {
                      ", вид: " + VariantKindTitle(opt.spec.Kind) +
                      ", ограничений: " + RowsText(opt.spec) +
                      ", начальное число генератора: " + std::to_string(opt.seed) + "\n";
-    std::string csv = "variant,kind,answer,x1,x2,value\n";
+    // A segment's second end in x1_end, x2_end; the exact fractions
+    // (FractionText) of the numbers whose decimals do not end in the
+    // *_exact columns.
+    std::string csv = "variant,kind,answer,x1,x2,value,x1_end,x2_end,"
+                      "x1_exact,x2_exact,value_exact,x1_end_exact,x2_end_exact\n";
     for (std::size_t k = 0; k < variants.size(); ++k) {
         const TSolvedVariant& s = solved[k];
         const std::string stem = stems[k].toStdString();
@@ -617,10 +622,21 @@ int RunVariants(int argc, char** argv) {
         const TAnswer& a = s.Whole;
         const bool hasPoint = a.Kind == TAnswerKind::Point || a.Kind == TAnswerKind::Segment ||
                               a.Kind == TAnswerKind::Ray;
+        const bool hasEnd = a.Kind == TAnswerKind::Segment && a.Points.size() >= 2;
+        auto exact = [&](std::size_t point, bool second) {
+            if (point >= a.PointsExact.size())
+                return std::string();
+            return FractionText(second ? a.PointsExact[point].X2 : a.PointsExact[point].X1);
+        };
         csv += std::to_string(k + 1) + "," + VariantKindName(variants[k].Kind) + "," +
                CsvField(s.Answer) + "," + (hasPoint ? CsvNumber(a.Points[0].X1) : "") + "," +
                (hasPoint ? CsvNumber(a.Points[0].X2) : "") + "," +
-               (hasPoint ? CsvNumber(a.Value) : "") + "\n";
+               (hasPoint ? CsvNumber(a.Value) : "") + "," +
+               (hasEnd ? CsvNumber(a.Points[1].X1) : "") + "," +
+               (hasEnd ? CsvNumber(a.Points[1].X2) : "") + "," + (hasPoint ? exact(0, false) : "") +
+               "," + (hasPoint ? exact(0, true) : "") + "," +
+               (hasPoint ? FractionText(a.ValueExact) : "") + "," +
+               (hasEnd ? exact(1, false) : "") + "," + (hasEnd ? exact(1, true) : "") + "\n";
     }
     try {
         WriteText(folder + QLatin1String("/answers.md"), md);

@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -138,18 +139,15 @@ void RoundHalfUp15(double x, TDigits& d) {
 
 } // namespace
 
-std::string FloatToStr(double x, const std::string& sep) {
-    if (x == 0 || std::isnan(x))
-        return "0";
-    if (std::isinf(x))
-        return x > 0 ? "INF" : "-INF";
+namespace {
 
-    TDigits d;
-    RoundHalfUp15(x, d);
+// The digits of d in the number text's notation: fixed for decimal exponents
+// -3..15 of 0.d1d2..., else d1.d2...E<exp>.
+std::string FormatDigits(bool negative, const TDigits& d, const std::string& sep) {
     const int e = d.Exp10 + 1; // value = 0.d1d2... * 10^e
     const int n = d.N;
     std::string out;
-    if (x < 0)
+    if (negative)
         out += '-';
     if (e >= -3 && e <= 15) {
         if (e > 0) {
@@ -179,6 +177,63 @@ std::string FloatToStr(double x, const std::string& sep) {
         out.append(exp, res.ptr);
     }
     return out;
+}
+
+} // namespace
+
+std::string FloatToStr(double x, const std::string& sep) {
+    if (x == 0 || std::isnan(x))
+        return "0";
+    if (std::isinf(x))
+        return x > 0 ? "INF" : "-INF";
+
+    TDigits d;
+    RoundHalfUp15(x, d);
+    return FormatDigits(x < 0, d, sep);
+}
+
+std::string StoredNumberText(double x, const std::string& sep) {
+    const std::string shown = FloatToStr(x, ".");
+    if (!std::isfinite(x) || TextToFloat(shown) == x)
+        return FloatToStr(x, sep);
+    // 16 or 17 digits: the shortest that read back as x.
+    TDigits d;
+    char buf[64];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
+    ParseScientific(buf, res.ptr, d);
+    while (d.N > 1 && d.D[d.N - 1] == '0')
+        --d.N;
+    return FormatDigits(x < 0, d, sep);
+}
+
+namespace {
+
+bool TerminatingDecimal(long long den) {
+    while (den % 2 == 0)
+        den /= 2;
+    while (den % 5 == 0)
+        den /= 5;
+    return den == 1;
+}
+
+} // namespace
+
+std::string FractionText(const TFraction& q) {
+    if (q.Den <= 1 || q.Den > kFractionMaxDenominator || TerminatingDecimal(q.Den))
+        return "";
+    return std::to_string(q.Num) + "/" + std::to_string(q.Den);
+}
+
+std::string ExactNumberText(double x, const TFraction& q, const std::string& sep) {
+    const std::string fraction = FractionText(q);
+    if (fraction.empty() || !std::isfinite(x))
+        return FloatToStr(x, sep);
+    // The decimal after the fraction: 4 significant digits, enough to place
+    // the value and short enough not to pass for the value itself.
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3e", x);
+    return fraction + " ≈ " + FloatToStr(std::strtod(buf, nullptr), sep);
 }
 
 std::string ShortestText(double x) {

@@ -24,6 +24,38 @@ inline std::string FloatToStr(double x) {
     return FloatToStr(x, DecimalSeparator());
 }
 
+// The number text of a number as it is stored: FloatToStr's text where that
+// reads back as x, else the shortest digits that do (16 or 17), in the same
+// notation: 0.30000000000000004 gives "0,30000000000000004", not "0,3".
+std::string StoredNumberText(double x, const std::string& sep);
+inline std::string StoredNumberText(double x) {
+    return StoredNumberText(x, DecimalSeparator());
+}
+
+// An exact rational value Num/Den in lowest terms with Den > 0; Den = 0 when
+// the exact value is not known or does not fit.
+struct TFraction {
+    long long Num = 0;
+    long long Den = 0;
+    bool operator==(const TFraction&) const = default;
+};
+
+// The largest denominator shown as a fraction.
+inline constexpr long long kFractionMaxDenominator = 1000;
+
+// "8/3", "-1/3": the fraction of a value whose decimal does not end (the
+// denominator has a prime factor other than 2 and 5) and whose denominator is
+// at most kFractionMaxDenominator; "" otherwise (whole numbers, 5/2, 1/7001).
+std::string FractionText(const TFraction& q);
+
+// The text of every computed value whose exact value q is known: the fraction
+// and the rounded decimal after it where FractionText(q) is not empty
+// ("8/3 ≈ 2,667"), else FloatToStr(x).
+std::string ExactNumberText(double x, const TFraction& q, const std::string& sep);
+inline std::string ExactNumberText(double x, const TFraction& q) {
+    return ExactNumberText(x, q, DecimalSeparator());
+}
+
 // The shortest text that reads back as exactly x (strtod, std::from_chars,
 // TextToFloat): std::to_chars without a precision, so a point as separator
 // whatever the locale, and an exponent only where it is shorter ("0.1",

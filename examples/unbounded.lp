@@ -1,4 +1,5 @@
-\ The objective grows without bound along x2: infinitely many solutions.
+\ The feasible region is not bounded and the objective grows without bound
+\ along x2: the problem has no optimal solution.
 maximize
  obj: 2 x1 + x2
 subject to

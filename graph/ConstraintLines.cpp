@@ -126,8 +126,30 @@ bool DrawLevelLineAt(TCanvas& canvas, const TTask& task, const TGraphView& view,
     return true;
 }
 
+namespace {
+
+// Whether (sx, sy) is an optimal point: the optimum, an end of an optimal
+// segment or the vertex of an optimal ray; not the start of an unbounded
+// objective's ray, and no point of a problem without an objective. A task
+// that only ran the vertex search decides by its flags.
+bool HasOptimum(const TTask& task) {
+    switch (task.FAnswer.Kind) {
+    case TAnswerKind::Point:
+    case TAnswerKind::Segment:
+    case TAnswerKind::Ray:
+        return true;
+    case TAnswerKind::None:
+        return task.FTaskSolved && !task.FTaskInfinite && task.C.size() >= 2 &&
+               (task.C[0] != 0 || task.C[1] != 0);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void DrawOptimum(TCanvas& canvas, const TTask& task, const TGraphView& view) {
-    if (!task.FTaskSolved && !task.FTaskInfinite)
+    if (!HasOptimum(task))
         return;
     canvas.SetPenColor(clGreen);
     canvas.SetBrushColor(clGreen);

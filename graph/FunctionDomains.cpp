@@ -56,16 +56,14 @@ struct TWalk {
 };
 
 // Whether a fill may start at a pixel whose centre is the world point p: the
-// point lies in the feasible region, or, for a problem without a feasible
-// point, on the allowed side of constraint i (each constraint's own side). The
-// pixel's centre is tested, not the probe that led to the pixel: a probe just
-// on the allowed side of another line can round to a pixel on its forbidden
+// point lies in the feasible region. A problem without a feasible point gets
+// no shading at all (shading one row's allowed side would read as a region);
+// its hatching still shows each row's side. The pixel's centre is tested, not the probe that led to
+// the pixel: a probe just on the allowed side of another line can round to a pixel on its forbidden
 // side that the line's band leaves white, and a fill from there floods the
 // forbidden side.
-bool MaySeed(const TTask& task, int i, const TWorldPoint& p) {
-    return task.CheckConstraints(task.FX1X2Positive, p.x1, p.x2) ||
-           (!task.FTaskSolved && !task.FTaskInfinite &&
-            task.CheckConstraint(i, task.FX1X2Positive, p.x1, p.x2));
+bool MaySeed(const TTask& task, const TWorldPoint& p) {
+    return task.CheckConstraints(task.FX1X2Positive, p.x1, p.x2);
 }
 
 struct TVertex {
@@ -342,7 +340,7 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
                     // The cell around the probe's pixel, once per cell, as the
                     // pixel test below keeps a fill from running twice.
                     if (mapped && jx >= 0 && jy >= 0 && jx < width && jy < height &&
-                        view.PixelToWorld(jx, jy, centre) && MaySeed(task, i, centre)) {
+                        view.PixelToWorld(jx, jy, centre) && MaySeed(task, centre)) {
                         const std::vector<TVertex> cell = CellAround(task, view, centre, signature);
                         if (!cell.empty()) {
                             regionFilled = true;
@@ -354,8 +352,7 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
                             }
                         }
                     }
-                } else if (mapped && view.PixelToWorld(jx, jy, centre) &&
-                           MaySeed(task, i, centre)) {
+                } else if (mapped && view.PixelToWorld(jx, jy, centre) && MaySeed(task, centre)) {
                     const TColor here = canvas.Pixel(jx, jy);
                     if (here != clMoneyGreen) {
                         canvas.SetBrushColor(clMoneyGreen);

@@ -378,6 +378,9 @@ TAnswerVertex TAnswerFinder::MakeAnswerVertex(int v, int row1, int row2) {
     out.X1 = Rounded(&TExactKernel::VertexX1, K.X2Axis(), x);
     out.X2 = Rounded(&TExactKernel::VertexX2, K.X1Axis(), x);
     out.F = Rounded(&TExactKernel::ObjectiveAt, K.Objective(), x);
+    out.X1Exact = K.VertexX1Fraction(x);
+    out.X2Exact = K.VertexX2Fraction(x);
+    out.FExact = K.ObjectiveFraction(x);
     out.Row1 = RowOf(row1 >= 0 ? row1 : x.L);
     out.Row2 = RowOf(row2 >= 0 ? row2 : x.M);
     return out;
@@ -440,8 +443,9 @@ TAnswer TAnswerFinder::Find() {
             grow = &last;
         if (grow) {
             answer.Kind = TAnswerKind::Unbounded;
-            answer.Points = {{answer.Vertices[grow == &first ? 0 : nv - 1].X1,
-                              answer.Vertices[grow == &first ? 0 : nv - 1].X2}};
+            const TAnswerVertex& from = answer.Vertices[grow == &first ? 0 : nv - 1];
+            answer.Points = {{from.X1, from.X2}};
+            answer.PointsExact = {{from.X1Exact, from.X2Exact}};
             answer.Direction = DirectionOf(*grow);
             answer.Rows = RowsActiveOn({grow->Vertex}, {*grow});
             return answer;
@@ -463,10 +467,14 @@ TAnswer TAnswerFinder::Find() {
         }
     }
     answer.Value = answer.Vertices[best].F;
+    answer.ValueExact = answer.Vertices[best].FExact;
     // A segment's ends from left to right (then bottom to top).
     std::sort(optimal.begin(), optimal.end(), [&](int v, int w) { return LessXY(v, w); });
-    for (int v : optimal)
-        answer.Points.push_back({answer.Vertices[position[v]].X1, answer.Vertices[position[v]].X2});
+    for (int v : optimal) {
+        const TAnswerVertex& p = answer.Vertices[position[v]];
+        answer.Points.push_back({p.X1, p.X2});
+        answer.PointsExact.push_back({p.X1Exact, p.X2Exact});
+    }
 
     const TRay* flat = nullptr;
     if (answer.RegionUnbounded && optimal.size() == 1)
@@ -488,16 +496,6 @@ std::string PointText(const TPoint2& p) {
     return "(" + FloatToStr(p.X1) + "; " + FloatToStr(p.X2) + ")";
 }
 
-// One coordinate of p + t * d: "2", "t", "-t", "3 + 2t", "3 - t".
-std::string RayCoordinate(double p, double d) {
-    if (d == 0)
-        return FloatToStr(p);
-    const std::string term = CoefToStr(std::fabs(d)) + "t";
-    if (p == 0)
-        return (d < 0 ? "-" : "") + term;
-    return FloatToStr(p) + (d < 0 ? " - " : " + ") + term;
-}
-
 } // namespace
 
 TAnswer FindAnswer(const TTask& task) {
@@ -512,10 +510,25 @@ std::string AnswerRowName(int row) {
     return ConstraintLetter(row);
 }
 
+std::string AnswerPointText(const TAnswer& answer, std::size_t k) {
+    const TPoint2& p = answer.Points[k];
+    const TExactPoint q = k < answer.PointsExact.size() ? answer.PointsExact[k] : TExactPoint{};
+    return "(" + ExactNumberText(p.X1, q.X1) + "; " + ExactNumberText(p.X2, q.X2) + ")";
+}
+
+std::string RayCoordinateText(double p, const TFraction& q, double d) {
+    if (d == 0)
+        return ExactNumberText(p, q);
+    const std::string term = CoefToStr(std::fabs(d)) + "t";
+    if (p == 0)
+        return (d < 0 ? "-" : "") + term;
+    return ExactNumberText(p, q) + (d < 0 ? " - " : " + ") + term;
+}
+
 std::string AnswerSentence(const TAnswer& answer, int taskType) {
     const bool maximize = taskType == ttMaximize;
-    const std::string extremum =
-        std::string(maximize ? "Максимум" : "Минимум") + " f = " + FloatToStr(answer.Value);
+    const std::string extremum = std::string(maximize ? "Максимум" : "Минимум") +
+                                 " f = " + ExactNumberText(answer.Value, answer.ValueExact);
     switch (answer.Kind) {
     case TAnswerKind::None:
         return "";
@@ -532,18 +545,21 @@ std::string AnswerSentence(const TAnswer& answer, int taskType) {
     case TAnswerKind::All:
         return "Целевая функция не задана: оптимальна любая допустимая точка";
     case TAnswerKind::Point:
-        return extremum + " достигается в единственной точке " + PointText(answer.Points[0]);
+        return extremum + " достигается в единственной точке " + AnswerPointText(answer, 0);
     case TAnswerKind::Segment:
-        return extremum + " достигается на всём отрезке [" + PointText(answer.Points[0]) + ", " +
-               PointText(answer.Points[1]) + "]";
-    case TAnswerKind::Ray:
+        return extremum + " достигается на всём отрезке [" + AnswerPointText(answer, 0) + ", " +
+               AnswerPointText(answer, 1) + "]";
+    case TAnswerKind::Ray: {
+        const TExactPoint q = answer.PointsExact.empty() ? TExactPoint{} : answer.PointsExact[0];
         return extremum + " достигается на луче x1 = " +
-               RayCoordinate(answer.Points[0].X1, answer.Direction.X1) +
-               ", x2 = " + RayCoordinate(answer.Points[0].X2, answer.Direction.X2) + ", t ≥ 0";
+               RayCoordinateText(answer.Points[0].X1, q.X1, answer.Direction.X1) +
+               ", x2 = " + RayCoordinateText(answer.Points[0].X2, q.X2, answer.Direction.X2) +
+               ", t ≥ 0";
+    }
     case TAnswerKind::Unbounded:
         return std::string("Целевая функция не ограничена ") + (maximize ? "сверху" : "снизу") +
                ": вдоль направления " + PointText(answer.Direction) + " от точки " +
-               PointText(answer.Points[0]);
+               AnswerPointText(answer, 0);
     }
     return "";
 }

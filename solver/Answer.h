@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "NumberText.h"
+
 namespace kv {
 
 class TTask;
@@ -47,14 +49,26 @@ struct TAnswerVertex {
     // TAnswer::Vertices); otherwise the line the region lies on comes first.
     int Row1 = 0, Row2 = 0;
     bool Optimal = false; // part of the optimal set (every vertex for All)
+    // X1, X2 and F exactly (Den 0 when too large); the texts show them
+    // through ExactNumberText.
+    TFraction X1Exact, X2Exact, FExact;
     bool operator==(const TAnswerVertex&) const = default;
+};
+
+// A point's coordinates exactly (see TFraction).
+struct TExactPoint {
+    TFraction X1, X2;
+    bool operator==(const TExactPoint&) const = default;
 };
 
 struct TAnswer {
     TAnswerKind Kind = TAnswerKind::None;
     double Value = 0;            // Point, Segment, Ray
     std::vector<TPoint2> Points; // see TAnswerKind
-    TPoint2 Direction;           // Ray, Unbounded
+    // Value and Points exactly; PointsExact is empty or as long as Points.
+    TFraction ValueExact;
+    std::vector<TExactPoint> PointsExact;
+    TPoint2 Direction; // Ray, Unbounded
     // Point, Segment, Ray, Unbounded: the rows that hold with equality on the
     // whole set named by Points and Direction; All: those that do on the whole
     // region; Infeasible: the conflicting rows. Constraints in their order,
@@ -86,5 +100,12 @@ std::string AnswerRowName(int row);
 // "Максимум f = 10 достигается на всём отрезке [(0; 2,5), (3; 1)]". Empty for
 // TAnswerKind::None.
 std::string AnswerSentence(const TAnswer& answer, int taskType);
+
+// "(8/3 ≈ 2,667; 1)": point k of the answer in the report's number texts,
+// exact fractions where PointsExact has them.
+std::string AnswerPointText(const TAnswer& answer, std::size_t k);
+// "2 + t": coordinate p + t * d of a ray (d = 0 gives the number text of p),
+// p's exact value q.
+std::string RayCoordinateText(double p, const TFraction& q, double d);
 
 } // namespace kv

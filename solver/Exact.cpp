@@ -474,6 +474,42 @@ double TExactKernel::ObjectiveAt(const TVertex& v) {
     return RoundToDouble(num, den);
 }
 
+namespace {
+
+TFraction FractionOf(const mpz_class& num, const mpz_class& den) {
+    mpq_class q(num, den);
+    q.canonicalize();
+    if (!mpz_fits_slong_p(q.get_num_mpz_t()) || !mpz_fits_slong_p(q.get_den_mpz_t()))
+        return {};
+    return {q.get_num().get_si(), q.get_den().get_si()};
+}
+
+} // namespace
+
+TFraction TExactKernel::VertexX1Fraction(const TVertex& v) {
+    const auto& X = ExactVertex(v);
+    return FractionOf(X.Nx, X.D);
+}
+
+TFraction TExactKernel::VertexX2Fraction(const TVertex& v) {
+    const auto& X = ExactVertex(v);
+    return FractionOf(X.Ny, X.D);
+}
+
+TFraction TExactKernel::ObjectiveFraction(const TVertex& v) {
+    const TIntLine& C = ExactLine(Objective());
+    const auto& X = ExactVertex(v);
+    mpz_class num = C.a1 * X.Nx + C.a2 * X.Ny;
+    mpz_class den = X.D;
+    mpz_class scale;
+    Pow10(scale, static_cast<unsigned long>(std::labs(C.e10)));
+    if (C.e10 >= 0)
+        num *= scale;
+    else
+        den *= scale;
+    return FractionOf(num, den);
+}
+
 bool ExactIntersection(double a11, double a12, double b1, double a21, double a22, double b2,
                        double& x1, double& x2) {
     const TMatrix A{{a11, a12}, {a21, a22}};

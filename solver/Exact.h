@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "NumberText.h"
 #include "Types.h"
 
 namespace kv {
@@ -156,6 +157,11 @@ public:
     double VertexX1(const TVertex& v);
     double VertexX2(const TVertex& v);
     double ObjectiveAt(const TVertex& v);
+    // The same values exactly, in lowest terms; Den 0 when a part does not
+    // fit in 64 bits.
+    TFraction VertexX1Fraction(const TVertex& v);
+    TFraction VertexX2Fraction(const TVertex& v);
+    TFraction ObjectiveFraction(const TVertex& v);
 
 private:
     struct TLine {

@@ -167,9 +167,9 @@ std::string TTask::SignToStr(int i) const {
     case sgEqual:
         return "=";
     case sgGreaterEqual:
-        return ">=";
+        return "≥";
     default:
-        return "<=";
+        return "≤";
     }
 }
 
@@ -178,7 +178,7 @@ std::string CoefToStr(double x) {
         return "";
     if (x == -1)
         return "-";
-    return FloatToStr(x);
+    return StoredNumberText(x);
 }
 
 std::string SignedCoefToStr(double x) {
@@ -234,31 +234,17 @@ std::string ConstraintLetter(int i) {
 
 void TTask::WriteStatement(TRichTextSink& sink) const {
     sink.Clear();
-    WriteHeading(sink, "Уравнения ограничений: ");
+    WriteHeading(sink, "Система ограничений: ");
     EndLine(sink);
     EndLine(sink);
     for (int i = 0; i < FM; ++i) {
-        const double a1 = A[i][0], a2 = A[i][1];
-        WriteLeftSide(sink, a1, a2);
-        WriteValue(sink, SignToStr(i));
-        WriteValue(sink, FloatToStr(B[i]));
-        // The labels the graph puts at the row's intercepts: letter + 1 on the
-        // x2 axis, letter + 2 on the x1 axis.
-        const std::string letter = ConstraintLetter(i);
-        if (a1 != 0 && a2 != 0) {
-            WriteRowLabel(sink, " (" + letter + "1");
-            WriteRowLabel(sink, letter + "2)");
-        } else if (a1 != 0) {
-            WriteRowLabel(sink, " (" + letter + "2)");
-        } else if (a2 != 0) {
-            WriteRowLabel(sink, " (" + letter + "1)");
-        }
+        WriteConstraintLine(sink, i);
         EndLine(sink);
     }
     EndLine(sink);
-    WriteTerm(sink, "x1>=");
+    WriteTerm(sink, "x1 ≥ ");
     WriteValue(sink, "0");
-    WriteTerm(sink, "; x2>=");
+    WriteTerm(sink, "; x2 ≥ ");
     WriteValue(sink, "0");
     WriteTerm(sink, ";");
     EndLine(sink);
@@ -266,9 +252,38 @@ void TTask::WriteStatement(TRichTextSink& sink) const {
     WriteHeading(sink, "Целевая функция: ");
     EndLine(sink);
     EndLine(sink);
-    WriteLeftSide(sink, C[0], C[1]);
-    WriteTerm(sink, FTaskType == ttMaximize ? "->Max" : "->Min");
+    WriteObjectiveLine(sink);
     WriteNotes(sink);
+}
+
+void TTask::WriteConstraintLine(TRichTextSink& sink, int i) const {
+    const double a1 = A[i][0], a2 = A[i][1];
+    WriteLeftSide(sink, a1, a2);
+    WriteValue(sink, (a1 == 0 && a2 == 0 ? "" : " ") + SignToStr(i) + " ");
+    // Every digit the solve decides on: 0.30000000000000004 is not 0.3.
+    WriteValue(sink, StoredNumberText(B[i]));
+    // The labels the graph puts at the row's intercepts: letter + 1 on the
+    // x2 axis, letter + 2 on the x1 axis.
+    const std::string letter = ConstraintLetter(i);
+    if (a1 != 0 && a2 != 0) {
+        WriteRowLabel(sink, " (" + letter + "1");
+        WriteRowLabel(sink, letter + "2)");
+    } else if (a1 != 0) {
+        WriteRowLabel(sink, " (" + letter + "2)");
+    } else if (a2 != 0) {
+        WriteRowLabel(sink, " (" + letter + "1)");
+    }
+}
+
+void TTask::WriteObjectiveLine(TRichTextSink& sink) const {
+    if (C[0] == 0 && C[1] == 0) {
+        // Nothing to maximise: "→ max" after an empty left side says nothing.
+        WriteTerm(sink, "f = ");
+        WriteValue(sink, "0");
+        return;
+    }
+    WriteLeftSide(sink, C[0], C[1]);
+    WriteTerm(sink, FTaskType == ttMaximize ? " → max" : " → min");
 }
 
 std::string RoundingNote(const std::vector<TRoundedNumber>& rounded) {
@@ -293,38 +308,89 @@ void TTask::WriteNotes(TRichTextSink& sink) const {
 void TTask::WriteOutcome(TRichTextSink& sink) const {
     EndLine(sink);
     sink.AddLine("-------------------------");
-    if (C[0] == 0 && C[1] == 0) {
+    const bool maximize = FTaskType == ttMaximize;
+    const TAnswer& a = FAnswer;
+    const TExactPoint q0 = a.PointsExact.empty() ? TExactPoint{} : a.PointsExact[0];
+    switch (a.Kind) {
+    case TAnswerKind::None:
+        return;
+    case TAnswerKind::All:
         WriteHeading(sink, "Целевая функция не задана!", clMaroon);
-    } else if (FTaskInfinite) {
+        return;
+    case TAnswerKind::Infeasible:
         WriteHeading(sink,
-                     "Задача имеет бесконечное множество решений! Т.к. ее ограничения не "
-                     "замкнуты и область их определения уходит в бесконечность.",
+                     "Задача не имеет допустимого решения, так как её ограничения несовместны.",
                      clMaroon);
-    } else if (FTaskSolved) {
+        return;
+    case TAnswerKind::Unbounded:
+        WriteHeading(sink,
+                     std::string("Задача не имеет оптимального решения, так как целевая функция "
+                                 "не ограничена ") +
+                         (maximize ? "сверху" : "снизу") + " на области допустимых решений.",
+                     clMaroon);
+        return;
+    case TAnswerKind::Point:
         WriteHeading(sink, "Задача решена!");
         EndLine(sink);
         EndLine(sink);
-        WriteCaption(sink, FTaskType == ttMaximize
+        WriteCaption(sink, maximize
                                ? "Целевая функция достигает своего максимального значения в точке:"
                                : "Целевая функция достигает своего минимального значения в точке:");
         EndLine(sink);
         EndLine(sink);
         WriteTerm(sink, "x1");
-        WriteValue(sink, "=" + FloatToStr(sx));
+        WriteValue(sink, "=" + ExactNumberText(a.Points[0].X1, q0.X1));
         EndLine(sink);
         WriteTerm(sink, "x2");
-        WriteValue(sink, "=" + FloatToStr(sy));
+        WriteValue(sink, "=" + ExactNumberText(a.Points[0].X2, q0.X2));
+        break;
+    case TAnswerKind::Segment:
+        WriteHeading(sink, "Задача решена!");
         EndLine(sink);
         EndLine(sink);
-        WriteCaption(sink, "Значение целевой функции:");
+        WriteCaption(sink, maximize ? "Целевая функция достигает своего максимального значения "
+                                      "на всём отрезке PQ:"
+                                    : "Целевая функция достигает своего минимального значения "
+                                      "на всём отрезке PQ:");
         EndLine(sink);
         EndLine(sink);
-        WriteTerm(sink, "f(x1, x2) = ");
-        WriteValue(sink, FloatToStr(FBestValue));
-    } else {
-        WriteHeading(sink, "Задача не имеет допустимого решения! Т.к. ее ограничения несовместны.",
+        WriteTerm(sink, "P");
+        WriteValue(sink, " = " + AnswerPointText(a, 0));
+        EndLine(sink);
+        WriteTerm(sink, "Q");
+        WriteValue(sink, " = " + AnswerPointText(a, 1));
+        EndLine(sink);
+        WriteTerm(sink, "x = (1 − t)·P + t·Q, 0 ≤ t ≤ 1");
+        break;
+    case TAnswerKind::Ray:
+        WriteHeading(sink,
+                     "Задача имеет бесконечное множество решений, так как оптимальное "
+                     "значение достигается на луче.",
                      clMaroon);
+        EndLine(sink);
+        EndLine(sink);
+        WriteCaption(sink, maximize ? "Целевая функция достигает своего максимального значения "
+                                      "в каждой точке луча:"
+                                    : "Целевая функция достигает своего минимального значения "
+                                      "в каждой точке луча:");
+        EndLine(sink);
+        EndLine(sink);
+        WriteTerm(sink, "x1");
+        WriteValue(sink, " = " + RayCoordinateText(a.Points[0].X1, q0.X1, a.Direction.X1));
+        EndLine(sink);
+        WriteTerm(sink, "x2");
+        WriteValue(sink, " = " + RayCoordinateText(a.Points[0].X2, q0.X2, a.Direction.X2));
+        EndLine(sink);
+        WriteTerm(sink, "t ≥ 0");
+        break;
     }
+    EndLine(sink);
+    EndLine(sink);
+    WriteCaption(sink, "Значение целевой функции:");
+    EndLine(sink);
+    EndLine(sink);
+    WriteTerm(sink, "f(x1, x2) = ");
+    WriteValue(sink, ExactNumberText(a.Value, a.ValueExact));
 }
 
 void TTask::WriteAnswer(TRichTextSink& sink) const {
@@ -343,8 +409,8 @@ void TTask::SolveTask(TRichTextSink& sink) {
     // is reported as infinitely many solutions, not as solved.
     if (FTaskSolved && FTaskInfinite && !(C[0] == 0 && C[1] == 0))
         FTaskSolved = false;
-    WriteOutcome(sink);
     FAnswer = FindAnswer(*this);
+    WriteOutcome(sink);
     WriteAnswer(sink);
     // The report is whole and the verdict stands; only a number the outcome
     // shows that no double can hold is an error.

@@ -85,16 +85,22 @@ public:
     // (1, 0), (0, 1) and +-(a2, -a1) of each row.
     bool IsTaskInfinite(const TVector& line1, const TVector& line2, double bestValue) const;
 
-    // Sign text of row i: "=", ">=" or "<=".
+    // Sign text of row i: "=", "≥" or "≤".
     std::string SignToStr(int i) const;
 
     // Writes the problem statement (clears the sink first), FNotes last.
     void WriteStatement(TRichTextSink& sink) const;
     // Appends FNotes, each on a line of its own.
     void WriteNotes(TRichTextSink& sink) const;
-    // Appends the outcome of the last solve as SolveTask classified it: no
-    // objective, infinitely many solutions (FTaskInfinite), solved at sx, sy
-    // with FBestValue (FTaskSolved), or no feasible solution.
+    // The statement's line of row i (without the line break): left-hand
+    // side, sign, right-hand side with every stored digit, intercept labels.
+    void WriteConstraintLine(TRichTextSink& sink, int i) const;
+    // The statement's objective line: "3x1+2x2 → max", or "f = 0".
+    void WriteObjectiveLine(TRichTextSink& sink) const;
+    // Appends the outcome of FAnswer: no objective, no feasible solution, an
+    // objective without bound, or the optimum (a point, both ends of a
+    // segment with its parametrisation, a ray) and its value. Nothing for an
+    // answer of kind None.
     void WriteOutcome(TRichTextSink& sink) const;
     // Appends a separator and the line "Ответ: " + AnswerSentence of FAnswer.
     void WriteAnswer(TRichTextSink& sink) const;

@@ -19,6 +19,7 @@
 #include "ModalDriver.h"
 #include "NumberText.h"
 #include "SweepAnimation.h"
+#include "TaskBuilder.h"
 #include "VertexTableFormUnit.h"
 
 using kv::test::EnterProblem;
@@ -153,6 +154,17 @@ private slots:
         QCOMPARE(cells.size(), 4);
         QVERIFY2(label.startsWith("Максимум f = 10"), qPrintable(label));
         QCOMPARE(QApplication::clipboard()->text(), kv::VertexTableText(Form->Task()));
+    }
+
+    // A vertex whose coordinates and value are thirds shows the fractions.
+    void vertexTableShowsExactFractions() {
+        kv::TTask t = kv::MakeTask({{1, 2, kv::sgLessEqual, 4}, {2, 1, kv::sgLessEqual, 4}}, 1, 1);
+        kv::test::Solve(t);
+        const QString sep = QString::fromStdString(kv::DecimalSeparator());
+        const QString third = "4/3 ≈ 1" + sep + "333";
+        const QString text = kv::VertexTableText(t);
+        QVERIFY2(text.contains("\t" + third + "\t" + third + "\t8/3 ≈ 2" + sep + "667\n"),
+                 qPrintable(text));
     }
 
     void sweepRunsAndEndsOnTheHighlight() {

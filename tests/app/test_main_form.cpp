@@ -419,7 +419,7 @@ private slots:
         auto* box = Child<QComboBox>("TaskTypeComboBox");
         QVERIFY(box->isEnabled());
         QCOMPARE(box->currentText(), shownType);
-        QVERIFY(PaneText(*Form).startsWith("Уравнения ограничений: "));
+        QVERIFY(PaneText(*Form).startsWith("Система ограничений: "));
         QVERIFY(PaneText(*Form).contains("Задача решена!"));
         QVERIFY(paints.Count >= 1);
     }
@@ -475,7 +475,7 @@ private slots:
         QCOMPARE(Form->Task().FTaskType, kv::ttMinimize);
         QCOMPARE(paints.Count, 1);
         const QString minText = PaneText(*Form);
-        QVERIFY(minText.contains("->Min"));
+        QVERIFY(minText.contains(" → min"));
         QVERIFY(minText.contains("минимального значения"));
         QCOMPARE(Form->Task().sx, 0.0);
         QCOMPARE(Form->Task().sy, 0.0);
@@ -515,11 +515,11 @@ private slots:
                 s += r.Text;
             return s;
         };
-        QCOMPARE(line(3), QString("x1+x2<=4 (A1A2)"));
-        QCOMPARE(line(4), QString("x1<=3 (B2)"));
-        QCOMPARE(line(10), QString("3x1+2x2->Max"));
+        QCOMPARE(line(3), QString("x1+x2 ≤ 4 (A1A2)"));
+        QCOMPARE(line(4), QString("x1 ≤ 3 (B2)"));
+        QCOMPARE(line(10), QString("3x1+2x2 → max"));
         QCOMPARE(line(21), QString("f(x1, x2) = 11"));
-        QCOMPARE(doc[0], std::vector<TRun>({{"Уравнения ограничений: ", kNavy, 12, true}}));
+        QCOMPARE(doc[0], std::vector<TRun>({{"Система ограничений: ", kNavy, 12, true}}));
         QCOMPARE(doc[2].back(), (TRun{" (A1A2)", kRed, 8, true}));
         QCOMPARE(doc[10], std::vector<TRun>({{"-------------------------", kBlack, 12, false}}));
         QCOMPARE(doc[11], std::vector<TRun>({{"Задача решена!", kNavy, 12, true}}));
@@ -582,7 +582,7 @@ private slots:
         QVERIFY(driver.Done());
         QCOMPARE(Errors.size(), 1);
         Errors.clear();
-        QVERIFY(PaneText(*Form).startsWith("Уравнения ограничений: "));
+        QVERIFY(PaneText(*Form).startsWith("Система ограничений: "));
         QCOMPARE(Form->Task().FM, 2);
         QVERIFY(Form->Options().FShowTask);
         QVERIFY(shownAtError != before);

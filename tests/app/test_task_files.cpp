@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(Errors, QStringList());
         const kv::TTask& t = Form->Task();
         QCOMPARE(ProblemBits(t), ProblemBits(expected));
-        QVERIFY(PaneText(*Form).startsWith("Уравнения ограничений: "));
+        QVERIFY(PaneText(*Form).startsWith("Система ограничений: "));
         QVERIFY(t.FAnswer.Kind != kv::TAnswerKind::None);
         QVERIFY(Form->Options().FShowTask);
         auto* box = Child<QComboBox>("TaskTypeComboBox");

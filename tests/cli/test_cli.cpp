@@ -264,14 +264,60 @@ INSTANTIATE_TEST_SUITE_P(
                     "maximize\n obj: 3 x1 + 2 x2\nsubject to\n A: x1 + x2 <= 4\n B: x1 <= 3\nend\n",
                     "solved", "f(x1, x2) = 11"},
         OutcomeCase{"Infinite", "max\n obj: x1 + x2\nst\n c: x1 - x2 <= 1\nend\n", "infinite",
-                    "Задача имеет бесконечное множество решений! Т.к. ее ограничения не "
-                    "замкнуты и область их определения уходит в бесконечность."},
+                    "Задача не имеет оптимального решения, так как целевая функция не "
+                    "ограничена сверху на области допустимых решений."},
         OutcomeCase{"Infeasible", "max\n obj: x1\nst\n c: x1 + x2 >= 5\n d: x1 + x2 <= 2\nend\n",
                     "infeasible",
-                    "Задача не имеет допустимого решения! Т.к. ее ограничения несовместны."},
+                    "Задача не имеет допустимого решения, так как её ограничения несовместны."},
         OutcomeCase{"NoObjective", "min\n obj: 0 x1\nst\n c: x1 + x2 <= 4\nend\n", "no_objective",
                     "Целевая функция не задана!"}),
     [](const testing::TestParamInfo<OutcomeCase>& info) { return info.param.name; });
+
+// Beside numbers whose decimals do not end, --json gives their exact fractions.
+TEST(Cli, JsonCarriesExactFractions) {
+    TempDir dir("kv-cli");
+    const std::string file =
+        dir.Write("f.lp", "max\n obj: x1 + x2\nst\n a: x1 + 2 x2 <= 4\n b: 2 x1 + x2 <= 4\nend\n");
+    const TRun r = RunCli({"solve", "--json", file}, "LC_ALL=C");
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    for (const char* part :
+         {"\"value\": 2.6666666666666665, \"exact\": {\"x1\": \"4/3\", \"x2\": \"4/3\", "
+          "\"value\": \"8/3\"}",
+          "\"f\": 2.6666666666666665, \"exact\": {\"x1\": \"4/3\", \"x2\": \"4/3\", \"f\": "
+          "\"8/3\"}}",
+          "\"exact\": {\"value\": \"8/3\", \"points\": [[\"4/3\", \"4/3\"]]}}",
+          // (0; 2) and (2; 0) have no fraction to show.
+          "\"x1\": 0, \"x2\": 2, \"f\": 2}"})
+        EXPECT_NE(r.Out.find(part), std::string::npos) << part << "\n" << r.Out;
+}
+
+// The answer key keeps both ends of a segment of optima.
+TEST(Cli, VariantsKeyKeepsBothEndsOfASegment) {
+    const TempDir dir("kv-variants");
+    const TRun r = RunCli(
+        {"variants", "--count", "3", "--kind", "segment", "--seed", "3", "--out", dir.Path("v")});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    const std::string csv = ReadAll(dir.Path("v/answers.csv"));
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = csv.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(csv.substr(at, end - at));
+    ASSERT_EQ(lines.size(), 4u) << csv;
+    EXPECT_EQ(lines[0], "variant,kind,answer,x1,x2,value,x1_end,x2_end,x1_exact,x2_exact,"
+                        "value_exact,x1_end_exact,x2_end_exact");
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        // After the quoted answer: x1, x2, value, x1_end, x2_end, all given.
+        const std::string tail = lines[k].substr(lines[k].rfind('"') + 2);
+        std::vector<std::string> fields;
+        std::size_t at = 0;
+        for (std::size_t end; (end = tail.find(',', at)) != std::string::npos; at = end + 1)
+            fields.push_back(tail.substr(at, end - at));
+        fields.push_back(tail.substr(at));
+        ASSERT_EQ(fields.size(), 10u) << lines[k];
+        for (std::size_t f = 0; f < 5; ++f)
+            EXPECT_FALSE(fields[f].empty()) << f << ": " << lines[k];
+        EXPECT_NE(fields[0] + "," + fields[1], fields[3] + "," + fields[4]) << lines[k];
+    }
+}
 
 // The numbers in --json read back as exactly the doubles the solve produced.
 TEST(Cli, JsonNumbersRoundTrip) {

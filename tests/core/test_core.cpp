@@ -174,3 +174,50 @@ TEST(TextToFloat, ReadsTheNumberTextBack) {
         EXPECT_EQ(*back, std::stod(FloatToStr(x, "."))) << x;
     }
 }
+
+// A value's exact fraction is shown where its decimal does not end and the
+// denominator is small; the rounded decimal follows it.
+TEST(ExactNumberText, FractionsWhereTheDecimalDoesNotEnd) {
+    struct Case {
+        const char* name;
+        double value;
+        TFraction exact;
+        const char* text;
+        const char* fraction;
+    } cases[] = {
+        {"eightThirds", 8.0 / 3, {8, 3}, "8/3 ≈ 2,667", "8/3"},
+        {"negativeThird", -1.0 / 3, {-1, 3}, "-1/3 ≈ -0,3333", "-1/3"},
+        {"largest denominator", 1.0 / 999, {1, 999}, "1/999 ≈ 0,001001", "1/999"},
+        {"large value", 1000.0 / 3, {1000, 3}, "1000/3 ≈ 333,3", "1000/3"},
+        {"whole", 3, {3, 1}, "3", ""},
+        {"ending decimal", 2.5, {5, 2}, "2,5", ""},
+        {"ending in fifths", 0.36, {9, 25}, "0,36", ""},
+        {"denominator too large", 1.0 / 7001, {1, 7001}, "0,000142836737608913", ""},
+        {"unknown", 1.0 / 3, {}, "0,333333333333333", ""},
+        {"zero", 0, {0, 1}, "0", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExactNumberText(c.value, c.exact, ","), c.text) << c.name;
+        EXPECT_EQ(FractionText(c.exact), c.fraction) << c.name;
+    }
+}
+
+// A stored number whose 15-digit text reads back as another number is shown
+// with the digits that tell it apart; every other keeps its number text.
+TEST(StoredNumberText, ShortestDigitsWhereFifteenChangeTheNumber) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.1 + 0.2, "0,30000000000000004"},
+        {-(0.1 + 0.2), "-0,30000000000000004"},
+        {0.3, "0,3"},
+        {1.0 / 3, "0,3333333333333333"},
+        {2.5, "2,5"},
+        {1e-7, "1E-7"},
+        {1e20 + 16384, "1,0000000000000002E20"},
+        {0, "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StoredNumberText(c.value, ","), c.text) << c.value;
+}

@@ -54,10 +54,9 @@ inline void PaintRecorded(TRecordingCanvas& rec, const TTask& task, TGraphView& 
 
 // Shaded pixels of a painted bitmap, and how many of them lie outside what may
 // be shaded, judged at the pixel's centre (the world point the mapping sends
-// exactly there): for a problem with a feasible point, the feasible region;
-// without one, the first quadrant on the allowed side of some inequality.
-// Pixels that lines, rings, labels or strokes cover are not shaded, so a line
-// counts as its own colour wherever it runs.
+// exactly there): the feasible region, and nothing at all for a problem
+// without a feasible point. Pixels that lines, rings, labels or strokes cover
+// are not shaded, so a line counts as its own colour wherever it runs.
 struct TShadeCount {
     long long shaded = 0;
     long long outside = 0;
@@ -76,16 +75,8 @@ inline TShadeCount CountShading(TBitmap& bmp, const TTask& task, const TGraphVie
                 continue;
             ++n.shaded;
             TWorldPoint p;
-            bool inside = view.PixelToWorld(x, y, p);
-            if (inside && feasible) {
-                inside = task.CheckConstraints(task.FX1X2Positive, p.x1, p.x2);
-            } else if (inside) {
-                bool some = false;
-                for (int i = 0; i < task.FM && !some; ++i)
-                    some = task.S[i] != EQ && (task.A[i][0] != 0 || task.A[i][1] != 0) &&
-                           task.CheckConstraint(i, task.FX1X2Positive, p.x1, p.x2);
-                inside = some;
-            }
+            const bool inside = feasible && view.PixelToWorld(x, y, p) &&
+                                task.CheckConstraints(task.FX1X2Positive, p.x1, p.x2);
             if (!inside && n.outside++ == 0) {
                 n.firstX = x;
                 n.firstY = y;

@@ -235,45 +235,45 @@ TEST_P(Shading, WhichAreasAreShaded) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Domains, Shading,
-    ::testing::Values(
-        // Solved: only the feasible quadrilateral.
-        ShadeCase{"Solved",
-                  {{1, 1, LE, 4}, {1, -1, GE, -2}},
-                  3,
-                  2,
-                  {{{1, 1.2}, clMoneyGreen},
-                   {{3.4, 0.3}, clMoneyGreen},
-                   {{3, 3}, clWhite},
-                   {{-1, -1}, clWhite},
-                   {{6, 1}, clWhite}}},
-        // No feasible point: each constraint's own side, in the first quadrant.
-        ShadeCase{"Infeasible",
-                  {{1, 1, LE, 1}, {1, 1, GE, 3}},
-                  1,
-                  1,
-                  {{{0.3, 0.3}, clMoneyGreen},
-                   {{1, 1}, clWhite},
-                   {{3, 3}, clMoneyGreen},
-                   {{-1, 0.5}, clWhite},
-                   {{0.5, -1}, clWhite}}},
-        // Unbounded: the open region up to the bitmap's edges.
-        ShadeCase{"Unbounded",
-                  {{1, -1, GE, -2}, {1, 0, GE, 1}},
-                  1,
-                  1,
-                  {{{2, 1}, clMoneyGreen},
-                   {{1.5, 3.2}, clMoneyGreen},
-                   {{0.5, 1}, clWhite},
-                   {{1.1, 4}, clWhite}}},
-        // An equality constraint: probes never fall exactly on its line.
-        ShadeCase{"WithEquality",
-                  {{1, 1, LE, 4}, {1, -1, EQ, 0}},
-                  1,
-                  1,
-                  {{{1, 2}, clWhite}, {{2, 1}, clWhite}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Domains, Shading,
+                         ::testing::Values(
+                             // Solved: only the feasible quadrilateral.
+                             ShadeCase{"Solved",
+                                       {{1, 1, LE, 4}, {1, -1, GE, -2}},
+                                       3,
+                                       2,
+                                       {{{1, 1.2}, clMoneyGreen},
+                                        {{3.4, 0.3}, clMoneyGreen},
+                                        {{3, 3}, clWhite},
+                                        {{-1, -1}, clWhite},
+                                        {{6, 1}, clWhite}}},
+                             // No feasible point: no shading at all, not even on each row's own
+                             // side, which would read as a region.
+                             ShadeCase{"Infeasible",
+                                       {{1, 1, LE, 1}, {1, 1, GE, 3}},
+                                       1,
+                                       1,
+                                       {{{0.3, 0.3}, clWhite},
+                                        {{1, 1}, clWhite},
+                                        {{3, 3}, clWhite},
+                                        {{-1, 0.5}, clWhite},
+                                        {{0.5, -1}, clWhite}}},
+                             // Unbounded: the open region up to the bitmap's edges.
+                             ShadeCase{"Unbounded",
+                                       {{1, -1, GE, -2}, {1, 0, GE, 1}},
+                                       1,
+                                       1,
+                                       {{{2, 1}, clMoneyGreen},
+                                        {{1.5, 3.2}, clMoneyGreen},
+                                        {{0.5, 1}, clWhite},
+                                        {{1.1, 4}, clWhite}}},
+                             // An equality constraint: probes never fall exactly on its line.
+                             ShadeCase{"WithEquality",
+                                       {{1, 1, LE, 4}, {1, -1, EQ, 0}},
+                                       1,
+                                       1,
+                                       {{{1, 2}, clWhite}, {{2, 1}, clWhite}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // With both options on, each constraint's strokes are drawn before the next
 // constraint's fills, which go around them: no stroke pixel is shaded.

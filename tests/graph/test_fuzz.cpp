@@ -83,9 +83,10 @@ TEST(Fuzz, RandomAndExtremeProblemsSizesAndSliders) {
         problemPasses += !rec.Calls({"SetFontColor($0000FF)", "SetPenColor($008000)"}).empty();
         fills += static_cast<int>(rec.Calls({"FloodFill"}).size());
     }
-    // The problem's own drawing was reached often, fills included.
+    // The problem's own drawing was reached often, fills included (only
+    // problems with a feasible point fill).
     EXPECT_GT(problemPasses, 300);
-    EXPECT_GT(fills, 100);
+    EXPECT_GT(fills, 80);
     EXPECT_EQ(passes, 3000);
 }
 
@@ -170,7 +171,8 @@ TEST(Fuzz, ShadingNeverLeavesTheRegion) {
         shadedPasses += n.shaded > 0;
     }
     EXPECT_EQ(outside, 0);
-    // Most passes shade something, so the check had pixels to judge.
-    EXPECT_GT(shadedPasses, 1500);
-    EXPECT_GT(shaded, 30000000);
+    // Most passes shade something (those of infeasible problems nothing), so
+    // the check had pixels to judge.
+    EXPECT_GT(shadedPasses, 1200);
+    EXPECT_GT(shaded, 25000000);
 }

@@ -176,8 +176,13 @@ TEST(ConstraintLines, LevelLineAndMarkerFollowTheOutcomeAndTheOption) {
     std::vector<Case> cases = {
         {"Solved", WorkedExample(), true, true, true},
         {"SolvedWithoutVector", WorkedExample(), false, false, true},
-        {"ZeroObjective", MakeTask({{1, 1, LE, 4}}, 0, 0), true, false, true},
-        {"Unbounded", MakeTask({{1, -1, GE, -2}}, 1, 1), true, false, true},
+        // The marker stands only on an optimal point: none without an
+        // objective, none where the objective has no bound; an end of an
+        // optimal segment and the vertex of an optimal ray are optimal.
+        {"ZeroObjective", MakeTask({{1, 1, LE, 4}}, 0, 0), true, false, false},
+        {"Unbounded", MakeTask({{1, -1, GE, -2}}, 1, 1), true, false, false},
+        {"Segment", MakeTask({{1, 1, LE, 4}}, 1, 1), true, true, true},
+        {"Ray", MakeTask({{0, 1, GE, 2}}, 0, 1, ttMinimize), true, false, true},
         {"Infeasible", MakeTask({{1, 1, LE, 1}, {1, 1, GE, 3}}, 1, 1), true, false, false},
     };
     for (Case& c : cases) {

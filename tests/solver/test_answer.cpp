@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "NumberText.h"
@@ -76,7 +77,17 @@ TEST_P(Answer, ExactSetsAndReportLine) {
         EXPECT_EQ(a.Direction, c.direction);
     }
     EXPECT_EQ(a.Rows, c.rows);
-    EXPECT_EQ(a.Vertices, c.vertices);
+    // The exact values agree with the doubles: the fraction's quotient is the
+    // double (where the fraction fits); the table compares the doubles.
+    std::vector<TAnswerVertex> rounded = a.Vertices;
+    for (TAnswerVertex& v : rounded) {
+        for (auto [x, q] : {std::pair{v.X1, v.X1Exact}, {v.X2, v.X2Exact}, {v.F, v.FExact}})
+            if (q.Den > 0 && std::isfinite(x)) {
+                EXPECT_EQ(static_cast<double>(q.Num) / static_cast<double>(q.Den), x);
+            }
+        v.X1Exact = v.X2Exact = v.FExact = {};
+    }
+    EXPECT_EQ(rounded, c.vertices);
     EXPECT_EQ(a.RegionUnbounded, c.unbounded);
     if (c.unbounded) {
         EXPECT_EQ(a.FirstDirection, c.first);
@@ -98,7 +109,7 @@ TEST_P(Answer, ExactSetsAndReportLine) {
 
 // Vertex shorthand: x1, x2, f, rows, optimal.
 TAnswerVertex V(double x1, double x2, double f, int r1, int r2, bool optimal = false) {
-    return {x1, x2, f, r1, r2, optimal};
+    return {x1, x2, f, r1, r2, optimal, {}, {}, {}};
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "NumberText.h"
 #include "TaskBuilder.h"
 
@@ -34,16 +36,16 @@ TEST_F(Report, WorkedExampleLinesAndRuns) {
     TTask t = MakeTask({{1, 1, LE, 4}, {1, 0, LE, 3}}, 3, 2);
     const TPlainTextSink sink = Solve(t);
     const std::vector<std::string> expected = {
-        "Уравнения ограничений: ",
+        "Система ограничений: ",
         "",
-        "x1+x2<=4 (A1A2)",
-        "x1<=3 (B2)",
+        "x1+x2 ≤ 4 (A1A2)",
+        "x1 ≤ 3 (B2)",
         "",
-        "x1>=0; x2>=0;",
+        "x1 ≥ 0; x2 ≥ 0;",
         "",
         "Целевая функция: ",
         "",
-        "3x1+2x2->Max",
+        "3x1+2x2 → max",
         "-------------------------",
         "Задача решена!",
         "",
@@ -63,28 +65,28 @@ TEST_F(Report, WorkedExampleLinesAndRuns) {
     const TColor N = clNavy, K = clBlack;
     auto reg = [](std::string s, TColor c) { return TRichRun{std::move(s), c, 12, false}; };
     const std::vector<TRichRun> runs = {
-        {"Уравнения ограничений: ", N, 12, true},
+        {"Система ограничений: ", N, 12, true},
         {"\n", N, 12, true},
         {"\n", N, 12, true},
         reg("", N),
         reg("x1", K),
         reg("+", N),
         reg("x2", K),
-        reg("<=", N),
+        reg(" ≤ ", N),
         reg("4", N),
         {" (A1", clRed, 8, true},
         {"A2)", clRed, 8, true},
         {"\n", clRed, 8, true},
         reg("", N),
         reg("x1", K),
-        reg("<=", N),
+        reg(" ≤ ", N),
         reg("3", N),
         {" (B2)", clRed, 8, true},
         {"\n", clRed, 8, true},
         {"\n", clRed, 8, true},
-        reg("x1>=", K),
+        reg("x1 ≥ ", K),
         reg("0", N),
-        reg("; x2>=", K),
+        reg("; x2 ≥ ", K),
         reg("0", N),
         reg(";", K),
         reg("\n", K),
@@ -96,7 +98,7 @@ TEST_F(Report, WorkedExampleLinesAndRuns) {
         reg("x1", K),
         reg("+2", N),
         reg("x2", K),
-        reg("->Max", K),
+        reg(" → max", K),
         reg("\n", K),
         reg("-------------------------\n", K),
         {"Задача решена!", N, 12, true},
@@ -133,11 +135,14 @@ TEST_F(Report, OutcomeMessages) {
         TTask task;
         const char* last;
     } cases[] = {
-        {"infinite", MakeTask({{1, 1, GE, 2}}, 1, 1),
-         "Задача имеет бесконечное множество решений! Т.к. ее ограничения не замкнуты и "
-         "область их определения уходит в бесконечность."},
+        {"unboundedAbove", MakeTask({{1, 1, GE, 2}}, 1, 1),
+         "Задача не имеет оптимального решения, так как целевая функция не ограничена сверху "
+         "на области допустимых решений."},
+        {"unboundedBelow", MakeTask({{1, 1, GE, 2}}, 1, -1, ttMinimize),
+         "Задача не имеет оптимального решения, так как целевая функция не ограничена снизу "
+         "на области допустимых решений."},
         {"infeasible", MakeTask({{1, 1, GE, 5}, {1, 1, LE, 2}}, 1, 1),
-         "Задача не имеет допустимого решения! Т.к. ее ограничения несовместны."},
+         "Задача не имеет допустимого решения, так как её ограничения несовместны."},
         {"noObjective", MakeTask({{1, 1, LE, 4}}, 0, 0), "Целевая функция не задана!"},
     };
     for (auto& c : cases) {
@@ -171,8 +176,10 @@ TEST_F(Report, LeftHandSides) {
             label = " (A2)";
         else if (c.q != 0)
             label = " (A1)";
-        EXPECT_EQ(lines[2], std::string(c.shown) + "<=5" + label) << c.shown;
-        EXPECT_EQ(lines[8], std::string(c.shown) + "->Max") << c.shown;
+        EXPECT_EQ(lines[2], std::string(c.shown) + (label.empty() ? "" : " ") + "≤ 5" + label)
+            << c.shown;
+        // A zero objective is "f = 0", not a bare "→ max".
+        EXPECT_EQ(lines[8], label.empty() ? "f = 0" : std::string(c.shown) + " → max") << c.shown;
     }
 }
 
@@ -189,11 +196,11 @@ TEST_F(Report, LabelsSignsAndLetters) {
                         {2, 0, LE, 10}},
                        1, 1, ttMinimize);
     const auto lines = Solve(t).Lines();
-    EXPECT_EQ(lines[2], "x1+x2>=-4 (A1A2)");
-    EXPECT_EQ(lines[3], "x1=1 (B2)");
-    EXPECT_EQ(lines[4], "x2<=2 (C1)");
-    EXPECT_EQ(lines[11], "2x1<=10 (J2)");
-    EXPECT_EQ(lines[17], "x1+x2->Min");
+    EXPECT_EQ(lines[2], "x1+x2 ≥ -4 (A1A2)");
+    EXPECT_EQ(lines[3], "x1 = 1 (B2)");
+    EXPECT_EQ(lines[4], "x2 ≤ 2 (C1)");
+    EXPECT_EQ(lines[11], "2x1 ≤ 10 (J2)");
+    EXPECT_EQ(lines[17], "x1+x2 → min");
     EXPECT_EQ(lines[21], "Целевая функция достигает своего минимального значения в точке:");
 }
 
@@ -201,8 +208,8 @@ TEST_F(Report, OptimumNumberTexts) {
     // Optimum (1/3, 5/3) on 3*x1 = 1, x1 + x2 = 2.
     TTask t = MakeTask({{3, 0, EQ, 1}, {1, 1, EQ, 2}}, 1, 1);
     const auto lines = OutcomeLines(Solve(t));
-    EXPECT_EQ(lines[lines.size() - 6], "x1=0,333333333333333");
-    EXPECT_EQ(lines[lines.size() - 5], "x2=1,66666666666667");
+    EXPECT_EQ(lines[lines.size() - 6], "x1=1/3 ≈ 0,3333");
+    EXPECT_EQ(lines[lines.size() - 5], "x2=5/3 ≈ 1,667");
     EXPECT_EQ(lines.back(), "f(x1, x2) = 2");
 
     // A negative zero coordinate is written as 0.
@@ -221,4 +228,57 @@ TEST(CoefText, Values) {
     EXPECT_EQ(SignedCoefToStr(0), "+0");
     EXPECT_EQ(SignedCoefToStr(-1), "-");
     EXPECT_EQ(SignedCoefToStr(-3), "-3");
+}
+
+// The outcome's lines after the separator, up to the answer.
+std::vector<std::string> OutcomeBody(const TPlainTextSink& sink) {
+    const std::vector<std::string> lines = OutcomeLines(sink);
+    const auto sep = std::find(lines.begin(), lines.end(), "-------------------------");
+    return sep == lines.end() ? lines : std::vector<std::string>(sep + 1, lines.end());
+}
+
+TEST_F(Report, OptimalSetsNameEveryOptimum) {
+    struct Case {
+        const char* name;
+        TTask task;
+        std::vector<std::string> body;
+    } cases[] = {
+        {"segment",
+         MakeTask({{1, 1, LE, 4}}, 1, 1),
+         {"Задача решена!", "",
+          "Целевая функция достигает своего максимального значения на всём отрезке PQ:", "",
+          "P = (0; 4)", "Q = (4; 0)", "x = (1 − t)·P + t·Q, 0 ≤ t ≤ 1", "",
+          "Значение целевой функции:", "", "f(x1, x2) = 4"}},
+        {"ray",
+         MakeTask({{0, 1, GE, 2}}, 0, 1, ttMinimize),
+         {"Задача имеет бесконечное множество решений, так как оптимальное значение "
+          "достигается на луче.",
+          "", "Целевая функция достигает своего минимального значения в каждой точке луча:", "",
+          "x1 = t", "x2 = 2", "t ≥ 0", "", "Значение целевой функции:", "", "f(x1, x2) = 2"}},
+        {"fractions",
+         MakeTask({{1, 2, LE, 4}, {2, 1, LE, 4}}, 1, 1),
+         {"Задача решена!", "",
+          "Целевая функция достигает своего максимального значения в точке:", "", "x1=4/3 ≈ 1,333",
+          "x2=4/3 ≈ 1,333", "", "Значение целевой функции:", "", "f(x1, x2) = 8/3 ≈ 2,667"}},
+    };
+    for (auto& c : cases) {
+        const TPlainTextSink sink = Solve(c.task);
+        EXPECT_EQ(OutcomeBody(sink), c.body) << c.name;
+    }
+    // The answer line carries the same exact numbers.
+    TTask t = MakeTask({{1, 2, LE, 4}, {2, 1, LE, 4}}, 1, 1);
+    EXPECT_EQ(Solve(t).Lines().back(), "Ответ: Максимум f = 8/3 ≈ 2,667 достигается в "
+                                       "единственной точке (4/3 ≈ 1,333; 4/3 ≈ 1,333)");
+}
+
+// The statement shows every digit the verdict depends on: the sum 0.1 + 0.2 is
+// not 0.3, and 0.1 + 0.2 <= x1 + x2 <= 0.3 has no solution.
+TEST_F(Report, StatementShowsTheStoredDigits) {
+    const double sum = 0.1 + 0.2;
+    TTask t = MakeTask({{1, 1, GE, sum}, {1, 1, LE, 0.3}, {sum, 1, LE, 5}}, 1, 1);
+    const auto lines = Solve(t).Lines();
+    EXPECT_EQ(lines[2], "x1+x2 ≥ 0,30000000000000004 (A1A2)");
+    EXPECT_EQ(lines[3], "x1+x2 ≤ 0,3 (B1B2)");
+    EXPECT_EQ(lines[4], "0,30000000000000004x1+x2 ≤ 5 (C1C2)");
+    EXPECT_EQ(t.FAnswer.Kind, TAnswerKind::Infeasible);
 }
