@@ -1,18 +1,10 @@
 #include "KvApplication.h"
 
 #include <QLibraryInfo>
-#include <QMessageBox>
 
 #include "NumberText.h"
 
 namespace kv {
-
-namespace {
-TErrorBoxHandler& ErrorBox() {
-    static TErrorBoxHandler handler;
-    return handler;
-}
-} // namespace
 
 TKvApplication::TKvApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("kvartalis"));
@@ -40,22 +32,6 @@ bool TKvApplication::notify(QObject* receiver, QEvent* event) {
 
 void ShowException(const std::exception& error) {
     ShowErrorMessage(QString::fromUtf8(error.what()));
-}
-
-void ShowErrorMessage(const QString& text) {
-    if (ErrorBox()) {
-        ErrorBox()(text);
-        return;
-    }
-    QMessageBox box(QMessageBox::Critical, ProgramTitle, text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
-}
-
-TErrorBoxHandler SetErrorBoxHandler(TErrorBoxHandler handler) {
-    TErrorBoxHandler old = std::move(ErrorBox());
-    ErrorBox() = std::move(handler);
-    return old;
 }
 
 } // namespace kv

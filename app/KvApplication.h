@@ -11,10 +11,11 @@
 #include <QString>
 #include <QTranslator>
 
+#include "ErrorBox.h"
+
 namespace kv {
 
-// The program's name as the user sees it: the main window's caption and the
-// title of the error box.
+// The program's name as the user sees it: the main window's caption.
 inline const QString ProgramTitle = QStringLiteral("Кварталис");
 
 // Creating it sets the program up as a user's session needs it: the names the
@@ -37,9 +38,9 @@ private:
     bool FQtTranslated = false;
 };
 
-// Shows an error that no handler turned into a message of its own.
+// Shows an error that no handler turned into a message of its own
+// (ShowErrorMessage).
 void ShowException(const std::exception& error);
-void ShowErrorMessage(const QString& text);
 
 // Runs a handler and hands any error that leaves it to ShowException. Window
 // code wraps the slots it connects with this: Qt's signal dispatch is not
@@ -51,10 +52,5 @@ template <class F> void RunHandler(F&& handler) {
         ShowException(error);
     }
 }
-
-// The message box step; tests replace it. An empty handler restores the modal
-// QMessageBox. Returns the previous handler.
-using TErrorBoxHandler = std::function<void(const QString& text)>;
-TErrorBoxHandler SetErrorBoxHandler(TErrorBoxHandler handler);
 
 } // namespace kv

@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "ErrorBox.h"
+
 namespace kv {
 
 namespace {
@@ -41,11 +43,12 @@ TOpenLinkHandler& Handler() {
 } // namespace
 
 void OpenLink(const QString& target) {
-    if (Handler()) {
-        Handler()(target);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl(target, QUrl::TolerantMode));
+    const bool opened =
+        Handler() ? Handler()(target) : QDesktopServices::openUrl(QUrl(target, QUrl::TolerantMode));
+    if (!opened)
+        ShowErrorMessage(QStringLiteral("Не удалось открыть адрес\n%1\nПрограмма для него не "
+                                        "найдена. Адрес можно скопировать отсюда.")
+                             .arg(target));
 }
 
 void OnLinkClick(QWidget* widget, std::function<void()> onClick) {

@@ -10,10 +10,12 @@ class QWidget;
 
 namespace kv {
 
-using TOpenLinkHandler = std::function<void(const QString& target)>;
+// Hands the target on; returns whether it was taken.
+using TOpenLinkHandler = std::function<bool(const QString& target)>;
 
-// Hands the target to the desktop (default browser or mail program). The
-// result is not looked at.
+// Hands the target to the desktop (default browser or mail program). When
+// nothing takes it (no browser), the error box says so, with the address to
+// copy by hand.
 void OpenLink(const QString& target);
 
 // Makes the widget a link: onClick runs when the left mouse button, pressed on

@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include "KvApplication.h"
 #include "MainFormUnit.h"
@@ -20,6 +22,30 @@
 namespace kv {
 
 namespace {
+
+// Gives each item of the menu without a mnemonic one: its first letter that
+// no other item of the menu has for its mnemonic.
+void AddMnemonics(QMenu& menu) {
+    QSet<QChar> taken;
+    for (QAction* action : menu.actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        if (!key.isEmpty())
+            taken.insert(action->text().at(action->text().indexOf(QLatin1Char('&')) + 1).toLower());
+    }
+    for (QAction* action : menu.actions()) {
+        QString text = action->text();
+        if (action->isSeparator() || !QKeySequence::mnemonic(text).isEmpty())
+            continue;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar letter = text[i].toLower();
+            if (letter.isLetter() && !taken.contains(letter)) {
+                taken.insert(letter);
+                action->setText(text.insert(i, QLatin1Char('&')));
+                break;
+            }
+        }
+    }
+}
 
 // The problem file a drag brings: the first of its files, when it is a local
 // file named *.lp.
@@ -57,6 +83,7 @@ void TMainForm::UpdateDocumentState() {
     setWindowModified(FDocument.IsModified(FTask));
     const bool onHand = FDocument.Source() != TTaskDocument::TSource::None;
     FForm->acSaveTask->setEnabled(onHand);
+    FForm->acSaveTaskAs->setEnabled(onHand);
     FForm->acEditTask->setEnabled(onHand);
 }
 
@@ -74,6 +101,7 @@ void TMainForm::AddExamplesMenu() {
     random->setObjectName(QStringLiteral("miRandomTask"));
     connect(random, &QAction::triggered, this,
             [this] { RunHandler([this] { miRandomTaskClick(); }); });
+    AddMnemonics(*FForm->miExamples);
 }
 
 void TMainForm::UpdateRecentMenu() {
@@ -125,7 +153,7 @@ bool TMainForm::AskToSave() {
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
-    box.exec();
+    RunModal(box);
     if (box.clickedButton() == box.button(QMessageBox::Save))
         return SaveDocument();
     return box.clickedButton() == box.button(QMessageBox::Discard);
@@ -183,7 +211,7 @@ QString TMainForm::RunTaskDialog(bool save) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    return FTaskDialogStep(dialog);
+    return RunFileDialog(FTaskDialogStep, dialog);
 }
 
 bool TMainForm::OpenProblemFile(const QString& fileName) {
@@ -210,6 +238,11 @@ void TMainForm::acOpenTaskExecute() {
 
 void TMainForm::acSaveTaskExecute() {
     if (FDocument.Source() != TTaskDocument::TSource::None)
+        SaveDocument();
+}
+
+void TMainForm::acSaveTaskAsExecute() {
+    if (FDocument.Source() != TTaskDocument::TSource::None)
         SaveDocumentAs();
 }
 
@@ -219,14 +252,16 @@ void TMainForm::acEditTaskExecute() {
     // The two dialogs of New task, filled with the problem on hand as last
     // typed; nothing changes before the entry dialog says OK.
     auto sizeForm = std::make_unique<TTaskSizeForm>(this);
+    sizeForm->SetEditing();
     sizeForm->SetShownM(FTask.FM);
-    if (sizeForm->exec() != QDialog::Accepted)
+    if (RunModal(*sizeForm) != QDialog::Accepted)
         return;
     auto newTaskForm = std::make_unique<TNewTaskForm>(this);
+    newTaskForm->SetEditing();
     newTaskForm->SetN(2);
     newTaskForm->SetM(sizeForm->M());
     newTaskForm->SetTask(FDocument.Text(), FTask.S, FTask.FTaskType);
-    if (newTaskForm->exec() != QDialog::Accepted)
+    if (RunModal(*newTaskForm) != QDialog::Accepted)
         return;
     const TTask problem = TaskFromEntry(*newTaskForm, sizeForm->M());
     FDocument.SetEdited(newTaskForm->TaskText());
@@ -237,7 +272,7 @@ void TMainForm::miRandomTaskClick() {
     if (!AskToSave())
         return;
     auto form = std::make_unique<TRandomTaskForm>(this);
-    if (form->exec() != QDialog::Accepted)
+    if (RunModal(*form) != QDialog::Accepted)
         return;
     const TVariant variant = MakeVariant(form->Spec(), QRandomGenerator::global()->generate64());
     FDocument.SetTyped(TaskTextOf(variant.Task));

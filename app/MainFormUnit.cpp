@@ -4,13 +4,18 @@
 #include <stdexcept>
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QImageWriter>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -41,6 +46,23 @@ template <class Sender, class Signal, class Handler>
 void Bind(Sender* sender, Signal signal, TMainForm* form, Handler handler) {
     QObject::connect(sender, signal, form,
                      [form, handler] { RunHandler([&] { (form->*handler)(); }); });
+}
+
+// The platform's key for a command, or the usual one where the platform has
+// none (Save as and Quit have none outside KDE and GNOME).
+QKeySequence StandardKey(QKeySequence::StandardKey key, const char* usual) {
+    const QKeySequence standard(key);
+    return standard.isEmpty() ? QKeySequence(QString::fromLatin1(usual)) : standard;
+}
+
+// An action's tooltip: its text without the mnemonic and the dots, and its key.
+QString ToolTipOf(const QAction& action) {
+    QString text = action.text();
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    text.remove(QChar(u'…'));
+    if (!action.shortcut().isEmpty())
+        text += QStringLiteral(" (%1)").arg(action.shortcut().toString(QKeySequence::NativeText));
+    return text;
 }
 
 QString DefaultSaveDialogStep(QFileDialog& dialog) {
@@ -81,25 +103,21 @@ QFont PrintedFont(QFont font) {
     return font;
 }
 
-// One axis of FitWindowToScreen: the start and length of the window on an
-// available extent.
-void FitExtent(int& start, int& length, int availStart, int availLength) {
-    if (length >= availLength) {
-        start = availStart;
-        length = availLength;
-        return;
-    }
-    start = std::clamp(start, availStart, availStart + availLength - length);
+// One axis of FitWindowToScreen: the window's length cut to the available
+// extent, centred on it.
+void CentreExtent(int& start, int& length, int availStart, int availLength) {
+    length = std::min(length, availLength);
+    start = availStart + (availLength - length) / 2;
 }
 
 } // namespace
 
 QRect FitWindowToScreen(const QRect& designed, const QRect& available) {
-    if (available.isEmpty())
+    if (available.isEmpty() || available.contains(designed))
         return designed;
     int x = designed.x(), y = designed.y(), w = designed.width(), h = designed.height();
-    FitExtent(x, w, available.x(), available.width());
-    FitExtent(y, h, available.y(), available.height());
+    CentreExtent(x, w, available.x(), available.width());
+    CentreExtent(y, h, available.y(), available.height());
     return {x, y, w, h};
 }
 
@@ -114,11 +132,23 @@ TMainForm::TMainForm(QWidget* parent)
                   QIcon(QStringLiteral(":/mainform/chartquestion.png")),
                   QIcon(QStringLiteral(":/mainform/bookquestion.png"))};
     FForm->acNewTask->setIcon(FImageList[0]);
-    FForm->acSaveBmp->setIcon(FImageList[1]);
-    FForm->ToolButton1->setDefaultAction(FForm->acNewTask);
+    FForm->acSaveTask->setIcon(FImageList[1]);
     FForm->acOpenTask->setIcon(QIcon(QStringLiteral(":/mainform/open.png")));
+    FForm->acSavePicture->setIcon(QIcon(QStringLiteral(":/mainform/picture.png")));
+    // The platform's own keys for the document commands.
+    FForm->acNewTask->setShortcut(QKeySequence::New);
+    FForm->acOpenTask->setShortcut(QKeySequence::Open);
+    FForm->acSaveTask->setShortcut(QKeySequence::Save);
+    FForm->acSaveTaskAs->setShortcut(StandardKey(QKeySequence::SaveAs, "Ctrl+Shift+S"));
+    FForm->miExit->setShortcut(StandardKey(QKeySequence::Quit, "Ctrl+Q"));
+    // The toolbar: the problem's New, Open and Save, and the picture.
+    FForm->ToolButton1->setDefaultAction(FForm->acNewTask);
     FForm->OpenToolButton->setDefaultAction(FForm->acOpenTask);
-    FForm->ToolButton2->setDefaultAction(FForm->acSaveBmp);
+    FForm->ToolButton2->setDefaultAction(FForm->acSaveTask);
+    FForm->PictureToolButton->setDefaultAction(FForm->acSavePicture);
+    for (QAction* action :
+         {FForm->acNewTask, FForm->acOpenTask, FForm->acSaveTask, FForm->acSavePicture})
+        action->setToolTip(ToolTipOf(*action));
     FForm->TaskSpeedButton->setIcon(FImageList[2]);
     FForm->TheorySpeedButton->setIcon(FImageList[3]);
     FForm->TaskSpeedButton->setIconSize(QSize(16, 16));
@@ -156,6 +186,8 @@ TMainForm::TMainForm(QWidget* parent)
         {FForm->acCopyPicture, FForm->acSavePicture, FForm->acSaveBmp, FForm->acPrint});
     Bind(FForm->acOpenTask, &QAction::triggered, this, &TMainForm::acOpenTaskExecute);
     Bind(FForm->acSaveTask, &QAction::triggered, this, &TMainForm::acSaveTaskExecute);
+    Bind(FForm->acSaveTaskAs, &QAction::triggered, this, &TMainForm::acSaveTaskAsExecute);
+    Bind(FForm->acTheory, &QAction::triggered, this, &TMainForm::acTheoryExecute);
     Bind(FForm->acEditTask, &QAction::triggered, this, &TMainForm::acEditTaskExecute);
     Bind(FForm->miExit, &QAction::triggered, this, &TMainForm::miExitClick);
     Bind(FForm->miAbout, &QAction::triggered, this, &TMainForm::miAboutClick);
@@ -199,8 +231,22 @@ void TMainForm::showEvent(QShowEvent* event) {
     if (!FPlaced) {
         FPlaced = true;
         PlaceOnScreen();
+        // A window manager frames the window as it maps it: its frame is
+        // known once the window is first exposed, and the window is placed
+        // again by its real frame.
+        if (QWindow* window = windowHandle())
+            window->installEventFilter(this);
     }
     QMainWindow::showEvent(event);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        PlaceOnScreen();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::PlaceOnScreen() {
@@ -212,7 +258,7 @@ void TMainForm::PlaceOnScreen() {
     // Margins the platform reports for the frame; none on X11 until a window
     // manager has framed the window.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QRect designed(pos(), size().grownBy(frame));
+    const QRect designed(frameGeometry().topLeft(), size().grownBy(frame));
     const QRect fitted = FitWindowToScreen(designed, screen->availableGeometry());
     if (fitted.size() != designed.size())
         resize(fitted.size().shrunkBy(frame));
@@ -281,6 +327,11 @@ void TMainForm::TaskSpeedButtonClick() {
     Repaint();
 }
 
+void TMainForm::acTheoryExecute() {
+    FForm->TheorySpeedButton->setChecked(true);
+    TheorySpeedButtonClick();
+}
+
 void TMainForm::TheorySpeedButtonClick() {
     FForm->PaintBox->hide();
     FForm->TheoryPanel->show();
@@ -300,12 +351,12 @@ void TMainForm::acNewTaskExecute() {
     // the entry dialog first, also when an error passes through. Parented to
     // the window only so that they open centred on it.
     auto sizeForm = std::make_unique<TTaskSizeForm>(this);
-    if (sizeForm->exec() != QDialog::Accepted)
+    if (RunModal(*sizeForm) != QDialog::Accepted)
         return;
     auto newTaskForm = std::make_unique<TNewTaskForm>(this);
     newTaskForm->SetN(2);
     newTaskForm->SetM(sizeForm->M());
-    if (newTaskForm->exec() != QDialog::Accepted)
+    if (RunModal(*newTaskForm) != QDialog::Accepted)
         return;
 
     // Nothing in the window changes before the entry dialog said OK: the
@@ -353,7 +404,7 @@ void TMainForm::UpdateAnswerActions() {
 
 void TMainForm::acVertexTableExecute() {
     auto form = std::make_unique<TVertexTableForm>(FTask, this);
-    form->exec();
+    RunModal(*form);
 }
 
 void TMainForm::acLevelSweepExecute() {
@@ -369,10 +420,11 @@ void TMainForm::acSaveBmpExecute() {
         FSaveDialog->setFileMode(QFileDialog::AnyFile);
         FSaveDialog->setNameFilter(QStringLiteral("Bitmap (*.bmp)"));
         FSaveDialog->setDefaultSuffix(QStringLiteral("bmp"));
+        // Asked below, about the name that is written.
         FSaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
     }
-    const QString fileName = FSaveDialogStep(*FSaveDialog);
-    if (fileName.isEmpty())
+    const QString fileName = RunFileDialog(FSaveDialogStep, *FSaveDialog);
+    if (fileName.isEmpty() || !ConfirmOverwrite(fileName))
         return;
     FSaveDialog->selectFile(fileName);
     WriteReplacing(fileName,
@@ -397,24 +449,69 @@ void TMainForm::acSavePictureExecute() {
         FPictureDialog->setNameFilters(filters);
         FPictureDialog->selectNameFilter(filters.first());
         FPictureDialog->setDefaultSuffix(PictureExtension(kPictureFilters[0].Format));
+        // Asked below, about the name that is written.
+        FPictureDialog->setOption(QFileDialog::DontConfirmOverwrite);
         // A name typed without an extension takes the chosen filter's.
         QFileDialog* dialog = FPictureDialog.get();
         connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
             dialog->setDefaultSuffix(PictureExtension(FormatOfFilter(filter)));
         });
     }
-    QString fileName = FSaveDialogStep(*FPictureDialog);
+    // A problem other than the last picture's: its name, in its folder.
+    const QString problem = FDocument.SuggestedFileName();
+    if (problem != FPictureProblem) {
+        FPictureProblem = problem;
+        const QFileInfo info(problem);
+        if (info.isAbsolute())
+            FPictureDialog->setDirectory(info.absolutePath());
+        FPictureDialog->selectFile(
+            info.completeBaseName() + QLatin1Char('.') +
+            PictureExtension(FormatOfFilter(FPictureDialog->selectedNameFilter())));
+    }
+    QString fileName = RunFileDialog(FSaveDialogStep, *FPictureDialog);
     if (fileName.isEmpty())
         return;
-    // The typed extension decides when it names a picture format; otherwise
-    // the chosen filter does, and its extension is added to the name.
+    // The typed extension decides: one of the program's picture types, else
+    // an image type Qt can write; a name without one takes the chosen
+    // filter's extension; any other extension is refused.
     std::optional<TPictureFormat> format = PictureFormatOfFileName(fileName);
+    QByteArray imageFormat;
     if (!format) {
-        format = FormatOfFilter(FPictureDialog->selectedNameFilter());
-        fileName += QLatin1Char('.') + PictureExtension(*format);
+        const QString suffix = QFileInfo(fileName).suffix().toLower();
+        const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
+        if (suffix.isEmpty()) {
+            format = FormatOfFilter(FPictureDialog->selectedNameFilter());
+            fileName += QLatin1Char('.') + PictureExtension(*format);
+        } else if (writable.contains(suffix.toLatin1())) {
+            imageFormat = suffix.toLatin1();
+        } else {
+            QStringList known;
+            for (const TPictureFilter& f : kPictureFilters)
+                known << PictureExtension(f.Format);
+            for (const QByteArray& f : writable)
+                if (!known.contains(QString::fromLatin1(f)))
+                    known << QString::fromLatin1(f);
+            ShowErrorMessage(
+                QStringLiteral("Рисунок не сохранён: расширение «.%1» не относится "
+                               "ни к одному формату, который умеет записывать "
+                               "программа.\nВозможные расширения: %2.")
+                    .arg(QFileInfo(fileName).suffix(), known.join(QStringLiteral(", "))),
+                this);
+            return;
+        }
     }
+    if (!ConfirmOverwrite(fileName))
+        return;
     FPictureDialog->selectFile(fileName);
-    const QByteArray content = Picture(*format);
+    QByteArray content;
+    if (format) {
+        content = Picture(*format);
+    } else {
+        QBuffer buffer(&content);
+        buffer.open(QIODevice::WriteOnly);
+        if (!FPaintBuffer.Image().save(&buffer, imageFormat.constData()))
+            content.clear();
+    }
     const QString error =
         content.isEmpty()
             ? QStringLiteral("Cannot create file \"%1\". Nothing is drawn yet").arg(fileName)
@@ -438,6 +535,33 @@ void TMainForm::acPrintExecute() {
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* p) { RunHandler([&] { PrintPage(*p); }); });
     FPrintDialogStep(dialog);
+    RefocusWindow(this);
+}
+
+int TMainForm::RunModal(QDialog& dialog) {
+    const int result = dialog.exec();
+    RefocusWindow(this);
+    return result;
+}
+
+QString TMainForm::RunFileDialog(const TSaveDialogStep& step, QFileDialog& dialog) {
+    const QString fileName = step(dialog);
+    RefocusWindow(this);
+    return fileName;
+}
+
+bool TMainForm::ConfirmOverwrite(const QString& fileName) {
+    if (!QFileInfo::exists(fileName))
+        return true;
+    QMessageBox box(QMessageBox::Question, ProgramTitle,
+                    QStringLiteral("Файл «%1» уже существует. Заменить его?")
+                        .arg(QDir::toNativeSeparators(fileName)),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Заменить"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::No);
+    RunModal(box);
+    return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
 void TMainForm::PrintPage(QPrinter& printer) {
@@ -477,7 +601,7 @@ void TMainForm::miExitClick() {
 
 void TMainForm::miAboutClick() {
     auto form = std::make_unique<TAboutForm>(this);
-    form->exec();
+    RunModal(*form);
 }
 
 } // namespace kv

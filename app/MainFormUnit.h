@@ -18,6 +18,7 @@
 #include "TaskDocument.h"
 #include "TaskGraph.h"
 
+class QDialog;
 class QFileDialog;
 class QPainter;
 class QPrinter;
@@ -35,9 +36,9 @@ class TTheoryView;
 
 // Where a window goes on a screen, as frame rectangles in screen coordinates:
 // the designed rectangle where it lies within the screen's available area;
-// otherwise moved the least distance that brings it inside, and made smaller
-// only in a dimension that does not fit, where it takes the whole available
-// extent. An empty available area leaves the designed rectangle.
+// otherwise centred in that area, made smaller only in a dimension that does
+// not fit, where it takes the whole available extent. An empty available area
+// leaves the designed rectangle.
 QRect FitWindowToScreen(const QRect& designed, const QRect& available);
 
 class TMainForm : public QMainWindow {
@@ -93,7 +94,11 @@ public slots:
     void miExitClick();
     void miAboutClick();
     void acOpenTaskExecute();
+    // Ctrl+S: to the problem's file when it has one, else as Save as.
     void acSaveTaskExecute();
+    void acSaveTaskAsExecute();
+    // Справка › Теория (F1): the theory view, as its button shows it.
+    void acTheoryExecute();
     void acEditTaskExecute();
     void miExampleClick(int index);
     // Примеры › Случайная задача…: a problem of the kind and size asked for,
@@ -117,6 +122,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The first expose of the window, when its frame is known.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing with a changed problem asks whether to save it.
     void closeEvent(QCloseEvent* event) override;
     // A problem file dropped on the window is opened.
@@ -158,6 +165,11 @@ private:
     void SaveDocumentTo(const QString& fileName);
     // Shows a problem file dialog; the chosen name, or empty for cancel.
     QString RunTaskDialog(bool save);
+    // Runs a modal dialog of the window, then gives the window the focus back.
+    int RunModal(QDialog& dialog);
+    QString RunFileDialog(const TSaveDialogStep& step, QFileDialog& dialog);
+    // Asks before a picture replaces an existing file: true to go on.
+    bool ConfirmOverwrite(const QString& fileName);
 
     std::unique_ptr<Ui::MainForm> FForm;
     QList<QIcon> FImageList;
@@ -171,6 +183,8 @@ private:
     std::unique_ptr<QFileDialog> FSaveDialog;
     // The same for Save picture.
     std::unique_ptr<QFileDialog> FPictureDialog;
+    // The problem (SuggestedFileName) the picture dialog last suggested a name for.
+    QString FPictureProblem;
     TSaveDialogStep FSaveDialogStep;
     TPrintDialogStep FPrintDialogStep;
     TSaveDialogStep FTaskDialogStep;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "SpinEdit.h"
 #include "ui_RandomTaskForm.h"
 
 namespace kv {
@@ -36,7 +37,7 @@ TRandomTaskForm::TRandomTaskForm(QWidget* parent)
     FForm->seRows->setValue(3);
     cbKindChange();
     connect(FForm->cbKind, &QComboBox::currentIndexChanged, this, &TRandomTaskForm::cbKindChange);
-    connect(FForm->ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(FForm->ButtonBox, &QDialogButtonBox::accepted, this, &TRandomTaskForm::OkClick);
     connect(FForm->ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
@@ -48,6 +49,14 @@ void TRandomTaskForm::cbKindChange() {
     const int rows = FForm->seRows->value();
     FForm->seRows->setRange(VariantMinRows(kind), VariantMaxRows(kind));
     FForm->seRows->setValue(std::clamp(rows, VariantMinRows(kind), VariantMaxRows(kind)));
+}
+
+void TRandomTaskForm::OkClick() {
+    // The count as typed: a number the kind cannot be made with is refused,
+    // not replaced by the nearest one.
+    const TVariantKind kind = Spec().Kind;
+    if (ReadCount(*FForm->seRows, VariantMinRows(kind), VariantMaxRows(kind)))
+        accept();
 }
 
 TVariantSpec TRandomTaskForm::Spec() const {

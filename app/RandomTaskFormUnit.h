@@ -27,6 +27,8 @@ public:
 
 public slots:
     void cbKindChange();
+    // OK: accepts a count the kind can be made with, else says what is wrong.
+    void OkClick();
 
 private:
     std::unique_ptr<Ui::RandomTaskForm> FForm;

@@ -1,11 +1,13 @@
 #include "TaskDocument.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include "KvApplication.h"
 #include "LpFile.h"
@@ -36,9 +38,16 @@ QString CannotOpenProblem(const std::string& message) {
     return QStringLiteral("Не удалось открыть задачу.\n") + FromLocalText(message);
 }
 
-QSettings UserSettings() {
-    return QSettings(QSettings::UserScope, QStringLiteral("kvartalis"),
-                     QStringLiteral("kvartalis"));
+// The user's settings, or none when the file is no regular file or is larger
+// than settings of this program ever grow (a recent list of 8 names is a few
+// kilobytes): the program then starts with its defaults and leaves the file
+// alone, instead of reading it into memory.
+std::unique_ptr<QSettings> UserSettings() {
+    const QString fileName = SettingsFileName();
+    const QFileInfo info(fileName);
+    if (info.exists() && (!info.isFile() || info.size() > kMaxSettingsBytes))
+        return nullptr;
+    return std::make_unique<QSettings>(fileName, QSettings::IniFormat);
 }
 
 } // namespace
@@ -146,8 +155,16 @@ bool ReadExample(const TExample& example, TTask& task, QString& error) {
     return false;
 }
 
+QString SettingsFileName() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/kvartalis/kvartalis.conf");
+}
+
 QStringList TRecentFiles::Files() const {
-    QStringList files = UserSettings().value(kRecentKey).toStringList();
+    const std::unique_ptr<QSettings> settings = UserSettings();
+    if (!settings)
+        return {};
+    QStringList files = settings->value(kRecentKey).toStringList();
     files.removeAll(QString());
     return files.mid(0, Capacity);
 }
@@ -157,13 +174,15 @@ void TRecentFiles::Add(const QString& fileName) {
     QStringList files = Files();
     files.removeAll(path);
     files.prepend(path);
-    UserSettings().setValue(kRecentKey, files.mid(0, Capacity));
+    if (const std::unique_ptr<QSettings> settings = UserSettings())
+        settings->setValue(kRecentKey, files.mid(0, Capacity));
 }
 
 void TRecentFiles::Remove(const QString& fileName) {
     QStringList files = Files();
     files.removeAll(fileName);
-    UserSettings().setValue(kRecentKey, files);
+    if (const std::unique_ptr<QSettings> settings = UserSettings())
+        settings->setValue(kRecentKey, files);
 }
 
 void TTaskDocument::SetTyped(const TTaskText& text) {

@@ -54,9 +54,15 @@ const std::vector<TExample>& Examples();
 // error should the resource not be one.
 bool ReadExample(const TExample& example, TTask& task, QString& error);
 
+// The user's settings file: kvartalis/kvartalis.conf in the configuration
+// folder (XDG_CONFIG_HOME, else ~/.config).
+QString SettingsFileName();
+// Settings files beyond this size are not read: the defaults hold instead.
+inline constexpr qint64 kMaxSettingsBytes = 64 * 1024;
+
 // The last opened or saved problem files, newest first, at most Capacity,
-// kept in the user's settings (QSettings "kvartalis"). Every call reads or
-// writes the settings, so two windows share one list.
+// kept in the user's settings (SettingsFileName). Every call reads or writes
+// the settings, so two windows share one list.
 class TRecentFiles {
 public:
     static constexpr int Capacity = 8;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <QKeyEvent>
+
 #include "NumberText.h"
 #include "StringGrid.h"
 #include "ui_NewTaskForm.h"
@@ -180,7 +182,8 @@ void TNewTaskForm::FormShow() {
     FitGridSize(*f.VectorCGrid);
 
     const int signLeft = f.MatrixNGrid->x() + f.MatrixNGrid->width() + 25;
-    QWidget* previous = f.cbTaskType;
+    // Qt's own focus chain in the same order as Stops(), for whatever walks it.
+    QWidget* previous = f.MatrixNGrid;
     for (int a = 0; a < FM; ++a) {
         auto* box = new QComboBox(this);
         box->addItems({QStringLiteral("="), QStringLiteral(">="), QStringLiteral("<=")});
@@ -191,6 +194,7 @@ void TNewTaskForm::FormShow() {
         previous = box;
         FSigns.push_back(box);
     }
+    setTabOrder(previous, f.VectorbGrid);
 
     // Grid rows and selectors share one pitch: a row of hc - 1 plus its line.
     for (int r = 0; r < f.MatrixNGrid->RowCount() && r < FM; ++r)
@@ -240,6 +244,89 @@ void TNewTaskForm::FormShow() {
         if (grid->RowCount() > 0 && grid->ColCount() > 0)
             grid->setCurrentCell(0, 0);
     f.MatrixNGrid->setFocus();
+}
+
+void TNewTaskForm::SetEditing() {
+    setWindowTitle(QStringLiteral("Изменение задачи"));
+}
+
+std::vector<TNewTaskForm::TStop> TNewTaskForm::Stops() const {
+    const Ui::NewTaskForm& f = *FForm;
+    std::vector<TStop> stops;
+    for (int r = 0; r < f.MatrixNGrid->RowCount(); ++r) {
+        for (int c = 0; c < f.MatrixNGrid->ColCount(); ++c)
+            stops.push_back({f.MatrixNGrid, r, c});
+        if (r < static_cast<int>(FSigns.size()))
+            stops.push_back({FSigns[static_cast<std::size_t>(r)], -1, -1});
+        if (r < f.VectorbGrid->RowCount() && f.VectorbGrid->ColCount() > 0)
+            stops.push_back({f.VectorbGrid, r, 0});
+    }
+    for (int c = 0; c < f.VectorCGrid->ColCount() && f.VectorCGrid->RowCount() > 0; ++c)
+        stops.push_back({f.VectorCGrid, 0, c});
+    for (QWidget* control : {static_cast<QWidget*>(f.cbTaskType), static_cast<QWidget*>(f.OKButton),
+                             static_cast<QWidget*>(f.CancelButton)})
+        stops.push_back({control, -1, -1});
+    return stops;
+}
+
+int TNewTaskForm::CurrentStop(const std::vector<TStop>& stops) const {
+    const QWidget* focus = focusWidget();
+    if (!focus)
+        return -1;
+    int firstOfGrid = -1;
+    for (int i = 0; i < static_cast<int>(stops.size()); ++i) {
+        const TStop& s = stops[static_cast<std::size_t>(i)];
+        if (s.Row < 0) {
+            if (s.Control == focus)
+                return i;
+            continue;
+        }
+        if (s.Control != focus && !s.Control->isAncestorOf(focus))
+            continue;
+        const auto* grid = static_cast<const TStringGrid*>(s.Control);
+        if (grid->currentRow() == s.Row && grid->currentColumn() == s.Col)
+            return i;
+        if (firstOfGrid < 0)
+            firstOfGrid = i;
+    }
+    return firstOfGrid;
+}
+
+void TNewTaskForm::FocusStop(const TStop& stop) {
+    if (stop.Row >= 0)
+        static_cast<TStringGrid*>(stop.Control)->setCurrentCell(stop.Row, stop.Col);
+    stop.Control->setFocus(Qt::TabFocusReason);
+}
+
+bool TNewTaskForm::focusNextPrevChild(bool next) {
+    const std::vector<TStop> stops = Stops();
+    const int at = CurrentStop(stops);
+    if (at < 0)
+        return QDialog::focusNextPrevChild(next);
+    const int count = static_cast<int>(stops.size());
+    FocusStop(stops[static_cast<std::size_t>((at + (next ? 1 : count - 1)) % count)]);
+    return true;
+}
+
+void TNewTaskForm::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & Qt::ControlModifier)) {
+        FForm->OKButton->click();
+        return;
+    }
+    const std::vector<TStop> stops = Stops();
+    const int at = CurrentStop(stops);
+    if (enter && at >= 0 && stops[static_cast<std::size_t>(at)].Row >= 0) {
+        // The next cell; after the last one OK, which the next Enter presses.
+        for (auto i = static_cast<std::size_t>(at) + 1; i < stops.size(); ++i)
+            if (stops[i].Row >= 0) {
+                FocusStop(stops[i]);
+                return;
+            }
+        FForm->OKButton->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TNewTaskForm::SetTask(const TTaskText& text, const std::vector<int>& signs, int taskType) {

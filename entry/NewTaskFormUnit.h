@@ -1,5 +1,8 @@
 // The problem entry dialog: coefficient grid, sign selectors, right-hand
-// sides, objective and task type.
+// sides, objective and task type. The keyboard goes the way a person fills
+// the form in: Tab through each row's coefficients, its sign and its
+// right-hand side, then the objective, max/min, OK and Cancel; Enter in a cell
+// goes on to the next cell (after the last one to OK); Ctrl+Enter finishes.
 #pragma once
 
 #include <QComboBox>
@@ -63,6 +66,9 @@ public:
     // The cells' texts as they stand (after OK: the texts that were read).
     TTaskText TaskText() const;
 
+    // Edit, not New task: the title says so.
+    void SetEditing();
+
     // Sizes the grids to M and N, fills them with zeros, adds the sign
     // selectors and lays the dialog out around them. Runs on the first show.
     void FormShow();
@@ -75,8 +81,23 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A place the focus stops at: a cell of a grid (Row and Col), or a
+    // control (Row -1).
+    struct TStop {
+        QWidget* Control;
+        int Row;
+        int Col;
+    };
+    // Every stop, in the order of the form.
+    std::vector<TStop> Stops() const;
+    // The stop that has the focus, or -1.
+    int CurrentStop(const std::vector<TStop>& stops) const;
+    void FocusStop(const TStop& stop);
+
     // Distances of a control from the right and bottom edges, which it keeps
     // when the dialog changes size.
     struct TAnchor {

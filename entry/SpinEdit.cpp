@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "ConvertError.h"
+#include "ErrorBox.h"
 
 namespace kv {
 
@@ -33,6 +34,21 @@ std::optional<int> TryStrToInt(const QString& text) {
     if (value > std::numeric_limits<int>::max())
         return std::nullopt;
     return static_cast<int>(value);
+}
+
+std::optional<int> ReadCount(const TSpinEdit& edit, int lowest, int highest) {
+    const std::optional<int> count = TryStrToInt(edit.text());
+    if (!count) {
+        ShowErrorMessage(QStringLiteral("Неправильный формат числа!"), edit.window());
+        return std::nullopt;
+    }
+    if (*count < lowest || *count > highest) {
+        ShowErrorMessage(
+            QStringLiteral("Число должно быть в диапазоне: %1..%2").arg(lowest).arg(highest),
+            edit.window());
+        return std::nullopt;
+    }
+    return count;
 }
 
 int StrToInt(const QString& text) {

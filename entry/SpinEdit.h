@@ -25,6 +25,15 @@ int StrToInt(const QString& text);
 // spin buttons, the arrow keys and the wheel still step within the limits,
 // from the number typed (brought within the limits) or, when the text is not
 // a number, from the last value.
+class TSpinEdit;
+
+// The count typed into the edit when it is a whole number from lowest to
+// highest. Otherwise none, after the error box has said what is wrong with
+// it: "Неправильный формат числа!" or "Число должно быть в диапазоне:
+// lowest..highest". The text, not the spin box's value, decides: the value is
+// the last valid one and would hide what is wrong with the text.
+std::optional<int> ReadCount(const TSpinEdit& edit, int lowest, int highest);
+
 class TSpinEdit : public QSpinBox {
     Q_OBJECT
 public:

@@ -34,16 +34,27 @@ public:
         QStyledItemDelegate::paint(painter, opt, index);
     }
 
-    // Enter in the cell editor keeps the text and goes on to the dialog, whose
-    // default button takes it, as Enter on the grid itself does.
+    // Enter in the cell editor keeps the text and goes on to the dialog, as
+    // Enter on the grid itself does. Tab and Shift+Tab keep the text and move
+    // on as they do from the grid: to where the dialog's focus order leads, not
+    // round the grid's own cells.
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* editor = qobject_cast<QLineEdit*>(object);
         if (editor && event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 emit commitData(editor);
                 emit closeEditor(editor, QAbstractItemDelegate::NoHint);
                 return false;
+            }
+            auto* grid = qobject_cast<QWidget*>(parent());
+            if (grid && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+                QCoreApplication::sendEvent(grid, &again);
+                return true;
             }
         }
         return QStyledItemDelegate::eventFilter(object, event);

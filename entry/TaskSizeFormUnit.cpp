@@ -1,9 +1,7 @@
 #include "TaskSizeFormUnit.h"
 
-#include <QMessageBox>
 #include <QStyle>
 
-#include "ConvertError.h"
 #include "SpinEdit.h"
 #include "ui_TaskSizeForm.h"
 
@@ -34,29 +32,21 @@ void TTaskSizeForm::showEvent(QShowEvent* event) {
 }
 
 void TTaskSizeForm::FormShow() {
-    QPushButton* ok = FForm->OkBitBtn;
-    if (ok->isEnabled() && ok->isVisibleTo(this) && ok->focusPolicy() != Qt::NoFocus)
-        ok->setFocus();
+    // The count is what the user came for: typing replaces it at once.
+    TSpinEdit* count = FForm->seM;
+    count->setFocus(Qt::OtherFocusReason);
+    count->selectAll();
+}
+
+void TTaskSizeForm::SetEditing() {
+    setWindowTitle(QStringLiteral("Изменение симплекс-таблицы"));
 }
 
 void TTaskSizeForm::OkBitBtnClick() {
-    // The text as typed, not the spin box's value: the value is the last
-    // valid one and would hide what is wrong with the text.
-    int m = 0;
-    try {
-        m = StrToInt(FForm->seM->text());
-    } catch (const EConvertError&) {
-        QMessageBox::critical(this, QStringLiteral("Ошибка"),
-                              QStringLiteral("Неправильный формат числа!"));
-        return;
+    if (const std::optional<int> m = ReadCount(*FForm->seM, 1, 10)) {
+        FM = *m;
+        accept();
     }
-    if (m < 1 || m > 10) {
-        QMessageBox::critical(this, QStringLiteral("Ошибка"),
-                              QStringLiteral("Число должно быть в диапазоне: 1..10"));
-        return;
-    }
-    FM = m;
-    accept();
 }
 
 } // namespace kv

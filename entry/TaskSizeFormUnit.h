@@ -20,7 +20,11 @@ public:
     // The count the spin edit shows when the dialog opens (2 unless set).
     void SetShownM(int m);
 
-    // Gives the OK button the focus, so that Enter at once accepts the initial 2.
+    // Edit, not New task: the title says so.
+    void SetEditing();
+
+    // Gives the count the focus with its text selected: typing replaces it,
+    // Enter accepts what is shown.
     void FormShow();
 
 public slots:

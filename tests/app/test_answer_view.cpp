@@ -91,13 +91,14 @@ private slots:
     void viewMenuHoldsTheAnswerItems() {
         QMenu* view = nullptr;
         for (QAction* a : Form->menuBar()->actions())
-            if (a->text() == "Вид")
+            if (QString(a->text()).remove('&') == "Вид")
                 view = a->menu();
         QVERIFY(view);
         QStringList texts;
         for (QAction* a : view->actions())
             if (!a->isSeparator())
-                texts << a->text() + (a->isCheckable() && a->isChecked() ? " [x]" : "");
+                texts << QString(a->text()).remove('&') +
+                             (a->isCheckable() && a->isChecked() ? " [x]" : "");
         QCOMPARE(texts, QStringList({"Оптимальное множество [x]", "Вершины области [x]",
                                      "Направление неограниченного роста [x]",
                                      "Несовместные ограничения [x]", "Таблица вершин…",

@@ -28,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -163,6 +164,18 @@ class TestMainForm : public QObject {
     }
     QAction* Action(const char* name) { return Child<QAction>(name); }
 
+    // Queues the answer to the question before a picture replaces a file;
+    // the question's text goes to *text.
+    static void AnswerOverwrite(TModalDriver& driver, bool replace, QString* text = nullptr) {
+        driver.Then([replace, text](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            if (text)
+                *text = box->text();
+            box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+    }
+
     // Enters a problem through the New task command, as the user does.
     void Enter(const TProblemText& p) {
         TModalDriver driver;
@@ -176,7 +189,10 @@ private slots:
         QVERIFY(TempDir.isValid());
         qputenv("temp", TempDir.path().toLocal8Bit());
         kv::SetErrorBoxHandler([this](const QString& text) { Errors << text; });
-        kv::SetOpenLinkHandler([this](const QString& target) { Links << target; });
+        kv::SetOpenLinkHandler([this](const QString& target) {
+            Links << target;
+            return true;
+        });
     }
 
     void init() {
@@ -211,8 +227,8 @@ private slots:
 
         QCOMPARE(Child<QWidget>("TaskRichEdit")->geometry(), QRect(5, 5, 288, 372));
         QCOMPARE(Child<QWidget>("BottomPanel2")->geometry(), QRect(0, 416, 300, 179));
-        QCOMPARE(Child<QWidget>("TaskTypeComboBox")->geometry().topLeft().x(), 77);
-        QCOMPARE(Child<QWidget>("BuyPanel")->geometry(), QRect(222, 2, 186, 22));
+        QCOMPARE(Child<QWidget>("TaskTypeComboBox")->geometry().topLeft().x(), 100);
+        QCOMPARE(Child<QWidget>("BuyPanel")->geometry(), QRect(245, 2, 186, 22));
         QCOMPARE(Child<QWidget>("TaskSpeedButton")->geometry(), QRect(17, 15, 129, 27));
         QCOMPARE(Child<QWidget>("TheorySpeedButton")->geometry(), QRect(152, 15, 129, 27));
         QCOMPARE(Child<QWidget>("ScaleLabel")->geometry(), QRect(705, 16, 49, 13));
@@ -247,40 +263,147 @@ private slots:
         QCOMPARE(Child<QLabel>("ScaleLabel")->text(), QString("Масштаб:"));
 
         // Menu: Задача (the problem's commands, -, the picture's commands, -, Выход),
-        // Вид (the answer's items), Справка (О программе).
+        // Вид (the answer's items), Справка (Теория, О программе).
         QStringList menu;
         for (QAction* top : Form->menuBar()->actions()) {
             menu << top->text();
             for (QAction* item : top->menu()->actions())
                 menu << (item->isSeparator() ? "-" : item->text());
         }
-        QCOMPARE(menu, QStringList({"Задача",
-                                    "Новая задача",
-                                    "Открыть задачу…",
-                                    "Примеры",
-                                    "Недавние задачи",
-                                    "Изменить задачу…",
-                                    "Сохранить задачу…",
+        QCOMPARE(menu, QStringList({"&Задача",
+                                    "&Новая задача…",
+                                    "&Открыть задачу…",
+                                    "&Примеры",
+                                    "Н&едавние задачи",
+                                    "&Изменить задачу…",
+                                    "&Сохранить задачу",
+                                    "Сохранить задачу к&ак…",
                                     "-",
-                                    "Сохранить в *.bmp",
-                                    "Сохранить рисунок…",
-                                    "Копировать рисунок",
-                                    "Печать…",
+                                    "Сохранить &в *.bmp",
+                                    "Сохранить &рисунок…",
+                                    "&Копировать рисунок",
+                                    "Пе&чать…",
                                     "-",
-                                    "Выход",
-                                    "Вид",
-                                    "Оптимальное множество",
-                                    "Вершины области",
-                                    "Направление неограниченного роста",
-                                    "Несовместные ограничения",
+                                    "Вы&ход",
+                                    "&Вид",
+                                    "&Оптимальное множество",
+                                    "&Вершины области",
+                                    "&Направление неограниченного роста",
+                                    "Не&совместные ограничения",
                                     "-",
-                                    "Таблица вершин…",
-                                    "Показать движение линии уровня",
-                                    "Справка",
-                                    "О программе"}));
-        QCOMPARE(Child<QToolButton>("ToolButton1")->defaultAction(), Action("acNewTask"));
-        QCOMPARE(Child<QToolButton>("OpenToolButton")->defaultAction(), Action("acOpenTask"));
-        QCOMPARE(Child<QToolButton>("ToolButton2")->defaultAction(), Action("acSaveBmp"));
+                                    "&Таблица вершин…",
+                                    "&Показать движение линии уровня",
+                                    "&Справка",
+                                    "&Теория",
+                                    "&О программе"}));
+    }
+
+    // Every menu and every item has a mnemonic of its own within its menu
+    // (the examples' items too), and Alt with a menu's letter opens it.
+    void menusHaveMnemonics() {
+        std::vector<QMenu*> menus;
+        QSet<int> barKeys;
+        for (QAction* top : Form->menuBar()->actions()) {
+            const QKeySequence key = QKeySequence::mnemonic(top->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(top->text()));
+            QVERIFY2(!barKeys.contains(key[0].toCombined()), qPrintable(top->text()));
+            barKeys.insert(key[0].toCombined());
+            menus.push_back(top->menu());
+        }
+        for (std::size_t i = 0; i < menus.size(); ++i) {
+            QSet<int> keys;
+            for (QAction* item : menus[i]->actions()) {
+                if (item->isSeparator())
+                    continue;
+                if (item->menu())
+                    menus.push_back(item->menu());
+                const QKeySequence key = QKeySequence::mnemonic(item->text());
+                QVERIFY2(!key.isEmpty(), qPrintable(item->text()));
+                QVERIFY2(!keys.contains(key[0].toCombined()), qPrintable(item->text()));
+                keys.insert(key[0].toCombined());
+            }
+        }
+        QVERIFY(menus.size() >= 5); // the bar's three, Примеры, Недавние задачи
+
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QTest::sendKeyEvent(QTest::Click, Form.get(), Qt::Key(u'В'), QStringLiteral("в"),
+                            Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), Child<QMenu>("miView"));
+        QApplication::activePopupWidget()->close();
+    }
+
+    // The commands' keys: the platform's standard ones for the document (the
+    // usual ones where the platform has none), one of its own for every other
+    // command, none taken twice.
+    void commandKeys() {
+        auto Standard = [](QKeySequence::StandardKey key, const char* usual) {
+            const QKeySequence standard(key);
+            return standard.isEmpty() ? QKeySequence(usual) : standard;
+        };
+        const std::pair<const char*, QKeySequence> keys[] = {
+            {"acNewTask", QKeySequence(QKeySequence::New)},
+            {"acOpenTask", QKeySequence(QKeySequence::Open)},
+            {"acSaveTask", QKeySequence(QKeySequence::Save)},
+            {"acSaveTaskAs", Standard(QKeySequence::SaveAs, "Ctrl+Shift+S")},
+            {"miExit", Standard(QKeySequence::Quit, "Ctrl+Q")},
+            {"acEditTask", QKeySequence("Ctrl+E")},
+            {"acSavePicture", QKeySequence("Ctrl+Shift+E")},
+            {"acPrint", QKeySequence("Ctrl+P")},
+            {"acTheory", QKeySequence("F1")},
+            {"acVertexTable", QKeySequence("Ctrl+T")},
+            {"acLevelSweep", QKeySequence("Ctrl+L")},
+        };
+        for (const auto& [name, key] : keys) {
+            QVERIFY2(!key.isEmpty(), name);
+            QCOMPARE(Action(name)->shortcut(), key);
+        }
+        QSet<QKeySequence> seen;
+        for (QAction* action : Form->findChildren<QAction*>()) {
+            for (const QKeySequence& key : action->shortcuts()) {
+                QVERIFY2(!seen.contains(key), qPrintable(key.toString()));
+                seen.insert(key);
+            }
+        }
+        QVERIFY(Child<QMenu>("miHelp")->actions().contains(Action("acTheory")));
+
+        // F1 shows the theory, as its button does.
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QTest::keyClick(Form.get(), Qt::Key_F1);
+        QVERIFY(Child<QWidget>("TheoryPanel")->isVisible());
+        QVERIFY(!Child<QWidget>("PaintBox")->isVisible());
+        QVERIFY(Child<QToolButton>("TheorySpeedButton")->isChecked());
+    }
+
+    // The toolbar: New, Open and Save the problem, and Save picture; each
+    // with its own icon and a tooltip that names it and its key.
+    void toolbarButtons() {
+        const std::pair<const char*, const char*> buttons[] = {
+            {"ToolButton1", "acNewTask"},
+            {"OpenToolButton", "acOpenTask"},
+            {"ToolButton2", "acSaveTask"},
+            {"PictureToolButton", "acSavePicture"},
+        };
+        QList<QImage> icons;
+        QStringList tips;
+        for (const auto& [button, action] : buttons) {
+            auto* b = Child<QToolButton>(button);
+            QCOMPARE(b->defaultAction(), Action(action));
+            const QImage icon = b->icon().pixmap(16, 16).toImage();
+            QVERIFY2(!icon.isNull(), button);
+            QVERIFY2(!icons.contains(icon), button);
+            icons << icon;
+            const QString tip = b->toolTip();
+            QVERIFY2(!tip.contains('&') && !tip.contains(u'…'), qPrintable(tip));
+            QVERIFY2(tip.contains(Action(action)->shortcut().toString(QKeySequence::NativeText)),
+                     qPrintable(tip));
+            QVERIFY2(!tips.contains(tip), qPrintable(tip));
+            tips << tip;
+        }
+        QCOMPARE(tips[2], "Сохранить задачу (" +
+                              QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText) +
+                              ")");
     }
 
     // The halves come from the buffer's size, remainder dropped.
@@ -647,15 +770,17 @@ private slots:
         QVERIFY(Links.isEmpty());
     }
 
-    // The window keeps its designed place and size where they fit the
-    // screen's available area, moves inside it where they do not, and
+    // The window keeps its designed place and size where its frame fits the
+    // screen's available area, is centred in it where it does not, and
     // shrinks only where it cannot fit. The test runs once per test screen.
     void windowFitsScreen() {
         const QRect available = Form->screen()->availableGeometry();
         const int menu = Form->menuBar()->height();
         const TPlacement placements[] = {
             {{1920, 1200}, {380, 255}, {984, 675}},
-            {{1280, 1024}, {1280 - 984 - 2 * kFrame, 255}, {984, 675}},
+            {{1280, 1024},
+             {(1280 - 984 - 2 * kFrame) / 2, (1024 - 675 - menu - 2 * kFrame) / 2},
+             {984, 675}},
             {{800, 600}, {0, 0}, {800 - 2 * kFrame, 600 - 2 * kFrame - menu}},
         };
         const TPlacement* expected = nullptr;
@@ -676,20 +801,22 @@ private slots:
         const QRect window(380, 255, 988, 735);
         QTest::newRow("fits as designed") << window << QRect(0, 0, 1920, 1200) << window;
         QTest::newRow("just fits") << window << QRect(0, 0, 1368, 990) << window;
-        QTest::newRow("past the right edge: moved left")
-            << window << QRect(0, 0, 1280, 1024) << QRect(292, 255, 988, 735);
-        QTest::newRow("past the bottom: moved up")
-            << QRect(380, 600, 988, 735) << QRect(0, 0, 1920, 1200) << QRect(380, 465, 988, 735);
-        QTest::newRow("off the top left: moved in")
-            << QRect(-50, -20, 988, 735) << QRect(0, 0, 1280, 1024) << QRect(0, 0, 988, 735);
-        QTest::newRow("below a top panel")
-            << QRect(380, 10, 988, 735) << QRect(0, 32, 1920, 1168) << QRect(380, 32, 988, 735);
+        QTest::newRow("past the right edge: centred")
+            << window << QRect(0, 0, 1280, 1024) << QRect(146, 144, 988, 735);
+        QTest::newRow("1024x768: centred")
+            << window << QRect(0, 0, 1024, 768) << QRect(18, 16, 988, 735);
+        QTest::newRow("past the bottom: centred")
+            << QRect(380, 600, 988, 735) << QRect(0, 0, 1920, 1200) << QRect(466, 232, 988, 735);
+        QTest::newRow("off the top left: centred")
+            << QRect(-50, -20, 988, 735) << QRect(0, 0, 1280, 1024) << QRect(146, 144, 988, 735);
+        QTest::newRow("below a top panel: centred in what is left")
+            << QRect(380, 10, 988, 735) << QRect(0, 32, 1920, 1168) << QRect(466, 248, 988, 735);
         QTest::newRow("second screen to the right")
-            << window << QRect(1920, 0, 1280, 1024) << QRect(1920, 255, 988, 735);
+            << window << QRect(1920, 0, 1280, 1024) << QRect(2066, 144, 988, 735);
         QTest::newRow("too wide: full width, height kept")
-            << window << QRect(0, 0, 800, 1200) << QRect(0, 255, 800, 735);
+            << window << QRect(0, 0, 800, 1200) << QRect(0, 232, 800, 735);
         QTest::newRow("too tall: full height, width kept")
-            << window << QRect(0, 0, 1920, 700) << QRect(380, 0, 988, 700);
+            << window << QRect(0, 0, 1920, 700) << QRect(466, 0, 988, 700);
         QTest::newRow("too small both ways")
             << window << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
         QTest::newRow("no screen") << window << QRect() << window;
@@ -731,7 +858,15 @@ private slots:
             saveMode = d.acceptMode() == QFileDialog::AcceptSave;
             return name;
         });
+        TModalDriver driver;
+        QString question;
+        if (existing)
+            AnswerOverwrite(driver, true, &question);
         Action("acSaveBmp")->trigger();
+        QVERIFY(driver.Done());
+        if (existing)
+            QCOMPARE(question,
+                     "Файл «" + QDir::toNativeSeparators(name) + "» уже существует. Заменить его?");
         QCOMPARE(shown, 1);
         QCOMPARE(filters, QStringList("Bitmap (*.bmp)"));
         QCOMPARE(suffix, QString("bmp"));
@@ -799,6 +934,8 @@ private slots:
             small.rlim_cur = 4096;
             setrlimit(RLIMIT_FSIZE, &small);
         }
+        TModalDriver driver;
+        AnswerOverwrite(driver, true);
         Action("acSaveBmp")->trigger();
         if (how == "limit")
             setrlimit(RLIMIT_FSIZE, &oldLimit);
@@ -837,10 +974,14 @@ private slots:
         QTest::newRow("typed extension over the filter") << "PNG (*.png)"
                                                          << "graph.PDF"
                                                          << "graph.PDF" << QByteArray("%PDF");
-        QTest::newRow("other extension takes the filter's")
+        QTest::newRow("an image type Qt writes") << "PNG (*.png)"
+                                                 << "pic4.jpg"
+                                                 << "pic4.jpg" << QByteArray("\xFF\xD8\xFF");
+        QTest::newRow("an extension no writer knows: refused")
             << "SVG (*.svg)"
-            << "graph.v2"
-            << "graph.v2.svg" << QByteArray("<?xml");
+            << "graph.v2" << QString() << QByteArray();
+        QTest::newRow("a text file's extension: refused") << "PNG (*.png)"
+                                                          << "ov.txt" << QString() << QByteArray();
     }
     void savePictureTypeAndName() {
         QFETCH(QString, filter);
@@ -861,6 +1002,18 @@ private slots:
         QCOMPARE(filters,
                  QStringList({"PNG (*.png)", "SVG (*.svg)", "PDF (*.pdf)", "Bitmap (*.bmp)"}));
         QCOMPARE(firstFilter, QString("PNG (*.png)"));
+        if (written.isEmpty()) {
+            // Nothing written; the message names the extension and the ones
+            // that can be written.
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+            QCOMPARE(Errors.size(), 1);
+            const QString suffix = QFileInfo(typed).suffix();
+            QVERIFY2(Errors[0].contains("«." + suffix + "»"), qPrintable(Errors[0]));
+            QVERIFY2(Errors[0].contains("png, svg, pdf, bmp") && Errors[0].contains("jpg"),
+                     qPrintable(Errors[0]));
+            Errors.clear();
+            return;
+        }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList(written));
         QFile file(dir.filePath(written));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -871,7 +1024,6 @@ private slots:
     // SVG has the graph area's size.
     void savedPictureIsTheScreen() {
         Enter(kWorkedExample);
-        QCOMPARE(Action("acSavePicture")->shortcut(), QKeySequence("Ctrl+Shift+S"));
         QVERIFY(Child<QMenu>("miTask")->actions().contains(Action("acSavePicture")));
         QTemporaryDir dir;
         QString answer = dir.filePath("graph.png");
@@ -885,6 +1037,72 @@ private slots:
         QSvgRenderer svg(answer);
         QVERIFY(svg.isValid());
         QCOMPARE(svg.defaultSize(), QSize(684, 595));
+    }
+
+    // The picture dialog offers the problem's name with the chosen type's
+    // extension, in the problem file's folder; the name chosen last for the
+    // same problem is offered again.
+    void savePictureSuggestsProblemName() {
+        Enter(kWorkedExample);
+        QStringList offered;
+        QString answer;
+        Form->SetSaveDialogStep([&](QFileDialog& d) {
+            offered << QFileInfo(d.selectedFiles().value(0)).fileName();
+            return answer;
+        });
+        Action("acSavePicture")->trigger();
+        QTemporaryDir dir;
+        answer = dir.filePath("граф.svg");
+        Action("acSavePicture")->trigger();
+        answer.clear();
+        Action("acSavePicture")->trigger();
+        QCOMPARE(offered, QStringList({"задача.png", "задача.png", "граф.svg"}));
+        QVERIFY(QFile::exists(dir.filePath("граф.svg")));
+    }
+
+    // The question before a file is replaced names the file that is written:
+    // the name with the extension the type adds. "No" writes nothing; the
+    // picture and the BMP command ask alike.
+    void pictureSaveAsksAboutWrittenName_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("picture, extension added") << "acSavePicture"
+                                                  << "ov"
+                                                  << "ov.png";
+        QTest::newRow("picture, typed extension") << "acSavePicture"
+                                                  << "ov.svg"
+                                                  << "ov.svg";
+        QTest::newRow("bmp") << "acSaveBmp"
+                             << "ov.bmp"
+                             << "ov.bmp";
+    }
+    void pictureSaveAsksAboutWrittenName() {
+        QFETCH(QString, command);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        Enter(kWorkedExample);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(written);
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an older file");
+        }
+        Form->SetSaveDialogStep([&](QFileDialog&) { return dir.filePath(typed); });
+        for (bool replace : {false, true}) {
+            TModalDriver driver;
+            QString question;
+            AnswerOverwrite(driver, replace, &question);
+            Action(qPrintable(command))->trigger();
+            QVERIFY(driver.Done());
+            QVERIFY2(question.contains("«" + QDir::toNativeSeparators(path) + "»"),
+                     qPrintable(question));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll() == "an older file", !replace);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList(written));
     }
 
     // A picture save that fails keeps the old file, for every type, and says so.
@@ -910,8 +1128,11 @@ private slots:
         rlimit small = oldLimit;
         small.rlim_cur = 1024;
         setrlimit(RLIMIT_FSIZE, &small);
+        TModalDriver driver;
+        AnswerOverwrite(driver, true);
         Action("acSavePicture")->trigger();
         setrlimit(RLIMIT_FSIZE, &oldLimit);
+        QVERIFY(driver.Done());
         QCOMPARE(Errors.size(), 1);
         QVERIFY2(Errors[0].contains(name), qPrintable(Errors[0]));
         Errors.clear();
@@ -1001,9 +1222,13 @@ private slots:
     // (here a link handler that throws, and an object's own event()) is shown
     // with its text, once, and the program goes on.
     void defaultErrorHandlerShowsText() {
-        kv::SetOpenLinkHandler([](const QString&) { throw std::runtime_error("no browser here"); });
+        kv::SetOpenLinkHandler(
+            [](const QString&) -> bool { throw std::runtime_error("no browser here"); });
         QTest::mouseClick(Child<QLabel>("BuyPanel"), Qt::LeftButton);
-        kv::SetOpenLinkHandler([this](const QString& target) { Links << target; });
+        kv::SetOpenLinkHandler([this](const QString& target) {
+            Links << target;
+            return true;
+        });
         QCOMPARE(Errors, QStringList("no browser here"));
 
         struct TThrower : QObject {
@@ -1018,20 +1243,77 @@ private slots:
     // Without a replacement the handler shows a modal error box with the text.
     void defaultErrorBoxIsModal() {
         auto saved = kv::SetErrorBoxHandler({});
-        QString text;
+        QString text, title;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
+        Qt::WindowFlags flags;
+        bool modal = false, selectable = false;
+        QWidget* parent = nullptr;
         TModalDriver driver;
         driver.Then([&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             QVERIFY(box);
             text = box->text();
             icon = box->icon();
+            title = box->windowTitle();
+            flags = box->windowFlags();
+            modal = box->isModal();
+            selectable = box->textInteractionFlags() & Qt::TextSelectableByMouse;
+            parent = box->parentWidget();
             box->accept();
         });
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
         kv::ShowException(std::runtime_error("Floating point overflow"));
         kv::SetErrorBoxHandler(saved);
         QCOMPARE(text, QString("Floating point overflow"));
         QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(title, QString("Ошибка"));
+        QVERIFY(modal);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(selectable);
+        QCOMPARE(parent, static_cast<QWidget*>(Form.get()));
+    }
+
+    // A link nothing opens (no browser) says so, with the address.
+    void unopenedLinkSaysSo() {
+        kv::SetOpenLinkHandler([](const QString&) { return false; });
+        QTest::mouseClick(Child<QLabel>("BuyPanel"), Qt::LeftButton);
+        kv::SetOpenLinkHandler([this](const QString& target) {
+            Links << target;
+            return true;
+        });
+        QCOMPARE(Errors.size(), 1);
+        QVERIFY2(Errors[0].contains(QString::fromUtf8(kv::settings::BuyUrl)),
+                 qPrintable(Errors[0]));
+        Errors.clear();
+    }
+
+    // After each modal dialog the window has the focus again.
+    void focusBackAfterDialogs_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("About") << "miAbout";
+        QTest::newRow("New task cancelled") << "acNewTask";
+        QTest::newRow("Open cancelled") << "acOpenTask";
+    }
+    void focusBackAfterDialogs() {
+        QFETCH(QString, command);
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        // Another window takes the focus while the dialog is up, as a window
+        // manager may do, and is gone when it closes.
+        Form->SetTaskDialogStep([](QFileDialog& d) -> QString {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            if (!QTest::qWaitForWindowActive(&other))
+                qWarning("the other window did not become active");
+            d.reject();
+            return QString();
+        });
+        TModalDriver driver;
+        driver.Then([](QWidget* w) { w->close(); });
+        Action(qPrintable(command))->trigger();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form.get()));
     }
 
     void aboutDialogIsDestroyed() {

@@ -166,7 +166,7 @@ class TestTaskFiles : public QObject {
     }
     void SaveByMenu(const QString& fileName) {
         Form->SetTaskDialogStep([fileName](QFileDialog&) { return fileName; });
-        Action("acSaveTask")->trigger();
+        Action("acSaveTaskAs")->trigger();
     }
     void Enter(const TProblemText& p) {
         TModalDriver driver;
@@ -750,8 +750,11 @@ private slots:
         QStringList sortedMenu = menuFiles;
         sortedMenu.sort();
         QCOMPARE(sortedMenu, folder);
-        QCOMPARE(MenuTexts(Child<QMenu>("miExamples")),
-                 titles + QStringList({"-", "Случайная задача…"}));
+        QStringList shown = MenuTexts(Child<QMenu>("miExamples"));
+        // Each item has a letter to pick it by (checked in test_main_form).
+        for (QString& text : shown)
+            text.remove('&');
+        QCOMPARE(shown, titles + QStringList({"-", "Случайная задача…"}));
         for (const QString& f : menuFiles)
             QCOMPARE(ReadAll(":/examples/" + f), ReadAll(QString(KV_EXAMPLES_DIR) + "/" + f));
 
@@ -959,6 +962,126 @@ private slots:
         QVERIFY(!Form->isWindowModified());
     }
 
+    // Ctrl+S writes a problem that has its file to that file, asking nothing;
+    // Save as asks for a name, and the file it names is the problem's next.
+    void saveToOwnFile() {
+        const QString path = Write("own.lp", kWorkedExampleFile);
+        OpenByMenu(path);
+        FlipTaskType();
+        QVERIFY(Form->isWindowModified());
+        int dialogs = 0;
+        const QString other = Dir->filePath("other.lp");
+        Form->SetTaskDialogStep([&](QFileDialog&) {
+            ++dialogs;
+            return other;
+        });
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QTest::keySequence(Form.get(), QKeySequence::Save);
+        QCOMPARE(dialogs, 0);
+        QVERIFY(!Form->isWindowModified());
+        kv::TTask onDisk;
+        QString error;
+        QVERIFY(kv::ReadProblemFile(path, onDisk, error));
+        QCOMPARE(onDisk.FTaskType, kv::ttMinimize);
+
+        QTest::keySequence(Form.get(), Action("acSaveTaskAs")->shortcut());
+        QCOMPARE(dialogs, 1);
+        QVERIFY(QFile::exists(other));
+        QCOMPARE(Form->Document().FileName(), other);
+        QCOMPARE(Form->windowTitle(), QString("other.lp[*] — Кварталис"));
+    }
+
+    // Edit's dialogs say that they change the problem on hand; New task's
+    // that they make a new one.
+    void editDialogTitles() {
+        QStringList titles;
+        TModalDriver driver;
+        auto record = [&](QWidget* w) {
+            titles << w->windowTitle();
+            if (auto* size = qobject_cast<kv::TTaskSizeForm*>(w))
+                size->OkBitBtnClick();
+            else
+                qobject_cast<QDialog*>(w)->reject();
+        };
+        driver.Then(record);
+        driver.Then(record);
+        Action("acNewTask")->trigger();
+        QVERIFY(driver.Done());
+        PickExample("glass-works.lp");
+        driver.Then(record);
+        driver.Then(record);
+        Action("acEditTask")->trigger();
+        QVERIFY(driver.Done());
+        QCOMPARE(titles, QStringList({"Новая симплекс-таблица", "Новая задача",
+                                      "Изменение симплекс-таблицы", "Изменение задачи"}));
+    }
+
+    // A count the kind cannot be made with is refused with the range, as
+    // typed; the dialog stays open.
+    void randomTaskRefusesCount() {
+        TModalDriver driver;
+        bool openAfter = false;
+        driver.Then([&](QWidget* w) {
+            auto* form = qobject_cast<kv::TRandomTaskForm*>(w);
+            QVERIFY(form);
+            auto* box = form->findChild<QComboBox*>("cbKind");
+            box->setCurrentIndex(box->findData(int(kv::TVariantKind::Unique)));
+            auto* count = form->findChild<QSpinBox*>("seRows");
+            count->setFocus();
+            count->selectAll();
+            QTest::keyClicks(count, "11");
+            QTest::keyClick(count, Qt::Key_Return);
+            openAfter = form->isVisible();
+            form->reject();
+        });
+        Child<QAction>("miRandomTask")->trigger();
+        QVERIFY(driver.Done());
+        QVERIFY(openAfter);
+        const auto kind = kv::TVariantKind::Unique;
+        QCOMPARE(Errors, QStringList(QString("Число должно быть в диапазоне: %1..%2")
+                                         .arg(kv::VariantMinRows(kind))
+                                         .arg(kv::VariantMaxRows(kind))));
+        Errors.clear();
+        QCOMPARE(Form->Document().Source(), kv::TTaskDocument::TSource::None);
+    }
+
+    // A settings file larger than settings grow is not read (the program
+    // starts with an empty recent list) and not written; one within the
+    // limit is read.
+    void oversizedSettingsIgnored_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the limit") << kv::kMaxSettingsBytes << true;
+        QTest::newRow("one byte more") << kv::kMaxSettingsBytes + 1 << false;
+        QTest::newRow("a megabyte") << qint64(1 << 20) << false;
+    }
+    void oversizedSettingsIgnored() {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        const QString recent = Write("recent.lp", kWorkedExampleFile);
+        QByteArray text = "[General]\nRecentFiles=" + QFile::encodeName(recent) + "\n";
+        text += ';';
+        text += QByteArray(size - text.size() - 1, 'x');
+        text += '\n';
+        QCOMPARE(text.size(), size);
+        const QString fileName = kv::SettingsFileName();
+        QVERIFY(QDir().mkpath(QFileInfo(fileName).absolutePath()));
+        {
+            QFile file(fileName);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(text), size);
+        }
+        QCOMPARE(kv::TRecentFiles().Files(), read ? QStringList(recent) : QStringList());
+        Form = std::make_unique<kv::TMainForm>();
+        QCOMPARE(RecentItems().size(), read ? 1 : 0);
+        if (!read) {
+            kv::TRecentFiles().Add(Dir->filePath("new.lp"));
+            QCOMPARE(ReadAll(fileName), text);
+        }
+        QFile::remove(fileName);
+    }
+
     // The dialogs of Open and Save the problem.
     void fileDialogs() {
         QStringList filters;
@@ -976,6 +1099,7 @@ private slots:
         QCOMPARE(suffix, QString("lp"));
         QCOMPARE(Action("acOpenTask")->shortcut(), QKeySequence(QKeySequence::Open));
         QCOMPARE(Action("acSaveTask")->shortcut(), QKeySequence(QKeySequence::Save));
+
         QCOMPARE(Action("acEditTask")->shortcut(), QKeySequence("Ctrl+E"));
     }
 };

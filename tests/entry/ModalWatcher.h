@@ -1,4 +1,4 @@
-// Answers the next modal message box: records its text and icon and presses
+// Answers the next modal message box: records its text, title, frame and icon and presses
 // its button, from the event loop the box runs. Destroying the watcher drops
 // the pending check, so a box that never came cannot be answered later.
 #pragma once
@@ -24,6 +24,9 @@ public:
             FTimer.stop();
             ++Count;
             Text = box->text();
+            Title = box->windowTitle();
+            Flags = box->windowFlags();
+            Modal = box->isModal();
             Icon = box->icon();
             Buttons = box->buttons().size();
             box->buttons().constFirst()->click();
@@ -33,6 +36,9 @@ public:
 
     int Count = 0;
     QString Text;
+    QString Title;
+    Qt::WindowFlags Flags;
+    bool Modal = false;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     qsizetype Buttons = 0;
 

@@ -114,7 +114,9 @@ private slots:
     void layout_data();
     void layout();
     void gridsHoldExactlyTheirCells();
+    void tabOrder_data();
     void tabOrder();
+    void enterMovesOn();
     void okAtOnce();
     void surplusColumns_data();
     void surplusColumns();
@@ -227,28 +229,105 @@ void TestNewTaskForm::gridsHoldExactlyTheirCells() {
     }
 }
 
-void TestNewTaskForm::tabOrder() {
-    TShownForm shown(3);
-    QStringList order;
-    QWidget* w = Grid(shown.Form, "MatrixNGrid");
-    for (int i = 0; i < 9; ++i) {
-        order << (w->objectName().isEmpty()
-                      ? QStringLiteral("sign %1").arg(Signs(shown.Form).indexOf(w))
-                      : w->objectName());
-        do
-            w = w->nextInFocusChain();
-        while (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(&shown.Form) ||
-               w->parentWidget() != &shown.Form);
+// Where the focus is, named: a grid's cell, a sign selector or a control.
+QString FocusName(TNewTaskForm& form) {
+    QWidget* focus = form.focusWidget();
+    for (const char* name : {"MatrixNGrid", "VectorbGrid", "VectorCGrid"}) {
+        TStringGrid* grid = Grid(form, name);
+        if (focus == grid || grid->isAncestorOf(focus))
+            return QStringLiteral("%1 %2,%3")
+                .arg(name)
+                .arg(grid->currentRow())
+                .arg(grid->currentColumn());
     }
-    QCOMPARE(order, (QStringList{"MatrixNGrid", "VectorbGrid", "OKButton", "CancelButton",
-                                 "VectorCGrid", "cbTaskType", "sign 0", "sign 1", "sign 2"}));
-    QCOMPARE(shown.Form.focusWidget(), Grid(shown.Form, "MatrixNGrid"));
+    const int sign = Signs(form).indexOf(focus);
+    return sign >= 0 ? QStringLiteral("sign %1").arg(sign) : focus->objectName();
+}
+
+// Tab goes the way a person fills the form in: each row's coefficients, its
+// sign and its right-hand side, then the objective, max/min, OK, Cancel, and
+// round again; Shift+Tab the other way. The same from inside a cell editor,
+// which keeps what was typed.
+void TestNewTaskForm::tabOrder_data() {
+    QTest::addColumn<bool>("typing");
+    QTest::newRow("on the cells") << false;
+    QTest::newRow("typing into each cell") << true;
+}
+
+void TestNewTaskForm::tabOrder() {
+    QFETCH(bool, typing);
+    TShownForm shown(2);
+    TNewTaskForm& form = shown.Form;
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QStringList expected{"MatrixNGrid 0,0", "MatrixNGrid 0,1", "sign 0",
+                               "VectorbGrid 0,0", "MatrixNGrid 1,0", "MatrixNGrid 1,1",
+                               "sign 1",          "VectorbGrid 1,0", "VectorCGrid 0,0",
+                               "VectorCGrid 0,1", "cbTaskType",      "OKButton",
+                               "CancelButton",    "MatrixNGrid 0,0"};
+    QStringList order;
+    for (int i = 0; i < expected.size(); ++i) {
+        order << FocusName(form);
+        const bool cell = order.back().contains(',');
+        if (typing && cell) {
+            QTest::keyClick(form.focusWidget(), '7');
+            QVERIFY(qobject_cast<QLineEdit*>(form.focusWidget()));
+        }
+        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, expected);
+    if (typing) {
+        QCOMPARE(Grid(form, "MatrixNGrid")->Cell(1, 1), QStringLiteral("7"));
+        QCOMPARE(Grid(form, "VectorbGrid")->Cell(0, 0), QStringLiteral("7"));
+        QCOMPARE(Grid(form, "VectorCGrid")->Cell(1, 0), QStringLiteral("7"));
+    }
+    QStringList back;
+    // The last Tab went on to the second cell; back from there.
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(form.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        back.prepend(FocusName(form));
+    }
+    QCOMPARE(back, expected);
+    QVERIFY(form.isVisible());
+}
+
+// Enter in a cell goes on to the next cell (skipping the signs) and, after
+// the last one, to OK, which the next Enter presses. Ctrl+Enter finishes from
+// any cell, with the text as typed though its editor is still open.
+void TestNewTaskForm::enterMovesOn() {
+    TShownForm shown(1);
+    TNewTaskForm& form = shown.Form;
+    QStringList order;
+    bool openBeforeLast = false;
+    QTimer::singleShot(0, &form, [&] {
+        for (const char* typed : {"1", "2", "3", "4", "5"}) {
+            order << FocusName(form);
+            QTest::keyClicks(form.focusWidget(), typed);
+            QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+        }
+        order << FocusName(form);
+        openBeforeLast = form.isVisible();
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+        if (form.isVisible())
+            form.done(-1);
+    });
+    QCOMPARE(form.exec(), int(QDialog::Accepted));
+    QCOMPARE(order, (QStringList{"MatrixNGrid 0,0", "MatrixNGrid 0,1", "VectorbGrid 0,0",
+                                 "VectorCGrid 0,0", "VectorCGrid 0,1", "OKButton"}));
+    QVERIFY(openBeforeLast);
+    QCOMPARE(form.NMatrix(), (TMatrix{{1, 2}}));
+    QCOMPARE(form.Vectorb(), (TVector{3}));
+    QCOMPARE(form.Vectorc(), (TVector{4, 5}));
 }
 
 void TestNewTaskForm::okAtOnce() {
     TShownForm shown(3);
     TNewTaskForm& form = shown.Form;
-    QTimer::singleShot(0, &form, [&] { QTest::keyClick(form.focusWidget(), Qt::Key_Return); });
+    QTimer::singleShot(0, &form, [&] {
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        if (form.isVisible())
+            form.done(-1);
+    });
     QCOMPARE(form.exec(), int(QDialog::Accepted));
     QCOMPARE(form.N(), 2);
     QCOMPARE(form.NMatrix(), (TMatrix{{0, 0}, {0, 0}, {0, 0}}));
@@ -419,8 +498,8 @@ void TestNewTaskForm::unstorableCells() {
     }
 }
 
-// Typing into a cell and pressing Enter confirms the dialog at once, with the
-// text as typed, although the cell editor was still open.
+// Typing into a cell and pressing Ctrl+Enter confirms the dialog at once, with
+// the text as typed, although the cell editor was still open.
 void TestNewTaskForm::typedCellReachesOk() {
     TShownForm shown(2);
     TNewTaskForm& form = shown.Form;
@@ -434,7 +513,7 @@ void TestNewTaskForm::typedCellReachesOk() {
             QTest::keyClick(form.focusWidget(), ch.toLatin1());
         editing = qobject_cast<QLineEdit*>(form.focusWidget()) != nullptr;
         cellWhileEditing = a->Cell(0, 0);
-        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return, Qt::ControlModifier);
         closedByFirstEnter = !form.isVisible();
         if (form.isVisible())
             form.done(-1);
@@ -490,7 +569,8 @@ void TestNewTaskForm::selectionFollowsFocus() {
     QCOMPARE(CellColour(b, 0, 0), plain);
     QCOMPARE(CellColour(a, 1, 1), plain);
 
-    QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
     QCOMPARE(form.focusWidget(), b);
     QCOMPARE(CellColour(a, 0, 0), plain);
     QVERIFY(CellColour(b, 0, 0) != plain);

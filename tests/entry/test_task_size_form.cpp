@@ -121,6 +121,11 @@ void TestTaskSizeForm::typedTextDecides() {
         QCOMPARE(watcher.Text, message);
         QCOMPARE(watcher.Icon, QMessageBox::Critical);
         QCOMPARE(watcher.Buttons, 1);
+        // The program's one error box: titled so, modal, a dialog's frame
+        // (no minimise or maximise button).
+        QCOMPARE(watcher.Title, QStringLiteral("Ошибка"));
+        QVERIFY(watcher.Modal);
+        QVERIFY(!(watcher.Flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(form.isVisible());
         QCOMPARE(form.result(), int(QDialog::Rejected));
         QCOMPARE(SpinText(form)->text(), text);
@@ -167,16 +172,22 @@ void TestTaskSizeForm::arrowsStepWithinLimits() {
     QCOMPARE(spin->value(), shown.toInt());
 }
 
+// The dialog opens with the count focused and selected: typing replaces it,
+// Enter accepts what is shown, Esc cancels.
 void TestTaskSizeForm::keysAtOnce_data() {
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("m");
     QTest::newRow("Enter accepts the initial 2")
-        << int(Qt::Key_Return) << int(QDialog::Accepted) << 2;
-    QTest::newRow("Esc cancels") << int(Qt::Key_Escape) << int(QDialog::Rejected) << 0;
+        << "" << int(Qt::Key_Return) << int(QDialog::Accepted) << 2;
+    QTest::newRow("3 and Enter") << "3" << int(Qt::Key_Return) << int(QDialog::Accepted) << 3;
+    QTest::newRow("10 and Enter") << "10" << int(Qt::Key_Enter) << int(QDialog::Accepted) << 10;
+    QTest::newRow("Esc cancels") << "" << int(Qt::Key_Escape) << int(QDialog::Rejected) << 0;
 }
 
 void TestTaskSizeForm::keysAtOnce() {
+    QFETCH(QString, typed);
     QFETCH(int, key);
     QFETCH(int, result);
     QFETCH(int, m);
@@ -186,10 +197,11 @@ void TestTaskSizeForm::keysAtOnce() {
     QTimer::singleShot(0, &form, [&] {
         QWidget* target = form.focusWidget();
         focused = target ? target->objectName() : QString();
+        QTest::keyClicks(target ? target : &form, typed);
         QTest::keyClick(target ? target : &form, Qt::Key(key));
     });
     QCOMPARE(form.exec(), result);
-    QCOMPARE(focused, QStringLiteral("OkBitBtn"));
+    QCOMPARE(focused, QStringLiteral("seM"));
     QCOMPARE(form.M(), m);
 }
 

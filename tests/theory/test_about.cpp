@@ -16,7 +16,10 @@ namespace {
 class TLinkRecorder {
 public:
     TLinkRecorder() {
-        FOld = SetOpenLinkHandler([this](const QString& t) { Targets.append(t); });
+        FOld = SetOpenLinkHandler([this](const QString& t) {
+            Targets.append(t);
+            return true;
+        });
     }
     ~TLinkRecorder() { SetOpenLinkHandler(std::move(FOld)); }
     QStringList Targets;

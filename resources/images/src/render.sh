@@ -3,7 +3,7 @@
 # sources (ImageMagick). The PNGs are committed; the build does not need this.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-for n in newtask open save chartquestion bookquestion; do
+for n in newtask open save picture chartquestion bookquestion; do
   convert -background none "src/$n.svg" -resize 16x16 "PNG32:$n.png"
 done
 mkdir -p icons
