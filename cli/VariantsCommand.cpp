@@ -203,8 +203,11 @@ QByteArray PdfOf(const std::vector<TVariant>& variants, const std::vector<TSolve
         pdf.setCreator(QStringLiteral("kvartalis-cli"));
         QPainter painter(&pdf);
         const int width = pdf.width();
-        // The graph's face, at print sizes and smoothed.
+        // The graph's face only, at print sizes and smoothed: a second face
+        // (a fallback for a missing sign) would be written in an order that
+        // changes from run to run.
         QFont heading(CanvasDefaultFont().family());
+        heading.setStyleStrategy(QFont::NoFontMerging);
         heading.setPointSizeF(16);
         heading.setBold(true);
         QFont body = heading;
@@ -227,7 +230,10 @@ QByteArray PdfOf(const std::vector<TVariant>& variants, const std::vector<TSolve
                                         : Q(PointsText(VariantTotalPoints())));
             y += headingHeight * 3 / 2;
             const int line = painter.fontMetrics().height();
-            const auto text = [&](const std::string& t, int indent = 0) {
+            // The graph's face has no arrow sign.
+            const auto text = [&](std::string t, int indent = 0) {
+                for (std::size_t at = t.find("→"); at != std::string::npos; at = t.find("→", at))
+                    t.replace(at, std::string("→").size(), "->");
                 const QRect box = painter.boundingRect(QRect(indent, y, width - indent, line * 4),
                                                        Qt::TextWordWrap, Q(t));
                 painter.drawText(QRect(indent, y, width - indent, box.height()), Qt::TextWordWrap,
