@@ -203,10 +203,10 @@ QByteArray PdfOf(const std::vector<TVariant>& variants, const std::vector<TSolve
         pdf.setCreator(QStringLiteral("kvartalis-cli"));
         QPainter painter(&pdf);
         const int width = pdf.width();
-        // The graph's face only, at print sizes and smoothed: a second face
-        // (a fallback for a missing sign) would be written in an order that
-        // changes from run to run.
-        QFont heading(CanvasDefaultFont().family());
+        // One face with every sign the pages use (→, ≈, ≥, −, ·, №), at print
+        // sizes: a second face (a fallback for a missing sign) would be
+        // written in an order that changes from run to run.
+        QFont heading(QStringLiteral("DejaVu Sans"));
         heading.setStyleStrategy(QFont::NoFontMerging);
         heading.setPointSizeF(16);
         heading.setBold(true);
@@ -230,10 +230,7 @@ QByteArray PdfOf(const std::vector<TVariant>& variants, const std::vector<TSolve
                                         : Q(PointsText(VariantTotalPoints())));
             y += headingHeight * 3 / 2;
             const int line = painter.fontMetrics().height();
-            // The graph's face has no arrow sign.
-            const auto text = [&](std::string t, int indent = 0) {
-                for (std::size_t at = t.find("→"); at != std::string::npos; at = t.find("→", at))
-                    t.replace(at, std::string("→").size(), "->");
+            const auto text = [&](const std::string& t, int indent = 0) {
                 const QRect box = painter.boundingRect(QRect(indent, y, width - indent, line * 4),
                                                        Qt::TextWordWrap, Q(t));
                 painter.drawText(QRect(indent, y, width - indent, box.height()), Qt::TextWordWrap,

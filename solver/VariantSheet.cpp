@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <numeric>
 
-#include "Exact.h"
 #include "NumberText.h"
 
 namespace kv {
@@ -28,90 +27,6 @@ std::string LeftSide(double a1, double a2) {
 
 const char* SignText(int sign) {
     return sign == sgEqual ? " = " : sign == sgGreaterEqual ? " ≥ " : " ≤ ";
-}
-
-// p/q with q > 0 and no common factor.
-struct TFraction {
-    long long P = 0, Q = 1;
-};
-
-TFraction Reduced(long long p, long long q) {
-    if (q < 0) {
-        p = -p;
-        q = -q;
-    }
-    const long long g = std::gcd(p, q);
-    if (g > 1) {
-        p /= g;
-        q /= g;
-    }
-    return {p, q};
-}
-
-std::string Text(const TFraction& f) {
-    return VariantNumberText(f.P, f.Q);
-}
-
-std::string PairText(const TFraction& a, const TFraction& b) {
-    return "(" + Text(a) + "; " + Text(b) + ")";
-}
-
-// Whether x is a whole number the double holds exactly, small enough that
-// sums of products of a few of them stay exact in 64 bits.
-bool SmallWhole(double x) {
-    return std::fabs(x) < 0x1p40 && x == std::trunc(x);
-}
-
-// A vertex's coordinates and the objective there, exact: the kernel's
-// numerators and determinant of Cramer's rule, which for a problem of whole
-// numbers are whole numbers computed without rounding.
-struct TExactPoint {
-    TFraction X1, X2, F;
-};
-
-class TExactVertices {
-public:
-    explicit TExactVertices(const TTask& task)
-        : FTask(task), FKernel(task.A, task.B, task.C, task.FM) {}
-
-    bool At(int row1, int row2, TExactPoint& out) {
-        TExactKernel::TVertex v;
-        if (!FKernel.MakeVertex(Line(row1), Line(row2), v) || !v.Filterable || !SmallWhole(v.Nx) ||
-            !SmallWhole(v.Ny) || !SmallWhole(v.D) || v.D == 0 || !SmallWhole(FTask.C[0]) ||
-            !SmallWhole(FTask.C[1]))
-            return false;
-        const auto nx = static_cast<long long>(v.Nx), ny = static_cast<long long>(v.Ny),
-                   d = static_cast<long long>(v.D);
-        const auto c1 = static_cast<long long>(FTask.C[0]), c2 = static_cast<long long>(FTask.C[1]);
-        out = {Reduced(nx, d), Reduced(ny, d), Reduced(c1 * nx + c2 * ny, d)};
-        return true;
-    }
-
-private:
-    int Line(int row) const {
-        if (row == rowX1NonNegative)
-            return FKernel.X2Axis();
-        if (row == rowX2NonNegative)
-            return FKernel.X1Axis();
-        return row;
-    }
-
-    const TTask& FTask;
-    TExactKernel FKernel;
-};
-
-// The number as the key writes it when no exact value is at hand.
-TFraction OfDouble(double x) {
-    for (long long q = 1; q <= 1000; ++q) {
-        const double p = x * static_cast<double>(q);
-        if (std::fabs(p) < 0x1p53 && p == std::trunc(p))
-            return {static_cast<long long>(p), q};
-    }
-    return {0, 0};
-}
-
-std::string NumberOrDecimal(const TFraction& f, double x) {
-    return f.Q == 0 ? FloatToStr(x) : Text(f);
 }
 
 } // namespace
@@ -191,35 +106,29 @@ std::string PointsText(int points) {
 }
 
 std::string VariantNumberText(long long p, long long q) {
-    const TFraction f = Reduced(p, q);
-    long long rest = f.Q;
-    while (rest % 2 == 0)
-        rest /= 2;
-    while (rest % 5 == 0)
-        rest /= 5;
-    const double x = static_cast<double>(f.P) / static_cast<double>(f.Q);
-    if (rest == 1)
-        return FloatToStr(x);
-    return std::to_string(f.P) + "/" + std::to_string(f.Q) + " ≈ " +
-           FloatToStr(std::round(x * 1000) / 1000);
+    if (q < 0) {
+        p = -p;
+        q = -q;
+    }
+    const long long g = std::gcd(p, q);
+    if (g > 1) {
+        p /= g;
+        q /= g;
+    }
+    return ExactNumberText(static_cast<double>(p) / static_cast<double>(q), TFraction{p, q});
 }
 
 TVariantKeyText VariantKeyText(const TTask& task, const TAnswer& answer) {
     TVariantKeyText key;
-    TExactVertices exact(task);
-    for (const TAnswerVertex& v : answer.Vertices) {
-        TExactPoint e;
-        if (!exact.At(v.Row1, v.Row2, e))
-            e = {OfDouble(v.X1), OfDouble(v.X2), OfDouble(v.F)};
-        key.Vertices.push_back({NumberOrDecimal(e.X1, v.X1), NumberOrDecimal(e.X2, v.X2),
-                                NumberOrDecimal(e.F, v.F), v.Optimal});
-    }
+    for (const TAnswerVertex& v : answer.Vertices)
+        key.Vertices.push_back({ExactNumberText(v.X1, v.X1Exact), ExactNumberText(v.X2, v.X2Exact),
+                                ExactNumberText(v.F, v.FExact), v.Optimal});
     // The answer's points are vertices of the region: their exact texts.
     const auto pointText = [&](const TPoint2& p) {
         for (std::size_t k = 0; k < answer.Vertices.size(); ++k)
             if (answer.Vertices[k].X1 == p.X1 && answer.Vertices[k].X2 == p.X2)
                 return "(" + key.Vertices[k].X1 + "; " + key.Vertices[k].X2 + ")";
-        return PairText(OfDouble(p.X1), OfDouble(p.X2));
+        return "(" + FloatToStr(p.X1) + "; " + FloatToStr(p.X2) + ")";
     };
     const auto directionText = [](const TPoint2& d) {
         return "(" + FloatToStr(d.X1) + "; " + FloatToStr(d.X2) + ")";

@@ -45,7 +45,7 @@ std::string PointsText(int points);
 
 // An exact number p/q (q > 0) as the key writes it: a whole number or a
 // terminating decimal in the number text ("2,5"), otherwise the fraction and
-// the decimal to three places ("8/3 ≈ 2,667").
+// its decimal, as every computed value is written (ExactNumberText).
 std::string VariantNumberText(long long p, long long q);
 
 // One vertex of the region for the key.
