@@ -75,13 +75,17 @@ TGridLayout GetGridLayout(const TGraphView& view, int width, int height) {
     return g;
 }
 
-void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& options) {
+void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& options,
+              bool boldLabels) {
     const int width = canvas.Width(), height = canvas.Height();
     const TGridLayout g = GetGridLayout(view, width, height);
     canvas.SetPenColor(clBlue);
     canvas.SetPenStyle(TPenStyle::psDot);
     canvas.SetPenWidth(1);
+    // The gaps of the dots and the labels' boxes are white.
+    canvas.SetBrushColor(clWhite);
     canvas.SetFontColor(clBlack);
+    canvas.SetFontBold(boldLabels);
     const int cx = view.FWidthdiv2, cy = view.FHeightdiv2;
     if (options.FShowGrid)
         for (int j = 1; j <= g.count; ++j) {
@@ -113,6 +117,8 @@ void DrawAxes(TCanvas& canvas, const TGraphView& view) {
     const int cx = view.FWidthdiv2, cy = view.FHeightdiv2;
     canvas.SetPenWidth(3);
     canvas.SetPenColor(clBlack);
+    canvas.SetPenStyle(TPenStyle::psSolid);
+    canvas.SetBrushColor(clWhite);
     canvas.SetFontColor(clBlack);
     canvas.SetFontBold(true);
     canvas.MoveTo(cx, height);
@@ -127,7 +133,6 @@ void DrawAxes(TCanvas& canvas, const TGraphView& view) {
     canvas.LineTo(width - 10, cy + 5);
     canvas.LineTo(width, cy);
     canvas.TextOut(width - 20, cy - 25, "x1");
-    canvas.SetFontBold(false);
 }
 
 } // namespace kv

@@ -33,6 +33,8 @@ TEST(ConstraintLines, WorkedExampleSegmentsRingsAndLabels) {
     ASSERT_EQ(task.sy, 0);
     const auto log = RecordPass(task, ViewFor(684, 595));
     EXPECT_TRUE(ContainsRun(log, {"SetPenWidth(2)",
+                                  "SetPenColor($000000)",
+                                  "SetPenStyle(psSolid)",
                                   "MoveTo(684,491)",
                                   "LineTo(193,0)",
                                   "SetFontColor($0000FF)",
@@ -43,6 +45,8 @@ TEST(ConstraintLines, WorkedExampleSegmentsRingsAndLabels) {
                                   "Ellipse(487,294,493,300)",
                                   "TextOut(487,277,A2)",
                                   "SetPenWidth(2)",
+                                  "SetPenColor($000000)",
+                                  "SetPenStyle(psSolid)",
                                   "MoveTo(0,565)",
                                   "LineTo(565,0)",
                                   "SetFontColor($0000FF)",
@@ -61,11 +65,13 @@ TEST(ConstraintLines, WorkedExampleLevelLineAndOptimumEndThePass) {
     options.FShowOptimalSet = options.FShowVertices = options.FShowGrowthArrow =
         options.FShowConflictingRows = false;
     const auto log = RecordPass(task, ViewFor(684, 595), options);
-    ASSERT_GE(log.size(), 7u);
-    EXPECT_EQ(std::vector<std::string>(log.end() - 7, log.end()),
-              (std::vector<std::string>{"SetPenWidth(2)", "SetPenColor($0000FF)", "MoveTo(684,588)",
-                                        "LineTo(292,0)", "SetPenColor($008000)",
-                                        "SetBrushColor($008000)", "Ellipse(487,294,493,300)"}));
+    const std::vector<std::string> end = {"SetPenWidth(2)",         "SetPenColor($0000FF)",
+                                          "SetPenStyle(psSolid)",   "MoveTo(684,588)",
+                                          "LineTo(292,0)",          "SetPenWidth(2)",
+                                          "SetPenColor($008000)",   "SetPenStyle(psSolid)",
+                                          "SetBrushColor($008000)", "Ellipse(487,294,493,300)"};
+    ASSERT_GE(log.size(), end.size());
+    EXPECT_EQ(std::vector<std::string>(log.end() - end.size(), log.end()), end);
 }
 
 TEST(ConstraintLines, WorkedExampleBorderPoints) {
