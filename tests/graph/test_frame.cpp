@@ -154,21 +154,21 @@ TEST(Frame, LabelsWithoutGridAndSlider1Multiples) {
     EXPECT_EQ(texts[12 * 4 + 1], "TextOut(680,297,169)");
 }
 
-TEST(Frame, TickLabelsTurnBoldFromTheSecondPassWithAProblem) {
+TEST(Frame, TickLabelsAreBoldFromTheFirstPassWithAProblem) {
     TBitmap bmp;
     bmp.SetSize(684, 595);
     TRecordingCanvas rec(bmp.Canvas());
     const TTask task = WorkedExample();
     TGraphView view = ViewFor(684, 595);
     TGraphOptions options = AllOptions(false);
-    PaintRecorded(rec, task, view, options); // no problem yet: regular
+    PaintRecorded(rec, task, view, options); // no problem yet
     options.FShowTask = true;
     for (int pass = 0; pass < 3; ++pass) {
         rec.Texts.clear();
         PaintRecorded(rec, task, view, options);
         ASSERT_FALSE(rec.Texts.empty());
         EXPECT_EQ(rec.Texts.front().first, "-1");
-        EXPECT_EQ(rec.Texts.front().second, pass > 0) << "pass " << pass;
+        EXPECT_TRUE(rec.Texts.front().second) << "pass " << pass;
     }
 }
 
