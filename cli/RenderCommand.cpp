@@ -32,7 +32,6 @@ constexpr const char* kShortUsage =
 // them, and the memory would be the first thing to give out.
 constexpr long long kMaxPixels = 64LL * 1024 * 1024;
 constexpr int kMaxSide = 16384;
-constexpr int kMaxPasses = 100;
 
 struct TRenderOptions {
     std::string problemFile;
@@ -40,7 +39,6 @@ struct TRenderOptions {
     int width = 684; // the graph area of the main window at its designed size
     int height = 595;
     int scale = 25;
-    int passes = 2;
     bool grid = true, vector = true, shading = true, hatching = true, answer = true;
 };
 
@@ -60,7 +58,7 @@ int UsageError(const std::string& what) {
 const char* RenderUsage() {
     return "kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [--size WxH]\n"
            "                     [--scale 1..50] [--no-grid] [--no-vector] [--no-shading]\n"
-           "                     [--no-hatching] [--no-answer] [--passes N]\n"
+           "                     [--no-hatching] [--no-answer]\n"
            "  Solves the problem in FILE.lp and draws it as the program's graph area shows\n"
            "  it, then writes the picture, its type by the extension: PNG for .png, a\n"
            "  24-bit Windows bitmap for .bmp, vector pictures for .svg and .pdf (lines\n"
@@ -76,10 +74,6 @@ const char* RenderUsage() {
            "  --no-answer     none of the whole answer's drawing: no thick optimal\n"
            "                  segment or ray, no vertex rings, no growth arrow of an\n"
            "                  unbounded objective, no thick conflicting rows\n"
-           "  --passes N      paint N times on the same picture, as repeated repaints of\n"
-           "                  the window do (default 2; from the second paint on, the\n"
-           "                  tick labels are bold, as in the program; .svg and .pdf\n"
-           "                  are always drawn as after a repaint)\n"
            "  If the solve overflows, the message goes to stderr and the picture is\n"
            "  still written with what can be drawn (exit status 0).\n";
 }
@@ -112,10 +106,6 @@ int RunRender(int argc, char** argv) {
         } else if (value("--scale", v)) {
             if (!ParseInt(v, opt.scale) || opt.scale < 1 || opt.scale > 50)
                 return UsageError("--scale wants a whole number from 1 to 50, got '" + v + "'");
-        } else if (value("--passes", v)) {
-            if (!ParseInt(v, opt.passes) || opt.passes < 1 || opt.passes > kMaxPasses)
-                return UsageError("--passes wants a whole number from 1 to " +
-                                  std::to_string(kMaxPasses) + ", got '" + v + "'");
         } else if (arg == "--no-grid") {
             opt.grid = false;
         } else if (arg == "--no-vector") {
@@ -126,8 +116,7 @@ int RunRender(int argc, char** argv) {
             opt.hatching = false;
         } else if (arg == "--no-answer") {
             opt.answer = false;
-        } else if (arg == "--out" || arg == "-o" || arg == "--size" || arg == "--scale" ||
-                   arg == "--passes") {
+        } else if (arg == "--out" || arg == "-o" || arg == "--size" || arg == "--scale") {
             return UsageError(arg + " needs a value");
         } else {
             return UsageError("unknown option '" + arg + "'");
@@ -165,19 +154,7 @@ int RunRender(int argc, char** argv) {
         options.FShowConflictingRows = opt.answer;
     options.FShowTask = true;
 
-    QByteArray content;
-    if (*format == TPictureFormat::Svg || *format == TPictureFormat::Pdf) {
-        content = RenderPicture(*format, task, view, options, opt.width, opt.height);
-    } else {
-        TBitmap bitmap;
-        bitmap.SetSize(opt.width, opt.height);
-        if (bitmap.Width() == opt.width && bitmap.Height() == opt.height) {
-            view.FitTo(bitmap.Width(), bitmap.Height());
-            for (int i = 0; i < opt.passes; ++i)
-                PaintGraph(bitmap, task, view, options);
-            content = EncodeImage(bitmap.Image(), *format);
-        }
-    }
+    const QByteArray content = RenderPicture(*format, task, view, options, opt.width, opt.height);
     if (content.isEmpty()) {
         Complain("kvartalis-cli render: no memory for a " + std::to_string(opt.width) + "x" +
                  std::to_string(opt.height) + " picture");

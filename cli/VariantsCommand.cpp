@@ -138,18 +138,13 @@ TGraphOptions SolutionOptions() {
     return o;
 }
 
-// The picture as the window shows it after a repaint, where the tick labels
-// are bold: the one thing a pass leaves for the next is the canvas's bold
-// font, so one pass on a new bitmap with the font made bold draws the same
-// pixels as two (at half the cost). A new bitmap for each picture, so that a
-// picture never depends on which one was painted before.
+// The picture as the window shows it.
 QImage Picture(const TTask& task, const TGraphOptions& options) {
     TBitmap bitmap;
     bitmap.SetSize(kPictureWidth, kPictureHeight);
     TGraphView view;
     view.FitTo(bitmap.Width(), bitmap.Height());
     view.FScalePosition = kVariantPictureScale;
-    bitmap.Canvas().SetFontBold(true);
     PaintGraph(bitmap, task, view, options);
     return bitmap.Image();
 }

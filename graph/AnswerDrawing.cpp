@@ -50,6 +50,7 @@ void DrawOptimalSet(TCanvas& canvas, const TAnswer& answer, const TGraphView& vi
                     const TWorldRect& rect) {
     canvas.SetPenColor(clOptimalSet);
     canvas.SetPenWidth(5);
+    canvas.SetPenStyle(TPenStyle::psSolid);
     if (answer.Kind == TAnswerKind::Segment && answer.Points.size() >= 2) {
         const TPoint2& P = answer.Points[0];
         const TPoint2 D{answer.Points[1].X1 - P.X1, answer.Points[1].X2 - P.X2};
@@ -62,6 +63,7 @@ void DrawOptimalSet(TCanvas& canvas, const TAnswer& answer, const TGraphView& vi
 
 void DrawVertices(TCanvas& canvas, const TAnswer& answer, const TGraphView& view) {
     canvas.SetPenWidth(2);
+    canvas.SetPenStyle(TPenStyle::psSolid);
     canvas.SetBrushStyle(TBrushStyle::bsClear);
     for (const TAnswerVertex& v : answer.Vertices) {
         int cx = 0, cy = 0;
@@ -84,6 +86,7 @@ void DrawGrowthArrow(TCanvas& canvas, const TAnswer& answer, const TGraphView& v
         return;
     canvas.SetPenColor(clOptimalSet);
     canvas.SetPenWidth(3);
+    canvas.SetPenStyle(TPenStyle::psSolid);
     const double ux = static_cast<double>(d1 / n), uy = static_cast<double>(d2 / n);
     // A quarter of the picture's smaller size, shortened so that the head
     // stays inside the picture when the point lies near its edge.
@@ -108,6 +111,7 @@ void DrawConflictingRows(TCanvas& canvas, const TTask& task, const TAnswer& answ
         return;
     canvas.SetPenColor(clConflict);
     canvas.SetPenWidth(5);
+    canvas.SetPenStyle(TPenStyle::psSolid);
     for (int row : answer.Rows) {
         Extended a1 = 0, a2 = 0, b = 0;
         if (row == rowX1NonNegative)
@@ -140,9 +144,6 @@ void DrawAnswer(TCanvas& canvas, const TTask& task, const TGraphView& view,
         !(options.FShowOptimalSet || options.FShowVertices || options.FShowGrowthArrow ||
           options.FShowConflictingRows))
         return;
-    // The pass's own steps rely on the settings the last paint left; this
-    // drawing keeps them as the steps before it left them.
-    const TCanvasStateKeeper keeper(canvas);
     if (options.FShowConflictingRows)
         DrawConflictingRows(canvas, task, answer, view, rect);
     if (options.FShowOptimalSet)

@@ -1,6 +1,5 @@
-// An off-screen bitmap (the window's FPaintBuffer) with its canvas. The canvas
-// lives as long as the bitmap, so its pen, brush and font settings persist
-// between paints.
+// An off-screen bitmap (the window's FPaintBuffer) with its canvas, which lives
+// as long as the bitmap.
 #pragma once
 
 #include <memory>

@@ -1,9 +1,12 @@
-// The drawing surface the graph pass paints on. It owns the persistent pen,
-// brush and font state: a setting stays until it is changed, from one drawing
-// step to the next and from one paint to the next. TImageCanvas draws into a
-// QImage; TVectorCanvas draws paths and text through a QPainter (SVG, PDF,
-// printer); tests wrap a canvas in a recorder that logs every call.
+// The drawing surface the graph pass paints on. It owns the pen, brush and
+// font state and the fonts: a setting stays until it is changed, and every
+// drawing step of the pass sets the ones it uses, so a picture does not depend
+// on what was painted before it. TImageCanvas draws into a QImage; TVectorCanvas
+// draws paths and text through a QPainter (SVG, PDF, printer); tests wrap a
+// canvas in a recorder that logs every call.
 #pragma once
+
+#include <QFont>
 
 #include <string>
 #include <vector>
@@ -11,6 +14,8 @@
 #include "Types.h"
 
 namespace kv {
+
+class TImageCanvas;
 
 enum class TPenStyle { psSolid, psDot };
 enum class TBrushStyle { bsSolid, bsClear };
@@ -31,57 +36,83 @@ public:
     virtual int Height() const = 0;
 
     // Pen: colour, width in pixels, solid or dotted (a pen wider than one pixel
-    // always draws solid).
-    virtual void SetPenColor(TColor c) = 0;
-    virtual void SetPenWidth(int w) = 0;
-    virtual void SetPenStyle(TPenStyle s) = 0;
+    // always draws solid). A new canvas has a black solid pen of width 1, a
+    // white solid brush and the default font, regular and black. Virtual only
+    // so that a recorder can log them.
+    virtual void SetPenColor(TColor c) { FPenColor = c & 0xFFFFFF; }
+    virtual void SetPenWidth(int w) { FPenWidth = w; }
+    virtual void SetPenStyle(TPenStyle s) { FPenStyle = s; }
     // Setting the brush colour also makes a clear brush solid.
-    virtual void SetBrushColor(TColor c) = 0;
-    virtual void SetBrushStyle(TBrushStyle s) = 0;
-    virtual void SetFontColor(TColor c) = 0;
-    virtual void SetFontBold(bool bold) = 0;
+    virtual void SetBrushColor(TColor c) {
+        FBrushColor = c & 0xFFFFFF;
+        FBrushStyle = TBrushStyle::bsSolid;
+    }
+    virtual void SetBrushStyle(TBrushStyle s) { FBrushStyle = s; }
+    virtual void SetFontColor(TColor c) { FFontColor = c & 0xFFFFFF; }
+    virtual void SetFontBold(bool bold) { FFontBold = bold; }
 
-    virtual TColor PenColor() const = 0;
-    virtual int PenWidth() const = 0;
-    virtual TPenStyle PenStyle() const = 0;
-    virtual TColor BrushColor() const = 0;
-    virtual TBrushStyle BrushStyle() const = 0;
-    virtual TColor FontColor() const = 0;
-    virtual bool FontBold() const = 0;
+    virtual TColor PenColor() const { return FPenColor; }
+    virtual int PenWidth() const { return FPenWidth; }
+    virtual TPenStyle PenStyle() const { return FPenStyle; }
+    virtual TColor BrushColor() const { return FBrushColor; }
+    virtual TBrushStyle BrushStyle() const { return FBrushStyle; }
+    virtual TColor FontColor() const { return FFontColor; }
+    virtual bool FontBold() const { return FFontBold; }
 
-    virtual void MoveTo(int x, int y) = 0;
+    virtual void MoveTo(int x, int y) {
+        FPenX = x;
+        FPenY = y;
+    }
     // Line from the pen position to (x, y); the end pixel is not painted.
     virtual void LineTo(int x, int y) = 0;
-    // Covers columns left..right-1 and rows top..bottom-1: outlined with the pen,
-    // filled with the brush unless it is clear.
+    // Covers columns left..right-1 and rows top..bottom-1 (the corners may come
+    // in any order): outlined with the pen, filled with the brush unless it is
+    // clear.
     virtual void Rectangle(int left, int top, int right, int bottom) = 0;
     // The ellipse inscribed in the same box as Rectangle.
     virtual void Ellipse(int left, int top, int right, int bottom) = 0;
     // Text (UTF-8) with its top-left corner at (x, y); on a box of the brush
     // colour when the brush is solid.
     virtual void TextOut(int x, int y, const std::string& text) = 0;
-    // Pixel colour; a point outside the bitmap reads as an impossible colour
-    // (0xFFFFFFFF) that matches nothing drawn. Not const: a canvas that queues
-    // drawing paints the queue into the picture first.
-    virtual TColor Pixel(int x, int y) = 0;
-    // Fills, with the brush colour, the 4-connected area of colour c containing
-    // (x, y). Nothing happens when (x, y) is outside or not of colour c, or
-    // when the brush is clear.
-    virtual void FloodFill(int x, int y, TColor c) = 0;
 
-    // Whether the canvas has pixels that Pixel reads and FloodFill fills. A
-    // canvas without them (a vector picture) is shaded with FillSurface
-    // instead, over an area whose outline the drawing computes.
-    virtual bool HasPixels() const { return true; }
-    // Fills, with the brush colour, what is of colour c inside the convex
-    // polygon: the flood fill of an area whose outline is known, for a canvas
-    // without pixels. Does nothing on a canvas with pixels.
-    virtual void FillSurface(const std::vector<TCanvasPoint>& polygon, TColor c) {
+    // The shading of the feasible region, handed over before the grid is
+    // drawn: the convex polygon (pixel units) of its visible part, to be shaded
+    // in colour c under everything drawn after it, boxes of white included. A
+    // canvas with pixels does nothing here: the shading step flood-fills the
+    // areas its probes reach on the Raster() canvas instead.
+    virtual void ShadeRegion(const std::vector<TCanvasPoint>& polygon, TColor c) {
         (void)polygon;
         (void)c;
     }
-};
+    // The canvas whose pixels the shading step reads and flood-fills; none
+    // for a canvas without pixels.
+    virtual TImageCanvas* Raster() { return nullptr; }
 
-inline constexpr TColor kNoPixel = 0xFFFFFFFFu;
+    // Pen position after MoveTo/LineTo.
+    int PenX() const { return FPenX; }
+    int PenY() const { return FPenY; }
+
+protected:
+    // Puts the corners of a box in order: left <= right, top <= bottom.
+    static void NormalizeBox(int& left, int& top, int& right, int& bottom);
+    // The font of the current boldness (made on first use: fonts need the GUI
+    // application).
+    const QFont& CurrentFont();
+
+private:
+    TColor FPenColor = clBlack;
+    int FPenWidth = 1;
+    TPenStyle FPenStyle = TPenStyle::psSolid;
+    TColor FBrushColor = clWhite;
+    TBrushStyle FBrushStyle = TBrushStyle::bsSolid;
+    TColor FFontColor = clBlack;
+    bool FFontBold = false;
+    int FPenX = 0;
+    int FPenY = 0;
+
+    bool FFontsReady = false;
+    QFont FRegularFont;
+    QFont FBoldFont;
+};
 
 } // namespace kv

@@ -13,10 +13,10 @@ namespace kv {
 // the fill.
 void TImageCanvas::FloodFill(int x, int y, TColor c) {
     const int w = FImage.width(), h = FImage.height();
-    if (x < 0 || y < 0 || x >= w || y >= h || FBrushStyle == TBrushStyle::bsClear)
+    if (x < 0 || y < 0 || x >= w || y >= h || BrushStyle() == TBrushStyle::bsClear)
         return;
     Flush();
-    const QRgb target = PixelOfColor(c), fill = PixelOfColor(FBrushColor);
+    const QRgb target = PixelOfColor(c), fill = PixelOfColor(BrushColor());
     uchar* bits = FImage.bits();
     const qsizetype bpl = FImage.bytesPerLine();
     auto row = [&](int yy) { return reinterpret_cast<QRgb*>(bits + qsizetype(yy) * bpl); };

@@ -18,18 +18,8 @@ constexpr std::size_t kMaxTextShapes = 1024;
 
 } // namespace
 
-const QFont& TImageCanvas::CurrentFont() {
-    if (!FFontsReady) {
-        FRegularFont = CanvasDefaultFont();
-        FBoldFont = FRegularFont;
-        FBoldFont.setBold(true);
-        FFontsReady = true;
-    }
-    return FFontBold ? FBoldFont : FRegularFont;
-}
-
 const TImageCanvas::TTextShape& TImageCanvas::TextShape(const std::string& text) {
-    const std::string key = (FFontBold ? "b" : "r") + text;
+    const std::string key = (FontBold() ? "b" : "r") + text;
     if (const auto it = FTextShapes.find(key); it != FTextShapes.end())
         return it->second;
     if (FTextShapes.size() >= kMaxTextShapes)
@@ -79,11 +69,11 @@ void TImageCanvas::TextOut(int x, int y, const std::string& text) {
     const TTextShape& shape = TextShape(text);
     if (std::int64_t(x) + shape.width <= 0 || std::int64_t(y) + shape.height <= 0)
         return;
-    if (FBrushStyle == TBrushStyle::bsSolid)
-        FillRect(x, y, int(x + shape.width), int(y + shape.height), FBrushColor);
+    if (BrushStyle() == TBrushStyle::bsSolid)
+        FillRect(x, y, int(x + shape.width), int(y + shape.height), BrushColor());
     Flush();
     const int w = FImage.width(), h = FImage.height();
-    const QRgb ink = PixelOfColor(FFontColor);
+    const QRgb ink = PixelOfColor(FontColor());
     uchar* bits = FImage.bits();
     const qsizetype bpl = FImage.bytesPerLine();
     for (const TTextShape::TRun& run : shape.runs) {

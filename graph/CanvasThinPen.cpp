@@ -52,9 +52,9 @@ void TImageCanvas::ThinSegment(int x0, int y0, int x1, int y1) {
     if (kLo > kHi)
         return;
 
-    const bool dotted = FPenStyle == TPenStyle::psDot;
-    const bool gaps = dotted && FBrushStyle == TBrushStyle::bsSolid;
-    const QRgb pen = PixelOfColor(FPenColor), gap = PixelOfColor(FBrushColor);
+    const bool dotted = PenStyle() == TPenStyle::psDot;
+    const bool gaps = dotted && BrushStyle() == TBrushStyle::bsSolid;
+    const QRgb pen = PixelOfColor(PenColor()), gap = PixelOfColor(BrushColor());
     // The dot pattern's phase at the first visible step; it is counted on from
     // there instead of taking k % 6 for every pixel.
     int phase = static_cast<int>(kLo % kDotPeriod);

@@ -54,7 +54,7 @@ void TImageCanvas::WideSegment(int x0, int y0, int x1, int y1, int width) {
     }
 
     Flush();
-    const QRgb pen = PixelOfColor(FPenColor);
+    const QRgb pen = PixelOfColor(PenColor());
     uchar* bits = FImage.bits();
     const qsizetype bpl = FImage.bytesPerLine();
     for (std::int64_t c = cLo; c <= cHi; ++c) {
@@ -96,8 +96,8 @@ void TImageCanvas::WideEllipse(int left, int top, int right, int bottom, int wid
     const double half = width / 2.0;
     const double ao = a + half, bo = b + half, ai = a - half, bi = b - half;
     const bool hole = ai > 0 && bi > 0;
-    const bool fill = FBrushStyle == TBrushStyle::bsSolid;
-    const QRgb pen = PixelOfColor(FPenColor), brush = PixelOfColor(FBrushColor);
+    const bool fill = BrushStyle() == TBrushStyle::bsSolid;
+    const QRgb pen = PixelOfColor(PenColor()), brush = PixelOfColor(BrushColor());
     const std::int64_t reach = (width + 1) / 2;
     const std::int64_t x0 = std::max<std::int64_t>(0, std::int64_t(left) - reach);
     const std::int64_t x1 =

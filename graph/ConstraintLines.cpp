@@ -66,6 +66,8 @@ void DrawConstraintLines(TCanvas& canvas, const TTask& task, const TGraphView& v
             continue;
         const TBorderPoints bp = visible ? GetBorderPoints(rect, a1, a2, b) : TBorderPoints{};
         canvas.SetPenWidth(2);
+        canvas.SetPenColor(clBlack);
+        canvas.SetPenStyle(TPenStyle::psSolid);
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (bp.n >= 2 && view.WorldToPixel(bp.P1.x1, bp.P1.x2, x1, y1) &&
             view.WorldToPixel(bp.P2.x1, bp.P2.x2, x2, y2)) {
@@ -105,6 +107,7 @@ bool DrawLevelLineAt(TCanvas& canvas, const TTask& task, const TGraphView& view,
         return false;
     canvas.SetPenWidth(2);
     canvas.SetPenColor(clRed);
+    canvas.SetPenStyle(TPenStyle::psSolid);
     TWorldRect rect;
     if (!view.VisibleRect(rect))
         return false;
@@ -151,7 +154,9 @@ bool HasOptimum(const TTask& task) {
 void DrawOptimum(TCanvas& canvas, const TTask& task, const TGraphView& view) {
     if (!HasOptimum(task))
         return;
+    canvas.SetPenWidth(2);
     canvas.SetPenColor(clGreen);
+    canvas.SetPenStyle(TPenStyle::psSolid);
     canvas.SetBrushColor(clGreen);
     int cx = 0, cy = 0;
     if (view.WorldToPixel(task.sx, task.sy, cx, cy))

@@ -47,7 +47,7 @@ void DrawDirectVector(TCanvas& canvas, const TTask& task, const TGraphView& view
     const int r = view.FHeightdiv2 > view.FWidthdiv2 ? view.FWidthdiv2 : view.FHeightdiv2;
     canvas.SetPenWidth(2);
     canvas.SetPenColor(clRed);
-    canvas.SetFontColor(clRed);
+    canvas.SetPenStyle(TPenStyle::psSolid);
     DrawArrow(canvas, view.FWidthdiv2, view.FHeightdiv2, ux, uy, r);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GraphMath.h"
+#include "ImageCanvas.h"
 #include "TaskGraph.h"
 
 namespace kv {
@@ -97,8 +98,7 @@ struct THalfPlane {
 
 // The rectangle from (x0, y0) to (xr, yr) cut down to every half-plane in
 // turn, as a convex polygon (empty once nothing is left). The one clipping
-// routine of the shading: the feasible region and the cells a flood fill
-// covers both come from here.
+// routine of the shading.
 std::vector<TVertex> ClipRect(Extended x0, Extended y0, Extended xr, Extended yr,
                               const std::vector<THalfPlane>& planes) {
     std::vector<TVertex> poly = {{x0, y0}, {xr, y0}, {xr, yr}, {x0, yr}};
@@ -128,35 +128,6 @@ std::vector<TVertex> VisibleRegion(const TTask& task, const TGraphView& view) {
     }
     return ClipRect(task.FX1X2Positive ? 0 : rect.Left, task.FX1X2Positive ? 0 : rect.Bottom,
                     rect.Right, rect.Top, planes);
-}
-
-// What a flood fill from the world point p covers, for a canvas without
-// pixels: the cell of the view that the axes and every constraint line (each
-// drawn across the whole view) enclose around p, as a convex polygon. Empty
-// when p lies on one of them (its pixel would be the line's). The cell's
-// signature, the side of every line, tells cells apart exactly.
-std::vector<TVertex> CellAround(const TTask& task, const TGraphView& view, const TWorldPoint& p,
-                                std::vector<signed char>& signature) {
-    TWorldRect rect;
-    signature.clear();
-    if (!view.VisibleRect(rect) || p.x1 == 0 || p.x2 == 0)
-        return {};
-    signature.push_back(p.x1 > 0 ? 1 : -1);
-    signature.push_back(p.x2 > 0 ? 1 : -1);
-    std::vector<THalfPlane> planes;
-    for (int i = 0; i < task.FM; ++i) {
-        const Extended a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
-        if (a1 == 0 && a2 == 0)
-            continue; // no line is drawn for it
-        const Extended f = a1 * p.x1 + a2 * p.x2 - b;
-        if (f == 0 || std::isnan(f))
-            return {};
-        const int side = f > 0 ? 1 : -1;
-        signature.push_back(static_cast<signed char>(side));
-        planes.push_back({side * a1, side * a2, side * b});
-    }
-    return ClipRect(p.x1 > 0 ? 0 : rect.Left, p.x2 > 0 ? 0 : rect.Bottom, p.x1 > 0 ? rect.Right : 0,
-                    p.x2 > 0 ? rect.Top : 0, planes);
 }
 
 // A polygon of world points in pixel units (TCanvasPoint), or empty when it
@@ -196,33 +167,27 @@ std::vector<TCanvasPoint> PixelPolygon(const std::vector<TVertex>& poly, const T
     return out;
 }
 
-// Shades one area on a canvas without pixels, as a flood fill would.
-void FillArea(TCanvas& canvas, const std::vector<TCanvasPoint>& polygon) {
-    canvas.SetBrushColor(clMoneyGreen);
-    canvas.SetBrushStyle(TBrushStyle::bsSolid);
-    canvas.FillSurface(polygon, clWhite);
-}
-
 // A fill for a feasible region that shows in the view but that no probe of the
 // walks reached (the only line lies outside the first quadrant, or every probe
 // fell on a line, a ring or a label). The seed is the first white pixel whose
 // centre lies in the region: the pixel of the visible polygon's vertex mean
 // (inside, as the polygon is convex), else the first one found scanning the
 // polygon's bounding box row by row.
-void SeedVisibleRegion(TCanvas& canvas, const TTask& task, const TGraphView& view) {
+void SeedVisibleRegion(TCanvas& canvas, TImageCanvas& raster, const TTask& task,
+                       const TGraphView& view) {
     const std::vector<TVertex> poly = VisibleRegion(task, view);
     if (poly.empty())
         return;
     const int width = canvas.Width(), height = canvas.Height();
     auto seeds = [&](int col, int row) {
         TWorldPoint p;
-        return canvas.Pixel(col, row) == clWhite && view.PixelToWorld(col, row, p) &&
+        return raster.Pixel(col, row) == clWhite && view.PixelToWorld(col, row, p) &&
                task.CheckConstraints(task.FX1X2Positive, p.x1, p.x2);
     };
     auto fill = [&](int col, int row) {
         canvas.SetBrushColor(clMoneyGreen);
         canvas.SetBrushStyle(TBrushStyle::bsSolid);
-        canvas.FloodFill(col, row, clWhite);
+        raster.FloodFill(col, row, clWhite);
     };
     Extended mx = 0, my = 0;
     int left = width, right = -1, top = height, bottom = -1;
@@ -258,6 +223,24 @@ void SeedVisibleRegion(TCanvas& canvas, const TTask& task, const TGraphView& vie
 
 } // namespace
 
+void ShadeVisibleRegion(TCanvas& canvas, const TTask& task, const TGraphView& view,
+                        const TGraphOptions& options) {
+    if (!options.FShowFunctionDomain)
+        return;
+    // As the shading step: only when some inequality takes part.
+    bool anyInequality = false;
+    for (int i = 0; i < task.FM; ++i)
+        anyInequality =
+            anyInequality || ((task.A[i][0] != 0 || task.A[i][1] != 0) &&
+                              (task.S[i] == sgGreaterEqual || task.S[i] == sgLessEqual));
+    if (!anyInequality)
+        return;
+    const std::vector<TCanvasPoint> polygon =
+        PixelPolygon(VisibleRegion(task, view), view, canvas.Width(), canvas.Height());
+    if (!polygon.empty())
+        canvas.ShadeRegion(polygon, clMoneyGreen);
+}
+
 int DomainSideFactor(double a1, double a2, double b, int sign, const TWorldPoint& P1) {
     Extended px1, px2;
     if (a1 != 0) {
@@ -282,11 +265,9 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
     // Some constraint took part, and the feasible region got a fill (or a
     // probe found it filled already).
     bool anyInequality = false, regionFilled = false;
-    // A canvas without pixels is shaded cell by cell (CellAround); the cells
-    // shaded so far, by signature.
-    const bool pixels = canvas.HasPixels();
-    std::vector<std::vector<signed char>> cells;
-    std::vector<signed char> signature;
+    // A canvas without pixels has its shading already (ShadeVisibleRegion);
+    // the walks only hatch there.
+    TImageCanvas* const raster = canvas.Raster();
     for (int i = 0; i < task.FM; ++i) {
         const double a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
         const int sign = task.S[i];
@@ -336,28 +317,13 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
                 int jx = 0, jy = 0;
                 const bool mapped = view.ScaledToPixel(qx, qy, jx, jy);
                 TWorldPoint centre;
-                if (!pixels) {
-                    // The cell around the probe's pixel, once per cell, as the
-                    // pixel test below keeps a fill from running twice.
-                    if (mapped && jx >= 0 && jy >= 0 && jx < width && jy < height &&
-                        view.PixelToWorld(jx, jy, centre) && MaySeed(task, centre)) {
-                        const std::vector<TVertex> cell = CellAround(task, view, centre, signature);
-                        if (!cell.empty()) {
-                            regionFilled = true;
-                            if (std::find(cells.begin(), cells.end(), signature) == cells.end()) {
-                                cells.push_back(signature);
-                                if (const auto polygon = PixelPolygon(cell, view, width, height);
-                                    !polygon.empty())
-                                    FillArea(canvas, polygon);
-                            }
-                        }
-                    }
-                } else if (mapped && view.PixelToWorld(jx, jy, centre) && MaySeed(task, centre)) {
-                    const TColor here = canvas.Pixel(jx, jy);
+                if (raster && mapped && view.PixelToWorld(jx, jy, centre) &&
+                    MaySeed(task, centre)) {
+                    const TColor here = raster->Pixel(jx, jy);
                     if (here != clMoneyGreen) {
                         canvas.SetBrushColor(clMoneyGreen);
                         canvas.SetBrushStyle(TBrushStyle::bsSolid);
-                        canvas.FloodFill(jx, jy, clWhite);
+                        raster->FloodFill(jx, jy, clWhite);
                     }
                     regionFilled = regionFilled || here == clWhite || here == clMoneyGreen;
                 }
@@ -395,14 +361,9 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
             }
         }
     }
-    if (options.FShowFunctionDomain && anyInequality && !regionFilled &&
-        (task.FTaskSolved || task.FTaskInfinite)) {
-        if (pixels)
-            SeedVisibleRegion(canvas, task, view);
-        else if (const auto polygon = PixelPolygon(VisibleRegion(task, view), view, width, height);
-                 !polygon.empty())
-            FillArea(canvas, polygon);
-    }
+    if (raster && options.FShowFunctionDomain && anyInequality && !regionFilled &&
+        (task.FTaskSolved || task.FTaskInfinite))
+        SeedVisibleRegion(canvas, *raster, task, view);
 }
 
 } // namespace kv

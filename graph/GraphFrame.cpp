@@ -110,13 +110,16 @@ TGridLayout GetGridLayout(const TGraphView& view, int width, int height) {
 }
 
 void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& options,
-              const TTask* task) {
+              bool boldLabels, const TTask* task) {
     const int width = canvas.Width(), height = canvas.Height();
     const TGridLayout g = GetGridLayout(view, width, height);
     canvas.SetPenColor(clBlue);
     canvas.SetPenStyle(TPenStyle::psDot);
     canvas.SetPenWidth(1);
+    // The gaps of the dots and the labels' boxes are white.
+    canvas.SetBrushColor(clWhite);
     canvas.SetFontColor(clBlack);
+    canvas.SetFontBold(boldLabels);
     const int cx = view.FWidthdiv2, cy = view.FHeightdiv2;
     const std::vector<std::pair<int, int>> rings =
         task && options.FShowTask && options.FTickLabelsClearOfIntercepts
@@ -156,6 +159,8 @@ void DrawAxes(TCanvas& canvas, const TGraphView& view) {
     const int cx = view.FWidthdiv2, cy = view.FHeightdiv2;
     canvas.SetPenWidth(3);
     canvas.SetPenColor(clBlack);
+    canvas.SetPenStyle(TPenStyle::psSolid);
+    canvas.SetBrushColor(clWhite);
     canvas.SetFontColor(clBlack);
     canvas.SetFontBold(true);
     canvas.MoveTo(cx, height);
@@ -170,7 +175,6 @@ void DrawAxes(TCanvas& canvas, const TGraphView& view) {
     canvas.LineTo(width - 10, cy + 5);
     canvas.LineTo(width, cy);
     canvas.TextOut(width - 20, cy - 25, "x1");
-    canvas.SetFontBold(false);
 }
 
 } // namespace kv

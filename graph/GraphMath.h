@@ -28,36 +28,4 @@ inline bool FitsDouble(Extended x) {
 // False, with nothing or only the shaft drawn, when an end has no pixel.
 bool DrawArrow(TCanvas& canvas, int x0, int y0, double ux, double uy, double length);
 
-// Keeps a canvas's pen, brush and font settings for a scope and puts them back
-// when it ends, for drawing that must leave the persistent state as it found it.
-class TCanvasStateKeeper {
-public:
-    explicit TCanvasStateKeeper(TCanvas& canvas)
-        : FCanvas(canvas), FPenColor(canvas.PenColor()), FPenWidth(canvas.PenWidth()),
-          FPenStyle(canvas.PenStyle()), FBrushColor(canvas.BrushColor()),
-          FBrushStyle(canvas.BrushStyle()), FFontColor(canvas.FontColor()),
-          FFontBold(canvas.FontBold()) {}
-    ~TCanvasStateKeeper() {
-        FCanvas.SetPenColor(FPenColor);
-        FCanvas.SetPenWidth(FPenWidth);
-        FCanvas.SetPenStyle(FPenStyle);
-        FCanvas.SetBrushColor(FBrushColor); // makes the brush solid: the style comes after
-        FCanvas.SetBrushStyle(FBrushStyle);
-        FCanvas.SetFontColor(FFontColor);
-        FCanvas.SetFontBold(FFontBold);
-    }
-    TCanvasStateKeeper(const TCanvasStateKeeper&) = delete;
-    TCanvasStateKeeper& operator=(const TCanvasStateKeeper&) = delete;
-
-private:
-    TCanvas& FCanvas;
-    TColor FPenColor;
-    int FPenWidth;
-    TPenStyle FPenStyle;
-    TColor FBrushColor;
-    TBrushStyle FBrushStyle;
-    TColor FFontColor;
-    bool FFontBold;
-};
-
 } // namespace kv::graph_detail

@@ -30,16 +30,15 @@ TImageCanvas::TImageCanvas(QImage& image) : FImage(image) {}
 TImageCanvas::~TImageCanvas() = default;
 
 void TImageCanvas::LineTo(int x, int y) {
-    DrawSegment(FPenX, FPenY, x, y);
-    FPenX = x;
-    FPenY = y;
+    DrawSegment(PenX(), PenY(), x, y);
+    TCanvas::MoveTo(x, y);
 }
 
 void TImageCanvas::DrawSegment(int x0, int y0, int x1, int y1) {
     if (FImage.isNull())
         return;
-    if (FPenWidth > 1)
-        WideSegment(x0, y0, x1, y1, std::min(FPenWidth, kMaxPenWidth));
+    if (PenWidth() > 1)
+        WideSegment(x0, y0, x1, y1, std::min(PenWidth(), kMaxPenWidth));
     else
         ThinSegment(x0, y0, x1, y1);
 }
@@ -62,14 +61,11 @@ void TImageCanvas::FillRect(int left, int top, int right, int bottom, TColor c) 
 }
 
 void TImageCanvas::Rectangle(int left, int top, int right, int bottom) {
-    if (left > right)
-        std::swap(left, right);
-    if (top > bottom)
-        std::swap(top, bottom);
+    NormalizeBox(left, top, right, bottom);
     if (FImage.isNull() || left == right || top == bottom)
         return;
-    if (FBrushStyle == TBrushStyle::bsSolid)
-        FillRect(left, top, right, bottom, FBrushColor);
+    if (BrushStyle() == TBrushStyle::bsSolid)
+        FillRect(left, top, right, bottom, BrushColor());
     // The outline runs through the outermost columns and rows of the box; the
     // pen position does not move.
     const int r = right - 1, b = bottom - 1;
@@ -82,39 +78,36 @@ void TImageCanvas::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void TImageCanvas::Ellipse(int left, int top, int right, int bottom) {
-    if (left > right)
-        std::swap(left, right);
-    if (top > bottom)
-        std::swap(top, bottom);
+    NormalizeBox(left, top, right, bottom);
     const std::int64_t bw = std::int64_t(right) - left, bh = std::int64_t(bottom) - top;
     if (FImage.isNull() || bw < 2 || bh < 2 || bw > kMaxEllipseSide || bh > kMaxEllipseSide)
         return;
-    const std::int64_t margin = std::max(FPenWidth, 1) + 1;
+    const std::int64_t margin = std::max(PenWidth(), 1) + 1;
     if (std::int64_t(right) + margin < 0 || std::int64_t(bottom) + margin < 0 ||
         std::int64_t(left) - margin >= FImage.width() ||
         std::int64_t(top) - margin >= FImage.height())
         return;
     Flush();
-    if (FPenWidth > 1) {
-        WideEllipse(left, top, right, bottom, std::min(FPenWidth, kMaxPenWidth));
+    if (PenWidth() > 1) {
+        WideEllipse(left, top, right, bottom, std::min(PenWidth(), kMaxPenWidth));
         return;
     }
     QPainter p(&FImage);
     p.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(QColor::fromRgb(PixelOfColor(FPenColor)));
+    QPen pen(QColor::fromRgb(PixelOfColor(PenColor())));
     pen.setWidth(1);
     pen.setCosmetic(true);
-    if (FPenStyle == TPenStyle::psDot) {
+    if (PenStyle() == TPenStyle::psDot) {
         pen.setDashPattern({kDotOn, kDotPeriod - kDotOn});
         pen.setCapStyle(Qt::FlatCap);
-        if (FBrushStyle == TBrushStyle::bsSolid) {
+        if (BrushStyle() == TBrushStyle::bsSolid) {
             p.setBackgroundMode(Qt::OpaqueMode);
-            p.setBackground(QColor::fromRgb(PixelOfColor(FBrushColor)));
+            p.setBackground(QColor::fromRgb(PixelOfColor(BrushColor())));
         }
     }
     p.setPen(pen);
-    if (FBrushStyle == TBrushStyle::bsSolid)
-        p.setBrush(QColor::fromRgb(PixelOfColor(FBrushColor)));
+    if (BrushStyle() == TBrushStyle::bsSolid)
+        p.setBrush(QColor::fromRgb(PixelOfColor(BrushColor())));
     else
         p.setBrush(Qt::NoBrush);
     // Qt's outline of a w x h box covers w + 1 columns; the box here covers

@@ -21,7 +21,6 @@
 // CanvasFloodFill.cpp.
 #pragma once
 
-#include <QFont>
 #include <QImage>
 
 #include <cstdint>
@@ -36,47 +35,26 @@ namespace kv {
 class TImageCanvas final : public TCanvas {
 public:
     // The canvas draws into image, which must outlive it; the image may be
-    // replaced (resized) between calls. A new canvas has a black solid pen of
-    // width 1, a white solid brush and the default font, regular and black.
+    // replaced (resized) between calls.
     explicit TImageCanvas(QImage& image);
     ~TImageCanvas() override;
 
     int Width() const override { return FImage.width(); }
     int Height() const override { return FImage.height(); }
 
-    void SetPenColor(TColor c) override { FPenColor = c & 0xFFFFFF; }
-    void SetPenWidth(int w) override { FPenWidth = w; }
-    void SetPenStyle(TPenStyle s) override { FPenStyle = s; }
-    void SetBrushColor(TColor c) override {
-        FBrushColor = c & 0xFFFFFF;
-        FBrushStyle = TBrushStyle::bsSolid;
-    }
-    void SetBrushStyle(TBrushStyle s) override { FBrushStyle = s; }
-    void SetFontColor(TColor c) override { FFontColor = c & 0xFFFFFF; }
-    void SetFontBold(bool bold) override { FFontBold = bold; }
-
-    TColor PenColor() const override { return FPenColor; }
-    int PenWidth() const override { return FPenWidth; }
-    TPenStyle PenStyle() const override { return FPenStyle; }
-    TColor BrushColor() const override { return FBrushColor; }
-    TBrushStyle BrushStyle() const override { return FBrushStyle; }
-    TColor FontColor() const override { return FFontColor; }
-    bool FontBold() const override { return FFontBold; }
-
-    void MoveTo(int x, int y) override {
-        FPenX = x;
-        FPenY = y;
-    }
     void LineTo(int x, int y) override;
     void Rectangle(int left, int top, int right, int bottom) override;
     void Ellipse(int left, int top, int right, int bottom) override;
     void TextOut(int x, int y, const std::string& text) override;
-    TColor Pixel(int x, int y) override;
-    void FloodFill(int x, int y, TColor c) override;
+    TImageCanvas* Raster() override { return this; }
 
-    // Pen position after MoveTo/LineTo.
-    int PenX() const { return FPenX; }
-    int PenY() const { return FPenY; }
+    // Pixel colour; a point outside the bitmap reads as an impossible colour
+    // (kNoPixel) that matches nothing drawn.
+    TColor Pixel(int x, int y);
+    // Fills, with the brush colour, the 4-connected area of colour c containing
+    // (x, y). Nothing happens when (x, y) is outside or not of colour c, or
+    // when the brush is clear.
+    void FloodFill(int x, int y, TColor c);
 
     // Paints the queued lines into the image.
     void Flush();
@@ -103,7 +81,6 @@ private:
     void WideSegment(int x0, int y0, int x1, int y1, int width);
     void WideEllipse(int left, int top, int right, int bottom, int width);
     void FillRect(int left, int top, int right, int bottom, TColor c);
-    const QFont& CurrentFont();
 
     // A text as the font draws it: the box (advance x line height) and the
     // pixels its glyphs cover, as runs relative to the box's top-left corner
@@ -118,26 +95,16 @@ private:
     const TTextShape& TextShape(const std::string& text);
 
     QImage& FImage;
-    TColor FPenColor = clBlack;
-    int FPenWidth = 1;
-    TPenStyle FPenStyle = TPenStyle::psSolid;
-    TColor FBrushColor = clWhite;
-    TBrushStyle FBrushStyle = TBrushStyle::bsSolid;
-    TColor FFontColor = clBlack;
-    bool FFontBold = false;
-    int FPenX = 0;
-    int FPenY = 0;
 
     std::vector<TAxisRun> FPending;
     std::vector<std::int64_t> FMinor; // scratch of WideSegment
 
-    bool FFontsReady = false;
-    QFont FRegularFont;
-    QFont FBoldFont;
     // Shapes of the texts drawn so far, by boldness and text: the labels of one
     // pass are those of the next, and a shape is drawn by plain pixel runs.
     std::unordered_map<std::string, TTextShape> FTextShapes;
 };
+
+inline constexpr TColor kNoPixel = 0xFFFFFFFFu;
 
 // QImage pixel (0xAARRGGBB) and colour value ($00BBGGRR) conversions.
 constexpr unsigned int PixelOfColor(TColor c) {

@@ -83,7 +83,6 @@ double SweepLevel(const TSweepRange& range, double t) {
 }
 
 void DrawSweepFrame(TCanvas& canvas, const TTask& task, const TGraphView& view, double level) {
-    const TCanvasStateKeeper keeper(canvas);
     int x = 0, y = 0;
     if (!DrawLevelLineAt(canvas, task, view, level, &x, &y))
         return;

@@ -126,10 +126,7 @@ QByteArray RenderPicture(TPictureFormat format, const TTask& task, const TGraphV
     bitmap.SetSize(width, height);
     if (bitmap.Width() != width || bitmap.Height() != height)
         return {};
-    // Twice, as the window has painted before: the first paint leaves the
-    // canvas settings (the tick labels' boldness) the picture is drawn with.
-    for (int pass = 0; pass < 2; ++pass)
-        PaintGraph(bitmap, task, picture, options);
+    PaintGraph(bitmap, task, picture, options);
     return EncodeImage(bitmap.Image(), format);
 }
 

@@ -31,14 +31,25 @@ bool CanDrawProblem(const TTask& task, const TGraphView& view, int width, int he
     return std::isfinite(half / s);
 }
 
+bool DrawsConstraintLines(const TTask& task) {
+    for (int i = 0; i < task.FM; ++i)
+        if (task.A[i][0] != 0 || task.A[i][1] != 0)
+            return true;
+    return false;
+}
+
 void DrawTaskGraph(TCanvas& canvas, const TTask& task, TGraphView& view,
                    const TGraphOptions& options) {
     view.FGraphScale = AutoGraphScale(task, view, options);
     if (std::abs(view.FWidthdiv2) > kMaxOrigin || std::abs(view.FHeightdiv2) > kMaxOrigin)
         return;
-    DrawGrid(canvas, view, options, &task);
+    const bool problem =
+        options.FShowTask && CanDrawProblem(task, view, canvas.Width(), canvas.Height());
+    if (problem)
+        ShadeVisibleRegion(canvas, task, view, options);
+    DrawGrid(canvas, view, options, problem && DrawsConstraintLines(task), &task);
     DrawAxes(canvas, view);
-    if (!options.FShowTask || !CanDrawProblem(task, view, canvas.Width(), canvas.Height()))
+    if (!problem)
         return;
     DrawConstraintLines(canvas, task, view);
     DrawFunctionDomains(canvas, task, view, options);
@@ -55,6 +66,8 @@ void DrawTaskGraph(TCanvas& canvas, const TTask& task, TGraphView& view,
 void PaintCanvas(TCanvas& canvas, const TTask& task, TGraphView& view,
                  const TGraphOptions& options) {
     canvas.SetPenColor(clWhite);
+    canvas.SetPenWidth(1);
+    canvas.SetPenStyle(TPenStyle::psSolid);
     canvas.SetBrushColor(clWhite);
     canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
     DrawTaskGraph(canvas, task, view, options);

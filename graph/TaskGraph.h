@@ -7,8 +7,10 @@
 // come from this code.
 //
 // Nothing here throws or keeps state between calls: the only state that
-// outlives a pass is the view's FGraphScale and the canvas's pen, brush and
-// font. A world point that does not map to a pixel is clipped or left out.
+// outlives a pass is the view's FGraphScale. Every step sets the pen, brush
+// and font it draws with, so a pass draws the same picture whatever the canvas
+// held before it. A world point that does not map to a pixel is clipped or
+// left out.
 #pragma once
 
 #include "Bitmap.h"
@@ -100,15 +102,23 @@ TGridLayout GetGridLayout(const TGraphView& view, int width, int height);
 // direction (1, a2/a1) ((0, 1) when a1 = 0), -1 for the opposite one.
 int DomainSideFactor(double a1, double a2, double b, int sign, const TWorldPoint& P1);
 
+// Whether the pass draws at least one constraint's line and labels (a row
+// with a1 or a2 not 0): its tick labels are bold then.
+bool DrawsConstraintLines(const TTask& task);
+
 // The steps of the pass, each with the canvas settings it makes itself.
-// DrawGrid draws the tick labels always and the grid lines when
-// options.FShowGrid (with a problem given and
-// options.FTickLabelsClearOfIntercepts, none that touches an intercept ring);
-// DrawFunctionDomains shades and hatches as the options say;
-// the pass calls DrawDirectVector and DrawLevelLine only when
-// options.FShowDirectVector.
+// ShadeVisibleRegion hands a canvas without pixels the shading of the feasible
+// region before the grid (a raster canvas is shaded by DrawFunctionDomains's
+// flood fills); DrawGrid draws the tick labels always, bold when boldLabels,
+// and the grid lines when options.FShowGrid; DrawFunctionDomains shades and
+// hatches as the options say; the pass calls DrawDirectVector and
+// DrawLevelLine only when options.FShowDirectVector. With a problem given and
+// options.FTickLabelsClearOfIntercepts, DrawGrid leaves out the tick labels
+// that touch an intercept ring.
+void ShadeVisibleRegion(TCanvas& canvas, const TTask& task, const TGraphView& view,
+                        const TGraphOptions& options);
 void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& options,
-              const TTask* task = nullptr);
+              bool boldLabels, const TTask* task = nullptr);
 void DrawAxes(TCanvas& canvas, const TGraphView& view);
 void DrawConstraintLines(TCanvas& canvas, const TTask& task, const TGraphView& view);
 void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& view,
@@ -137,13 +147,11 @@ bool LevelSweepRange(const TTask& task, const TGraphView& view, TSweepRange& ran
 // exactly.
 double SweepLevel(const TSweepRange& range, double t);
 // One frame of the sweep over a picture already on the canvas: the level line
-// at `level` and its value beside it. Leaves the canvas's settings as it found
-// them, so the next paint starts as after any other.
+// at `level` and its value beside it.
 void DrawSweepFrame(TCanvas& canvas, const TTask& task, const TGraphView& view, double level);
 // The whole answer of the last solve (TTask::FAnswer), each part as the
 // answer options say: the optimal segment or ray, the vertices' rings, the
-// growth arrow of an unbounded objective, the conflicting rows' lines. Leaves
-// the canvas's settings as it found them.
+// growth arrow of an unbounded objective, the conflicting rows' lines.
 void DrawAnswer(TCanvas& canvas, const TTask& task, const TGraphView& view,
                 const TGraphOptions& options);
 

@@ -2,9 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPaintEngine>
-#include <QPainterPath>
 #include <QPen>
-#include <QPolygonF>
 
 #include <algorithm>
 #include <cstdint>
@@ -70,116 +68,6 @@ bool ClipSegment(QPointF& p0, QPointF& p1, const QRectF& r) {
     return true;
 }
 
-} // namespace
-
-TVectorCanvas::TVectorCanvas(QPainter& painter, int width, int height)
-    : FPainter(painter), FWidth(std::max(width, 0)), FHeight(std::max(height, 0)) {}
-
-TVectorCanvas::~TVectorCanvas() = default;
-
-void TVectorCanvas::LineTo(int x, int y) {
-    if (x != FPenX || y != FPenY)
-        Add({TKind::Segment, FState, FPenX, FPenY, x, y, {}, {}, 0});
-    FPenX = x;
-    FPenY = y;
-}
-
-void TVectorCanvas::Rectangle(int left, int top, int right, int bottom) {
-    if (left > right)
-        std::swap(left, right);
-    if (top > bottom)
-        std::swap(top, bottom);
-    if (left == right || top == bottom)
-        return;
-    Add({TKind::Rectangle, FState, left, top, right, bottom, {}, {}, 0});
-}
-
-void TVectorCanvas::Ellipse(int left, int top, int right, int bottom) {
-    if (left > right)
-        std::swap(left, right);
-    if (top > bottom)
-        std::swap(top, bottom);
-    const std::int64_t bw = std::int64_t(right) - left, bh = std::int64_t(bottom) - top;
-    if (bw < 2 || bh < 2 || bw > kMaxEllipseSide || bh > kMaxEllipseSide)
-        return;
-    if (right < -kMargin || bottom < -kMargin || left > FWidth + kMargin || top > FHeight + kMargin)
-        return;
-    Add({TKind::Ellipse, FState, left, top, right, bottom, {}, {}, 0});
-}
-
-void TVectorCanvas::TextOut(int x, int y, const std::string& text) {
-    // Fonts need the GUI application, as on a bitmap.
-    if (text.empty() || !HaveGuiApplication() || x >= FWidth || y >= FHeight)
-        return;
-    Add({TKind::Text, FState, x, y, 0, 0, text, {}, 0});
-}
-
-TColor TVectorCanvas::Pixel(int, int) {
-    return kNoPixel;
-}
-
-void TVectorCanvas::FloodFill(int, int, TColor) {}
-
-void TVectorCanvas::FillSurface(const std::vector<TCanvasPoint>& polygon, TColor c) {
-    if (FState.BrushStyle == TBrushStyle::bsClear || polygon.size() < 3)
-        return;
-    Add({TKind::Surface, FState, 0, 0, 0, 0, {}, polygon, c & 0xFFFFFF});
-}
-
-void TVectorCanvas::Discard() {
-    FOps.clear();
-}
-
-const QFont& TVectorCanvas::Font(bool bold) {
-    if (!FFontsReady) {
-        FRegularFont = CanvasDefaultFont();
-        FBoldFont = FRegularFont;
-        FBoldFont.setBold(true);
-        FFontsReady = true;
-    }
-    return bold ? FBoldFont : FRegularFont;
-}
-
-void TVectorCanvas::Finish() {
-    FPainter.save();
-    FPainter.setRenderHint(QPainter::Antialiasing, true);
-    std::size_t k = 0;
-    while (k < FOps.size()) {
-        const TOp& op = FOps[k];
-        switch (op.Kind) {
-        case TKind::Segment: {
-            // A run of segments drawn with one pen becomes one path.
-            std::size_t last = k + 1;
-            while (last < FOps.size() && FOps[last].Kind == TKind::Segment &&
-                   FOps[last].State.PenColor == op.State.PenColor &&
-                   FOps[last].State.PenWidth == op.State.PenWidth &&
-                   FOps[last].State.PenStyle == op.State.PenStyle)
-                ++last;
-            PaintSegments(k, last);
-            k = last;
-            continue;
-        }
-        case TKind::Rectangle:
-            PaintRectangle(k);
-            break;
-        case TKind::Ellipse:
-            PaintEllipse(op);
-            break;
-        case TKind::Text:
-            PaintText(k);
-            break;
-        case TKind::Surface:
-            // Painted under what came before it, by PaintSurfaces.
-            break;
-        }
-        ++k;
-    }
-    FPainter.restore();
-    FOps.clear();
-}
-
-namespace {
-
 QPen PenOf(TColor color, int width, TPenStyle style) {
     QPen pen(ColorOf(color));
     pen.setJoinStyle(Qt::MiterJoin);
@@ -197,80 +85,91 @@ QPen PenOf(TColor color, int width, TPenStyle style) {
 
 } // namespace
 
-void TVectorCanvas::PaintSegments(std::size_t first, std::size_t last) {
-    const TState& state = FOps[first].State;
-    const double off = PenOffset(state.PenWidth);
-    const QRectF bounds(-kMargin, -kMargin, FWidth + 2 * kMargin, FHeight + 2 * kMargin);
-    QPainterPath path;
-    for (std::size_t k = first; k < last; ++k) {
-        const TOp& op = FOps[k];
-        QPointF p0(op.x0 + off, op.y0 + off), p1(op.x1 + off, op.y1 + off);
-        if (!ClipSegment(p0, p1, bounds))
-            continue;
-        if (path.elementCount() == 0 || path.currentPosition() != p0)
-            path.moveTo(p0);
-        path.lineTo(p1);
-    }
-    if (path.isEmpty())
+TVectorCanvas::TVectorCanvas(QPainter& painter, int width, int height)
+    : FPainter(painter), FWidth(std::max(width, 0)), FHeight(std::max(height, 0)) {
+    FPainter.save();
+    FPainter.setRenderHint(QPainter::Antialiasing, true);
+}
+
+TVectorCanvas::~TVectorCanvas() {
+    if (FPainter.isActive())
+        Finish();
+}
+
+void TVectorCanvas::Finish() {
+    if (FFinished)
         return;
-    FPainter.setPen(PenOf(state.PenColor, state.PenWidth, state.PenStyle));
+    FlushPath();
+    FPainter.restore();
+    FFinished = true;
+}
+
+void TVectorCanvas::FlushPath() {
+    if (FPath.isEmpty())
+        return;
+    FPainter.setPen(PenOf(FPathColor, FPathWidth, FPathStyle));
     FPainter.setBrush(Qt::NoBrush);
-    FPainter.drawPath(path);
+    FPainter.drawPath(FPath);
+    FPath.clear();
 }
 
-void TVectorCanvas::PaintSurfaces(std::size_t k, double left, double top, double right,
-                                  double bottom, TColor c) {
-    const QRectF box(left, top, right - left, bottom - top);
-    // Backwards: where two fills overlap, the first one wins, as the second
-    // finds no surface colour left there.
-    for (std::size_t f = FOps.size(); f-- > k + 1;) {
-        const TOp& fill = FOps[f];
-        if (fill.Kind != TKind::Surface || fill.Surface != c)
-            continue;
-        QPolygonF polygon;
-        for (const TCanvasPoint& p : fill.Polygon)
-            polygon << QPointF(p.x, p.y);
-        const QRectF extent = polygon.boundingRect();
-        if (!extent.intersects(box))
-            continue;
-        if (!box.contains(extent))
-            polygon = polygon.intersected(QPolygonF(box));
-        if (polygon.size() < 3)
-            continue;
-        FPainter.setPen(Qt::NoPen);
-        FPainter.setBrush(ColorOf(fill.State.BrushColor));
-        FPainter.drawPolygon(polygon);
-    }
+void TVectorCanvas::LineTo(int x, int y) {
+    const int x0 = PenX(), y0 = PenY();
+    TCanvas::MoveTo(x, y);
+    if (FFinished || (x == x0 && y == y0))
+        return;
+    if (!FPath.isEmpty() &&
+        (PenColor() != FPathColor || PenWidth() != FPathWidth || PenStyle() != FPathStyle))
+        FlushPath();
+    FPathColor = PenColor();
+    FPathWidth = PenWidth();
+    FPathStyle = PenStyle();
+    const double off = PenOffset(FPathWidth);
+    const QRectF bounds(-kMargin, -kMargin, FWidth + 2 * kMargin, FHeight + 2 * kMargin);
+    QPointF p0(x0 + off, y0 + off), p1(x + off, y + off);
+    if (!ClipSegment(p0, p1, bounds))
+        return;
+    if (FPath.elementCount() == 0 || FPath.currentPosition() != p0)
+        FPath.moveTo(p0);
+    FPath.lineTo(p1);
 }
 
-void TVectorCanvas::PaintRectangle(std::size_t k) {
-    const TOp& op = FOps[k];
-    if (op.State.BrushStyle == TBrushStyle::bsSolid) {
+void TVectorCanvas::Rectangle(int left, int top, int right, int bottom) {
+    NormalizeBox(left, top, right, bottom);
+    if (FFinished || left == right || top == bottom)
+        return;
+    FlushPath();
+    if (BrushStyle() == TBrushStyle::bsSolid) {
         // Cut to the picture: the white fill of a paint covers all of it.
-        const double l = std::max<double>(op.x0, -kMargin), t = std::max<double>(op.y0, -kMargin);
-        const double r = std::min<double>(op.x1, FWidth + kMargin);
-        const double b = std::min<double>(op.y1, FHeight + kMargin);
+        const double l = std::max<double>(left, -kMargin), t = std::max<double>(top, -kMargin);
+        const double r = std::min<double>(right, FWidth + kMargin);
+        const double b = std::min<double>(bottom, FHeight + kMargin);
         if (l < r && t < b) {
             FPainter.setPen(Qt::NoPen);
-            FPainter.setBrush(ColorOf(op.State.BrushColor));
+            FPainter.setBrush(ColorOf(BrushColor()));
             FPainter.drawRect(QRectF(l, t, r - l, b - t));
-            // An outline of another colour lies over the shading; one of the
-            // surface's colour is shaded with the rest.
-            if (op.State.PenColor == op.State.BrushColor)
-                PaintOutline(op);
-            PaintSurfaces(k, l, t, r, b, op.State.BrushColor);
-            if (op.State.PenColor == op.State.BrushColor)
+            // A box over the whole picture is a new background: the shading
+            // under it is gone.
+            if (l <= 0 && t <= 0 && r >= FWidth && b >= FHeight)
+                FShades.clear();
+            // An outline of the brush's colour is part of the box, shading
+            // and all; one of another colour lies over the shading.
+            const bool sameColor = PenColor() == BrushColor();
+            if (sameColor)
+                PaintOutline(left, top, right, bottom);
+            ReshadeBox(l, t, r, b, BrushColor());
+            if (sameColor)
                 return;
         }
     }
-    PaintOutline(op);
+    PaintOutline(left, top, right, bottom);
 }
 
-void TVectorCanvas::PaintOutline(const TOp& op) {
+void TVectorCanvas::PaintOutline(int left, int top, int right, int bottom) {
     // The outline runs through the outermost columns and rows of the box.
-    const double off = PenOffset(op.State.PenWidth);
-    const double l = op.x0 + off, t = op.y0 + off;
-    const double r = op.x1 - 1 + off, b = op.y1 - 1 + off;
+    const double off = PenOffset(PenWidth());
+    const double l = left + off, t = top + off;
+    const double r = right - 1 + off, b = bottom - 1 + off;
     QPainterPath path;
     if (l == r && t == b) {
         path.moveTo(l, t);
@@ -282,43 +181,84 @@ void TVectorCanvas::PaintOutline(const TOp& op) {
         path.lineTo(l, b);
         path.closeSubpath();
     }
-    FPainter.setPen(PenOf(op.State.PenColor, op.State.PenWidth, op.State.PenStyle));
+    FPainter.setPen(PenOf(PenColor(), PenWidth(), PenStyle()));
     FPainter.setBrush(Qt::NoBrush);
     FPainter.drawPath(path);
 }
 
-void TVectorCanvas::PaintEllipse(const TOp& op) {
+void TVectorCanvas::Ellipse(int left, int top, int right, int bottom) {
+    NormalizeBox(left, top, right, bottom);
+    const std::int64_t bw = std::int64_t(right) - left, bh = std::int64_t(bottom) - top;
+    if (FFinished || bw < 2 || bh < 2 || bw > kMaxEllipseSide || bh > kMaxEllipseSide)
+        return;
+    if (right < -kMargin || bottom < -kMargin || left > FWidth + kMargin || top > FHeight + kMargin)
+        return;
+    FlushPath();
     // The outline lies inside the box: its outer edge touches the box.
-    const int w = Wide(op.State.PenWidth) ? std::min(op.State.PenWidth, kMaxPenWidth) : 1;
-    const QPointF centre((op.x0 + op.x1) / 2.0, (op.y0 + op.y1) / 2.0);
-    const double rx = std::max((op.x1 - op.x0 - w) / 2.0, 0.25);
-    const double ry = std::max((op.y1 - op.y0 - w) / 2.0, 0.25);
-    FPainter.setPen(PenOf(op.State.PenColor, op.State.PenWidth, op.State.PenStyle));
-    if (op.State.BrushStyle == TBrushStyle::bsSolid)
-        FPainter.setBrush(ColorOf(op.State.BrushColor));
+    const int w = Wide(PenWidth()) ? std::min(PenWidth(), kMaxPenWidth) : 1;
+    const QPointF centre((left + double(right)) / 2.0, (top + double(bottom)) / 2.0);
+    const double rx = std::max((double(bw) - w) / 2.0, 0.25);
+    const double ry = std::max((double(bh) - w) / 2.0, 0.25);
+    FPainter.setPen(PenOf(PenColor(), PenWidth(), PenStyle()));
+    if (BrushStyle() == TBrushStyle::bsSolid)
+        FPainter.setBrush(ColorOf(BrushColor()));
     else
         FPainter.setBrush(Qt::NoBrush);
     FPainter.drawEllipse(centre, rx, ry);
 }
 
-void TVectorCanvas::PaintText(std::size_t k) {
-    const TOp& op = FOps[k];
-    const QFont& font = Font(op.State.FontBold);
-    const QFontMetrics fm(font);
-    const QString s = QString::fromUtf8(op.Text.data(), qsizetype(op.Text.size()));
-    const int width = fm.horizontalAdvance(s), height = fm.height();
-    if (std::int64_t(op.x0) + width <= 0 || std::int64_t(op.y0) + height <= 0)
+void TVectorCanvas::TextOut(int x, int y, const std::string& text) {
+    // Fonts need the GUI application, as on a bitmap.
+    if (FFinished || text.empty() || !HaveGuiApplication() || x >= FWidth || y >= FHeight)
         return;
-    if (op.State.BrushStyle == TBrushStyle::bsSolid) {
+    const QFont& font = CurrentFont();
+    const QFontMetrics fm(font);
+    const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    const int width = fm.horizontalAdvance(s), height = fm.height();
+    if (std::int64_t(x) + width <= 0 || std::int64_t(y) + height <= 0)
+        return;
+    FlushPath();
+    if (BrushStyle() == TBrushStyle::bsSolid) {
         FPainter.setPen(Qt::NoPen);
-        FPainter.setBrush(ColorOf(op.State.BrushColor));
-        FPainter.drawRect(QRectF(op.x0, op.y0, width, height));
-        PaintSurfaces(k, op.x0, op.y0, op.x0 + width, op.y0 + height, op.State.BrushColor);
+        FPainter.setBrush(ColorOf(BrushColor()));
+        FPainter.drawRect(QRectF(x, y, width, height));
+        ReshadeBox(x, y, x + width, y + height, BrushColor());
     }
     FPainter.setFont(font);
-    FPainter.setPen(ColorOf(op.State.FontColor));
+    FPainter.setPen(ColorOf(FontColor()));
     FPainter.setBrush(Qt::NoBrush);
-    FPainter.drawText(QPointF(op.x0, op.y0 + fm.ascent()), s);
+    FPainter.drawText(QPointF(x, y + fm.ascent()), s);
+}
+
+void TVectorCanvas::ShadeRegion(const std::vector<TCanvasPoint>& polygon, TColor c) {
+    if (FFinished || polygon.size() < 3)
+        return;
+    FlushPath();
+    TShade shade{{}, c & 0xFFFFFF};
+    for (const TCanvasPoint& p : polygon)
+        shade.Polygon << QPointF(p.x, p.y);
+    FPainter.setPen(Qt::NoPen);
+    FPainter.setBrush(ColorOf(shade.Color));
+    FPainter.drawPolygon(shade.Polygon);
+    FShades.push_back(std::move(shade));
+}
+
+void TVectorCanvas::ReshadeBox(double left, double top, double right, double bottom, TColor c) {
+    // The shading covers what was white; a box of another colour stays as it
+    // is drawn.
+    if (c != clWhite)
+        return;
+    const QRectF box(left, top, right - left, bottom - top);
+    for (const TShade& shade : FShades) {
+        if (!shade.Polygon.boundingRect().intersects(box))
+            continue;
+        const QPolygonF part = shade.Polygon.intersected(QPolygonF(box));
+        if (part.size() < 3)
+            continue;
+        FPainter.setPen(Qt::NoPen);
+        FPainter.setBrush(ColorOf(shade.Color));
+        FPainter.drawPolygon(part);
+    }
 }
 
 void PaintGraphVector(QPainter& painter, int width, int height, const TTask& task, TGraphView& view,
@@ -329,12 +269,11 @@ void PaintGraphVector(QPainter& painter, int width, int height, const TTask& tas
     painter.save();
     if (!painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::SVG)
         painter.setClipRect(QRect(0, 0, width, height), Qt::IntersectClip);
-    TVectorCanvas canvas(painter, width, height);
-    for (int pass = 0; pass < 2; ++pass) {
-        canvas.Discard();
+    {
+        TVectorCanvas canvas(painter, width, height);
         PaintCanvas(canvas, task, view, options);
+        canvas.Finish();
     }
-    canvas.Finish();
     painter.restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmpxx.h>
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -59,7 +60,9 @@ struct TIntLine {
 
 namespace {
 
-std::uint64_t GExactEvaluations = 0;
+// Counted from every thread that solves (the variant generator's workers);
+// relaxed: only the total is read, after the threads are joined.
+std::atomic<std::uint64_t> GExactEvaluations{0};
 
 using exact_detail::Filterable;
 using exact_detail::FilterSign;
@@ -244,7 +247,7 @@ double RoundToDouble(const mpz_class& num, const mpz_class& den) {
 } // namespace
 
 std::uint64_t ExactEvaluationCount() {
-    return GExactEvaluations;
+    return GExactEvaluations.load(std::memory_order_relaxed);
 }
 
 int SideAtPoint(double a1, double a2, double b, double x1, double x2) {
@@ -254,7 +257,7 @@ int SideAtPoint(double a1, double a2, double b, double x1, double x2) {
         if (s != kUndecided)
             return s;
     }
-    ++GExactEvaluations;
+    GExactEvaluations.fetch_add(1, std::memory_order_relaxed);
     const TIntLine line = IntLineOf(a1, a2, b);
     const mpq_class v = line.a1 * mpq_class(x1) + line.a2 * mpq_class(x2) - line.b;
     return sgn(v);
@@ -314,7 +317,7 @@ const TIntLine& TExactKernel::ExactLine(int l) {
 }
 
 int TExactKernel::DetSignExact(int l, int k) {
-    ++GExactEvaluations;
+    GExactEvaluations.fetch_add(1, std::memory_order_relaxed);
     const TSmallLine* p = SmallLine(l);
     const TSmallLine* q = SmallLine(k);
     if (p && q) {
@@ -389,7 +392,7 @@ bool TExactKernel::SmallVertex(const TVertex& v, __int128& nx, __int128& ny, __i
 }
 
 int TExactKernel::SideAtVertexExact(int k, const TVertex& v) {
-    ++GExactEvaluations;
+    GExactEvaluations.fetch_add(1, std::memory_order_relaxed);
     __int128 nx, ny, d;
     const TSmallLine* a = SmallLine(k);
     if (a && SmallVertex(v, nx, ny, d)) {
@@ -404,7 +407,7 @@ int TExactKernel::SideAtVertexExact(int k, const TVertex& v) {
 }
 
 int TExactKernel::CompareAtExact(int k, const TVertex& v, const TVertex& w) {
-    ++GExactEvaluations;
+    GExactEvaluations.fetch_add(1, std::memory_order_relaxed);
     __int128 vx, vy, vd, wx, wy, wd;
     const TSmallLine* c = SmallLine(k);
     if (c && SmallVertex(v, vx, vy, vd) && SmallVertex(w, wx, wy, wd)) {

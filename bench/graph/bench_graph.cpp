@@ -90,7 +90,7 @@ void BM_FullPass(benchmark::State& state) {
         if (off.find('p') != std::string::npos)
             options.FShowTask = false;
     }
-    kv::PaintGraph(bmp, task, view, options); // the first paint leaves the bold labels
+    kv::PaintGraph(bmp, task, view, options); // a warm-up paint (fonts, text shapes)
     // The fill is timed in every iteration next to the paint, so that both see
     // the same state of the caches and of the machine.
     double fill = 0, total = 0;

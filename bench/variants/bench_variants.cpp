@@ -54,7 +54,6 @@ void PaintBoth(const kv::TTask& task, kv::TBitmap& question, kv::TBitmap& soluti
         bitmap->SetSize(684, 595);
         kv::TGraphView view;
         view.FitTo(684, 595);
-        bitmap->Canvas().SetFontBold(true);
         kv::PaintGraph(*bitmap, task, view, options);
     }
 }

@@ -46,10 +46,7 @@ inline TWorldRect VisibleRectOf(const TGraphView& view) {
 // What the window's paint does, on a recording canvas over the bitmap.
 inline void PaintRecorded(TRecordingCanvas& rec, const TTask& task, TGraphView& view,
                           const TGraphOptions& options) {
-    rec.SetPenColor(clWhite);
-    rec.SetBrushColor(clWhite);
-    rec.Rectangle(0, 0, rec.Width(), rec.Height());
-    DrawTaskGraph(rec, task, view, options);
+    PaintCanvas(rec, task, view, options);
 }
 
 // Shaded pixels of a painted bitmap, and how many of them lie outside what may

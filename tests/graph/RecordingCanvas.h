@@ -94,19 +94,16 @@ public:
         Texts.emplace_back(text, FInner.FontBold());
         FInner.TextOut(x, y, text);
     }
-    TColor Pixel(int x, int y) override { return FInner.Pixel(x, y); }
-    void FloodFill(int x, int y, TColor c) override {
-        Add("FloodFill(" + std::to_string(x) + "," + std::to_string(y) + "," + Hex(c) + ")");
-        FInner.FloodFill(x, y, c);
-    }
-    bool HasPixels() const override { return FInner.HasPixels(); }
-    void FillSurface(const std::vector<TCanvasPoint>& polygon, TColor c) override {
-        std::string s = "FillSurface(";
+    void ShadeRegion(const std::vector<TCanvasPoint>& polygon, TColor c) override {
+        std::string s = "ShadeRegion(";
         for (const TCanvasPoint& p : polygon)
             s += Num(p.x) + " " + Num(p.y) + ",";
         Add(s + Hex(c) + ")");
-        FInner.FillSurface(polygon, c);
+        FInner.ShadeRegion(polygon, c);
     }
+    // The flood fills of the shading go to the wrapped canvas's pixels
+    // unlogged.
+    TImageCanvas* Raster() override { return FInner.Raster(); }
 
     static std::string Hex(TColor c) {
         char buf[16];

@@ -37,13 +37,13 @@ TEST_P(DirectVector, ShaftAndHead) {
 }
 
 const std::vector<std::string> kUp = {
-    "SetPenWidth(2)", "SetPenColor($0000FF)", "SetFontColor($0000FF)", "MoveTo(342,297)",
-    "LineTo(342,0)",  "MoveTo(342,0)",        "LineTo(337,19)",        "MoveTo(342,0)",
+    "SetPenWidth(2)", "SetPenColor($0000FF)", "SetPenStyle(psSolid)", "MoveTo(342,297)",
+    "LineTo(342,0)",  "MoveTo(342,0)",        "LineTo(337,19)",       "MoveTo(342,0)",
     "LineTo(347,19)", "MoveTo(347,19)",       "LineTo(337,19)"};
 // (3, 4) / 5 * 297 = (178.2, 237.6): tip (520.2, 59.4).
 const std::vector<std::string> k34 = {
-    "SetPenWidth(2)", "SetPenColor($0000FF)", "SetFontColor($0000FF)", "MoveTo(342,297)",
-    "LineTo(520,59)", "MoveTo(520,59)",       "LineTo(504,72)",        "MoveTo(520,59)",
+    "SetPenWidth(2)", "SetPenColor($0000FF)", "SetPenStyle(psSolid)", "MoveTo(342,297)",
+    "LineTo(520,59)", "MoveTo(520,59)",       "LineTo(504,72)",       "MoveTo(520,59)",
     "LineTo(513,78)", "MoveTo(513,78)",       "LineTo(504,72)"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   684,
                   595,
-                  {"SetPenWidth(2)", "SetPenColor($0000FF)", "SetFontColor($0000FF)",
+                  {"SetPenWidth(2)", "SetPenColor($0000FF)", "SetPenStyle(psSolid)",
                    "MoveTo(342,297)", "LineTo(639,297)", "MoveTo(639,297)", "LineTo(620,292)",
                    "MoveTo(639,297)", "LineTo(620,302)", "MoveTo(620,302)", "LineTo(620,292)"}},
         ArrowCase{"Left",
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   684,
                   595,
-                  {"SetPenWidth(2)", "SetPenColor($0000FF)", "SetFontColor($0000FF)",
+                  {"SetPenWidth(2)", "SetPenColor($0000FF)", "SetPenStyle(psSolid)",
                    "MoveTo(342,297)", "LineTo(45,297)", "MoveTo(45,297)", "LineTo(64,302)",
                    "MoveTo(45,297)", "LineTo(64,292)", "MoveTo(64,292)", "LineTo(64,302)"}},
         ArrowCase{"ThreeFour", 3, 4, 684, 595, k34},
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                   -1,
                   400,
                   400,
-                  {"SetPenWidth(2)", "SetPenColor($0000FF)", "SetFontColor($0000FF)",
+                  {"SetPenWidth(2)", "SetPenColor($0000FF)", "SetPenStyle(psSolid)",
                    "MoveTo(200,200)", "LineTo(200,400)", "MoveTo(200,400)", "LineTo(205,381)",
                    "MoveTo(200,400)", "LineTo(195,381)", "MoveTo(195,381)", "LineTo(205,381)"}},
         ArrowCase{"ZeroObjectiveDrawsNothing", 0, 0, 684, 595, {}}),

@@ -40,8 +40,8 @@ TEST(Canvas, NewBitmapStartsWithBlackPenWhiteBrushRegularFont) {
     c.Rectangle(0, 0, 5, 5);
     c.Ellipse(0, 0, 5, 5);
     c.TextOut(0, 0, "x");
-    c.FloodFill(0, 0, clWhite);
-    EXPECT_EQ(c.Pixel(0, 0), kNoPixel);
+    c.Raster()->FloodFill(0, 0, clWhite);
+    EXPECT_EQ(c.Raster()->Pixel(0, 0), kNoPixel);
 }
 
 TEST(Canvas, SettingsPersistAcrossResize) {
@@ -251,7 +251,7 @@ TEST(Canvas, EllipseRingIsHollowWithAClearBrushAndFilledWithASolidOne) {
 TEST(Canvas, PixelOutsideReadsAsNoColour) {
     TBitmap bmp;
     WhiteBitmap(bmp, 3, 3);
-    TCanvas& c = bmp.Canvas();
+    TImageCanvas& c = *bmp.Canvas().Raster();
     EXPECT_EQ(c.Pixel(0, 0), clWhite);
     for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {3, 0}, {0, 3}, {INT_MIN, INT_MAX}})
         EXPECT_EQ(c.Pixel(x, y), kNoPixel);
@@ -264,7 +264,7 @@ TEST(Canvas, PixelOutsideReadsAsNoColour) {
 TEST(Canvas, FloodFillIsBoundedByLinesAndStrokesAndCrossesDottedGaps) {
     TBitmap bmp;
     WhiteBitmap(bmp, 16, 10);
-    TCanvas& c = bmp.Canvas();
+    TImageCanvas& c = *bmp.Canvas().Raster();
     // A dotted grid line across the middle, gaps white.
     c.SetPenColor(clBlue);
     c.SetPenStyle(TPenStyle::psDot);
@@ -296,7 +296,7 @@ TEST(Canvas, FloodFillIsBoundedByLinesAndStrokesAndCrossesDottedGaps) {
 TEST(Canvas, FloodFillDoesNothingOffTheSurfaceOrOutside) {
     TBitmap bmp;
     WhiteBitmap(bmp, 4, 4);
-    TCanvas& c = bmp.Canvas();
+    TImageCanvas& c = *bmp.Canvas().Raster();
     Dot(c, 1, 1, clBlack);
     c.SetBrushColor(clMoneyGreen);
     c.FloodFill(1, 1, clWhite); // start pixel not white

@@ -126,18 +126,20 @@ TEST(Frame, SettingsOfTheGridAndAxes) {
     TGraphOptions options = AllOptions(false);
     PaintRecorded(rec, task, view, options);
     const auto settings = rec.Calls({"Set", "Rectangle"});
-    EXPECT_EQ(settings, (std::vector<std::string>{"SetPenColor($FFFFFF)", "SetBrushColor($FFFFFF)",
-                                                  "Rectangle(0,0,684,595)", "SetPenColor($FF0000)",
-                                                  "SetPenStyle(psDot)", "SetPenWidth(1)",
-                                                  "SetFontColor($000000)", "SetPenWidth(3)",
-                                                  "SetPenColor($000000)", "SetFontColor($000000)",
-                                                  "SetFontBold(1)", "SetFontBold(0)"}));
+    // Each step sets all it draws with: the frame alone has regular tick labels.
+    EXPECT_EQ(settings, (std::vector<std::string>{
+                            "SetPenColor($FFFFFF)", "SetPenWidth(1)", "SetPenStyle(psSolid)",
+                            "SetBrushColor($FFFFFF)", "Rectangle(0,0,684,595)",
+                            "SetPenColor($FF0000)", "SetPenStyle(psDot)", "SetPenWidth(1)",
+                            "SetBrushColor($FFFFFF)", "SetFontColor($000000)", "SetFontBold(0)",
+                            "SetPenWidth(3)", "SetPenColor($000000)", "SetPenStyle(psSolid)",
+                            "SetBrushColor($FFFFFF)", "SetFontColor($000000)", "SetFontBold(1)"}));
     // The axes with their arrowheads.
     EXPECT_TRUE(ContainsRun(rec.Log, {"MoveTo(342,595)", "LineTo(342,0)", "LineTo(337,10)",
                                       "LineTo(347,10)", "LineTo(342,0)", "TextOut(357,2,x2)"}));
-    EXPECT_TRUE(ContainsRun(rec.Log, {"MoveTo(0,297)", "LineTo(684,297)", "LineTo(674,292)",
-                                      "LineTo(674,302)", "LineTo(684,297)", "TextOut(664,272,x1)",
-                                      "SetFontBold(0)"}));
+    EXPECT_TRUE(
+        ContainsRun(rec.Log, {"MoveTo(0,297)", "LineTo(684,297)", "LineTo(674,292)",
+                              "LineTo(674,302)", "LineTo(684,297)", "TextOut(664,272,x1)"}));
 }
 
 TEST(Frame, LabelsWithoutGridAndSlider1Multiples) {
@@ -157,21 +159,21 @@ TEST(Frame, LabelsWithoutGridAndSlider1Multiples) {
     EXPECT_EQ(texts[12 * 4 + 1], "TextOut(680,297,169)");
 }
 
-TEST(Frame, TickLabelsTurnBoldFromTheSecondPassWithAProblem) {
+TEST(Frame, TickLabelsAreBoldFromTheFirstPassWithAProblem) {
     TBitmap bmp;
     bmp.SetSize(684, 595);
     TRecordingCanvas rec(bmp.Canvas());
     const TTask task = WorkedExample();
     TGraphView view = ViewFor(684, 595);
     TGraphOptions options = AllOptions(false);
-    PaintRecorded(rec, task, view, options); // no problem yet: regular
+    PaintRecorded(rec, task, view, options); // no problem yet
     options.FShowTask = true;
     for (int pass = 0; pass < 3; ++pass) {
         rec.Texts.clear();
         PaintRecorded(rec, task, view, options);
         ASSERT_FALSE(rec.Texts.empty());
         EXPECT_EQ(rec.Texts.front().first, "-1");
-        EXPECT_EQ(rec.Texts.front().second, pass > 0) << "pass " << pass;
+        EXPECT_TRUE(rec.Texts.front().second) << "pass " << pass;
     }
 }
 
@@ -184,7 +186,8 @@ TEST(Frame, TinyBitmapsDrawTheFrameOnly) {
         TGraphView view = ViewFor(w, h);
         TGraphOptions options = AllOptions();
         PaintRecorded(rec, task, view, options);
-        EXPECT_TRUE(rec.Calls({"Ellipse", "FloodFill"}).empty()) << w << "x" << h;
+        EXPECT_TRUE(rec.Calls({"Ellipse", "ShadeRegion", "SetBrushColor($C0DCC0)"}).empty())
+            << w << "x" << h;
         EXPECT_EQ(rec.Calls({"SetPenWidth(2)"}).size(), 0u) << w << "x" << h;
     }
 }

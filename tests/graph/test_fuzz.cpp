@@ -81,7 +81,9 @@ TEST(Fuzz, RandomAndExtremeProblemsSizesAndSliders) {
            << iter;
         passes += 2;
         problemPasses += !rec.Calls({"SetFontColor($0000FF)", "SetPenColor($008000)"}).empty();
-        fills += static_cast<int>(rec.Calls({"FloodFill"}).size());
+        // Every flood fill of the shading comes after its brush is made green.
+        const std::string green = "SetBrushColor(" + TRecordingCanvas::Hex(clMoneyGreen) + ")";
+        fills += static_cast<int>(rec.Calls({green.c_str()}).size());
     }
     // The problem's own drawing was reached often, fills included (only
     // problems with a feasible point fill).

@@ -24,7 +24,6 @@ struct GoldenCase {
     TTask (*task)();
     int slider;
     bool grid, vector, shading, hatching;
-    int passes;
 };
 
 TTask UnboundedThree() {
@@ -47,8 +46,7 @@ TEST_P(Golden, WholePassMatchesTheStoredPicture) {
     options.FShowDirectVector = c.vector;
     options.FShowFunctionDomain = c.shading;
     options.FShowDirectFunctionDomain = c.hatching;
-    for (int i = 0; i < c.passes; ++i)
-        PaintGraph(bmp, task, view, options);
+    PaintGraph(bmp, task, view, options);
 
     const QString file = QDir(KV_GOLDEN_DIR).filePath(QString::fromLatin1(c.name) + ".png");
     const char* update = std::getenv("KV_UPDATE_GOLDEN");
@@ -73,10 +71,10 @@ TEST_P(Golden, WholePassMatchesTheStoredPicture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Graph, Golden,
-    ::testing::Values(GoldenCase{"worked_example", &WorkedExample, 25, true, true, true, true, 2},
-                      GoldenCase{"unbounded_three", &UnboundedThree, 30, true, true, true, true, 2},
+    ::testing::Values(GoldenCase{"worked_example", &WorkedExample, 25, true, true, true, true},
+                      GoldenCase{"unbounded_three", &UnboundedThree, 30, true, true, true, true},
                       GoldenCase{"worked_example_plain", &WorkedExample, 20, false, false, true,
-                                 false, 1}),
+                                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

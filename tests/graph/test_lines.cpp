@@ -33,6 +33,8 @@ TEST(ConstraintLines, WorkedExampleSegmentsRingsAndLabels) {
     ASSERT_EQ(task.sy, 0);
     const auto log = RecordPass(task, ViewFor(684, 595));
     EXPECT_TRUE(ContainsRun(log, {"SetPenWidth(2)",
+                                  "SetPenColor($000000)",
+                                  "SetPenStyle(psSolid)",
                                   "MoveTo(684,491)",
                                   "LineTo(193,0)",
                                   "SetFontColor($0000FF)",
@@ -43,6 +45,8 @@ TEST(ConstraintLines, WorkedExampleSegmentsRingsAndLabels) {
                                   "Ellipse(487,294,493,300)",
                                   "TextOut(487,277,A2)",
                                   "SetPenWidth(2)",
+                                  "SetPenColor($000000)",
+                                  "SetPenStyle(psSolid)",
                                   "MoveTo(0,565)",
                                   "LineTo(565,0)",
                                   "SetFontColor($0000FF)",
@@ -61,11 +65,13 @@ TEST(ConstraintLines, WorkedExampleLevelLineAndOptimumEndThePass) {
     options.FShowOptimalSet = options.FShowVertices = options.FShowGrowthArrow =
         options.FShowConflictingRows = false;
     const auto log = RecordPass(task, ViewFor(684, 595), options);
-    ASSERT_GE(log.size(), 7u);
-    EXPECT_EQ(std::vector<std::string>(log.end() - 7, log.end()),
-              (std::vector<std::string>{"SetPenWidth(2)", "SetPenColor($0000FF)", "MoveTo(684,588)",
-                                        "LineTo(292,0)", "SetPenColor($008000)",
-                                        "SetBrushColor($008000)", "Ellipse(487,294,493,300)"}));
+    const std::vector<std::string> end = {"SetPenWidth(2)",         "SetPenColor($0000FF)",
+                                          "SetPenStyle(psSolid)",   "MoveTo(684,588)",
+                                          "LineTo(292,0)",          "SetPenWidth(2)",
+                                          "SetPenColor($008000)",   "SetPenStyle(psSolid)",
+                                          "SetBrushColor($008000)", "Ellipse(487,294,493,300)"};
+    ASSERT_GE(log.size(), end.size());
+    EXPECT_EQ(std::vector<std::string>(log.end() - end.size(), log.end()), end);
 }
 
 TEST(ConstraintLines, WorkedExampleBorderPoints) {
@@ -145,23 +151,39 @@ TEST(ConstraintLines, VerticalHorizontalAndZeroRows) {
     const double s = 148.0 / 3;
     const int col = static_cast<int>(std::nearbyint(2 * s)) + 342;
     const int row = 297 - static_cast<int>(std::nearbyint(3 * s));
-    EXPECT_TRUE(ContainsRun(log, {"SetPenWidth(2)", "MoveTo(" + std::to_string(col) + ",0)",
+    EXPECT_TRUE(ContainsRun(log, {"SetPenWidth(2)", "SetPenColor($000000)", "SetPenStyle(psSolid)",
+                                  "MoveTo(" + std::to_string(col) + ",0)",
                                   "LineTo(" + std::to_string(col) + ",594)"}));
-    EXPECT_TRUE(ContainsRun(log, {"SetPenWidth(2)", "MoveTo(684," + std::to_string(row) + ")",
+    EXPECT_TRUE(ContainsRun(log, {"SetPenWidth(2)", "SetPenColor($000000)", "SetPenStyle(psSolid)",
+                                  "MoveTo(684," + std::to_string(row) + ")",
                                   "LineTo(0," + std::to_string(row) + ")"}));
 }
 
 namespace {
 
-// Level-line runs: the only place where a width-2 pen turns red and a line
-// follows at once (the arrow sets its font colour in between).
-int LevelLines(const std::vector<std::string>& log) {
-    int n = 0;
-    for (std::size_t i = 0; i + 2 < log.size(); ++i)
+struct TLevelSegment {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// The level lines of a logged pass: a width-2 solid red pen and one segment
+// with no stroke after it. The arrow sets the same pen, but its shaft is
+// followed by the strokes of its head.
+std::vector<TLevelSegment> LevelSegments(const std::vector<std::string>& log) {
+    std::vector<TLevelSegment> out;
+    for (std::size_t i = 0; i + 4 < log.size(); ++i) {
+        TLevelSegment s;
         if (log[i] == "SetPenWidth(2)" && log[i + 1] == "SetPenColor($0000FF)" &&
-            log[i + 2].rfind("MoveTo", 0) == 0)
-            ++n;
-    return n;
+            log[i + 2] == "SetPenStyle(psSolid)" &&
+            std::sscanf(log[i + 3].c_str(), "MoveTo(%d,%d)", &s.x0, &s.y0) == 2 &&
+            std::sscanf(log[i + 4].c_str(), "LineTo(%d,%d)", &s.x1, &s.y1) == 2 &&
+            (i + 5 == log.size() || log[i + 5].rfind("MoveTo", 0) != 0))
+            out.push_back(s);
+    }
+    return out;
+}
+
+int LevelLines(const std::vector<std::string>& log) {
+    return static_cast<int>(LevelSegments(log).size());
 }
 
 } // namespace
@@ -205,8 +227,8 @@ TEST(ConstraintLines, SteepLevelLineIsClippedToTheView) {
     task.sx = 1;
     task.sy = 1;
     const auto log = RecordPass(task, ViewFor(684, 595));
-    EXPECT_TRUE(ContainsRun(
-        log, {"SetPenWidth(2)", "SetPenColor($0000FF)", "MoveTo(379,0)", "LineTo(379,594)"}));
+    EXPECT_TRUE(ContainsRun(log, {"SetPenWidth(2)", "SetPenColor($0000FF)", "SetPenStyle(psSolid)",
+                                  "MoveTo(379,0)", "LineTo(379,594)"}));
 }
 
 TEST(ConstraintLines, FarOptimumIsLeftOut) {
@@ -215,12 +237,13 @@ TEST(ConstraintLines, FarOptimumIsLeftOut) {
     task.sx = 1e300;
     task.sy = -1e300;
     const auto log = RecordPass(task, ViewFor(684, 595));
-    ASSERT_GE(log.size(), 4u);
     // The level line misses the view; the marker's settings are made, the disc
     // that cannot be mapped is not drawn.
-    EXPECT_EQ(std::vector<std::string>(log.end() - 4, log.end()),
-              (std::vector<std::string>{"SetPenWidth(2)", "SetPenColor($0000FF)",
-                                        "SetPenColor($008000)", "SetBrushColor($008000)"}));
+    const std::vector<std::string> end = {
+        "SetPenWidth(2)",       "SetPenColor($0000FF)", "SetPenStyle(psSolid)",  "SetPenWidth(2)",
+        "SetPenColor($008000)", "SetPenStyle(psSolid)", "SetBrushColor($008000)"};
+    ASSERT_GE(log.size(), end.size());
+    EXPECT_EQ(std::vector<std::string>(log.end() - end.size(), log.end()), end);
 }
 
 TEST(ConstraintLines, PixelsOfTheWorkedExample) {
@@ -249,26 +272,6 @@ TEST(ConstraintLines, PixelsOfTheWorkedExample) {
     EXPECT_EQ(At(bmp, col, row), clWhite);
 }
 
-namespace {
-
-struct TLevelSegment {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool found = false;
-};
-
-// The level line's segment in a logged pass (see LevelLines).
-TLevelSegment LevelSegment(const std::vector<std::string>& log) {
-    TLevelSegment s;
-    for (std::size_t i = 0; i + 3 < log.size(); ++i)
-        if (log[i] == "SetPenWidth(2)" && log[i + 1] == "SetPenColor($0000FF)" &&
-            std::sscanf(log[i + 2].c_str(), "MoveTo(%d,%d)", &s.x0, &s.y0) == 2 &&
-            std::sscanf(log[i + 3].c_str(), "LineTo(%d,%d)", &s.x1, &s.y1) == 2)
-            s.found = true;
-    return s;
-}
-
-} // namespace
-
 // The level line runs from border to border of the view and through the
 // optimum; at a large scale ends at whole world units stopped short of an
 // optimum near the border (31 px at slider 50 below).
@@ -292,8 +295,9 @@ TEST(ConstraintLines, LevelLineCrossesTheWholeViewThroughTheOptimum) {
         TGraphOptions options = AllOptions();
         view.FGraphScale = AutoGraphScale(c.task, view, options);
         const auto log = RecordPass(c.task, view, options);
-        const TLevelSegment s = LevelSegment(log);
-        ASSERT_TRUE(s.found) << c.name;
+        const std::vector<TLevelSegment> segments = LevelSegments(log);
+        ASSERT_EQ(segments.size(), 1u) << c.name;
+        const TLevelSegment& s = segments.front();
         // Both ends on the border of the view: column 0 or 684, row 0 or 594.
         for (auto [x, y] : {std::pair{s.x0, s.y0}, {s.x1, s.y1}})
             EXPECT_TRUE(x == 0 || x == 684 || y == 0 || y == 594)

@@ -54,9 +54,9 @@ TEST_F(RenderCli, DefaultPictureIsTheDesignSize) {
 }
 
 TEST_F(RenderCli, PngWithSizeScaleAndOptions) {
-    const TRun r = RunCli({Path("example.lp"), "--out=" + Path("out.PNG"), "--size", "300x200",
-                           "--scale", "50", "--no-grid", "--no-vector", "--no-shading",
-                           "--no-hatching", "--passes", "1"});
+    const TRun r =
+        RunCli({Path("example.lp"), "--out=" + Path("out.PNG"), "--size", "300x200", "--scale",
+                "50", "--no-grid", "--no-vector", "--no-shading", "--no-hatching"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     QFile f(Path("out.PNG"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -85,7 +85,7 @@ TEST_F(RenderCli, ExitCodes) {
         {"bad size", {Path("example.lp"), "--out", Path("o.bmp"), "--size", "0x10"}, 2},
         {"huge size", {Path("example.lp"), "--out", Path("o.bmp"), "--size", "99999x99999"}, 2},
         {"bad scale", {Path("example.lp"), "--out", Path("o.bmp"), "--scale", "51"}, 2},
-        {"bad passes", {Path("example.lp"), "--out", Path("o.bmp"), "--passes", "x"}, 2},
+        {"no more passes", {Path("example.lp"), "--out", Path("o.bmp"), "--passes", "2"}, 2},
         {"unknown option", {Path("example.lp"), "--out", Path("o.bmp"), "--frobnicate"}, 2},
         {"two files", {Path("example.lp"), Path("example.lp"), "--out", Path("o.bmp")}, 2},
         {"missing file", {Path("nothing.lp"), "--out", Path("o.bmp")}, 1},

@@ -1,6 +1,7 @@
 // Picture files of the graph. The SVG is rendered back with QSvgRenderer and
 // compared with the bitmap the window paints; the PDF is read with pdftotext
 // when poppler's tools are there.
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <optional>
@@ -97,8 +98,7 @@ protected:
         Solve(FTask);
         FView = ViewFor(kWidth, kHeight);
         FBitmap.SetSize(kWidth, kHeight);
-        for (int pass = 0; pass < 2; ++pass)
-            PaintGraph(FBitmap, FTask, FView, PictureOptions());
+        PaintGraph(FBitmap, FTask, FView, PictureOptions());
         FSvg = RenderPicture(TPictureFormat::Svg, FTask, ViewFor(kWidth, kHeight), PictureOptions(),
                              kWidth, kHeight);
         ASSERT_FALSE(FSvg.isEmpty());
@@ -115,9 +115,12 @@ protected:
 };
 
 // Probes every 3rd pixel that lies 2 pixels or more from any other colour in
-// the bitmap: shaded there means shaded in the SVG, white means white.
+// the bitmap: shaded there means shaded in the SVG, white means white. The SVG
+// shades the feasible region only; the bitmap's shading of an infeasible
+// system's sides is not compared.
 TEST_P(SvgAgainstBitmap, ShadedWhereTheBitmapIsShaded) {
     const QImage& bmp = FBitmap.Image();
+    const bool feasible = FTask.FTaskSolved || FTask.FTaskInfinite;
     const QRgb green = PixelOfColor(clMoneyGreen), white = PixelOfColor(clWhite);
     long long shaded = 0, plain = 0;
     for (int y = 2; y < kHeight - 2; y += 3)
@@ -129,7 +132,7 @@ TEST_P(SvgAgainstBitmap, ShadedWhereTheBitmapIsShaded) {
             for (int dy = -2; dy <= 2 && uniform; ++dy)
                 for (int dx = -2; dx <= 2 && uniform; ++dx)
                     uniform = bmp.pixel(x + dx, y + dy) == c;
-            if (!uniform)
+            if (!uniform || (c == green && !feasible))
                 continue;
             (c == green ? shaded : plain) += 1;
             ASSERT_TRUE(CloseColor(FRendered.pixel(x, y), c))
@@ -139,7 +142,7 @@ TEST_P(SvgAgainstBitmap, ShadedWhereTheBitmapIsShaded) {
         }
     EXPECT_GT(plain, 1000);
     const TShadeCount n = CountShading(FBitmap, FTask, FView);
-    if (n.shaded > 1000) {
+    if (feasible && n.shaded > 1000) {
         EXPECT_GT(shaded, n.shaded / 20);
     }
 }
@@ -240,39 +243,39 @@ INSTANTIATE_TEST_SUITE_P(
                     TPictureCase{"ThroughTheOrigin", {{1, -1, LE, 0}, {2, -1, GE, 0}}, 1, 1}),
     [](const testing::TestParamInfo<TPictureCase>& info) { return info.param.name; });
 
-// The shading of a canvas without pixels turns into the brush colour what was
-// white before it, under the shapes drawn before it, and not what is drawn
-// white after it.
-TEST(VectorCanvas, FillSurfaceShadesWhatWasWhiteBefore) {
+// The shading of a canvas without pixels lies under what is drawn after it; a
+// white box drawn after it (a tick label's) keeps the shading inside the
+// region, as a flood fill over the white would have.
+TEST(VectorCanvas, ShadedRegionLiesUnderLaterDrawingAndWhiteBoxes) {
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(Qt::black);
     {
         QPainter p(&img);
         TVectorCanvas c(p, 40, 30);
-        EXPECT_FALSE(c.HasPixels());
-        EXPECT_EQ(c.Pixel(5, 5), kNoPixel);
+        EXPECT_EQ(c.Raster(), nullptr);
         c.SetPenColor(clWhite);
         c.SetBrushColor(clWhite);
         c.Rectangle(0, 0, 40, 30);
+        c.ShadeRegion({{10, 5}, {30, 5}, {30, 25}, {10, 25}}, clMoneyGreen);
         c.SetPenColor(clBlack);
         c.SetPenWidth(2);
         c.MoveTo(0, 15);
         c.LineTo(40, 15); // across the shaded square
-        c.SetBrushColor(clMoneyGreen);
-        c.FillSurface({{10, 5}, {30, 5}, {30, 25}, {10, 25}}, clWhite);
         c.SetPenColor(clWhite);
-        c.SetBrushColor(clWhite);
-        c.Rectangle(12, 7, 16, 11); // drawn after the fill: stays white
+        c.SetPenWidth(1);
+        c.Rectangle(6, 7, 16, 11); // a white box half in the region
         c.Finish();
     }
     EXPECT_EQ(ColorOfPixel(img.pixel(20, 20)), clMoneyGreen);
-    EXPECT_EQ(ColorOfPixel(img.pixel(20, 14)), clBlack) << "the line stays over the shading";
-    EXPECT_EQ(ColorOfPixel(img.pixel(13, 8)), clWhite);
-    EXPECT_EQ(ColorOfPixel(img.pixel(5, 20)), clWhite) << "outside the polygon";
+    EXPECT_EQ(ColorOfPixel(img.pixel(20, 14)), clBlack) << "the line lies over the shading";
+    EXPECT_EQ(ColorOfPixel(img.pixel(13, 8)), clMoneyGreen) << "the box keeps the shading";
+    EXPECT_EQ(ColorOfPixel(img.pixel(7, 8)), clWhite) << "the box outside the region";
+    EXPECT_EQ(ColorOfPixel(img.pixel(5, 20)), clWhite) << "outside the region";
 }
 
-// A shaded bitmap's pass on a canvas without pixels fills surfaces, no pixels.
-TEST(VectorCanvas, ThePassShadesByPolygonsOnACanvasWithoutPixels) {
+// On a canvas without pixels the pass shades the region's polygon once,
+// before the grid, and the walks only hatch.
+TEST(VectorCanvas, ThePassShadesTheRegionsPolygonBeforeTheGrid) {
     TTask task = MakeTask({{1, 1, LE, 4}, {1, 0, LE, 3}}, 3, 2);
     Solve(task);
     QImage img(kWidth, kHeight, QImage::Format_RGB32);
@@ -281,10 +284,13 @@ TEST(VectorCanvas, ThePassShadesByPolygonsOnACanvasWithoutPixels) {
     TRecordingCanvas rec(vector);
     TGraphView view = ViewFor(kWidth, kHeight);
     PaintCanvas(rec, task, view, AllOptions());
-    EXPECT_TRUE(rec.Calls({"FloodFill"}).empty());
-    // The bounded region is one cell: one polygon, however many probes find it.
-    EXPECT_EQ(rec.Calls({"FillSurface"}).size(), 1u);
     vector.Finish();
+    const auto calls = rec.Calls({"ShadeRegion", "SetPenStyle(psDot)"});
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].rfind("ShadeRegion(", 0), 0u) << calls[0];
+    // The region of x1 + x2 <= 4, x1 <= 3 in the first quadrant: four corners.
+    EXPECT_EQ(std::count(calls[0].begin(), calls[0].end(), ','), 4);
+    EXPECT_TRUE(rec.Calls({"SetBrushColor($C0DCC0)"}).empty()) << "no flood fill";
 }
 
 TEST(PictureFormat, FromTheFileNamesExtension) {

@@ -6,6 +6,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "TaskBuilder.h"
 
@@ -177,6 +179,36 @@ TEST(ExactKernel, FiltersDecideTheCommonCase) {
     TTask shared = MakeTask({{0.1, 0.2, LE, 0.3}, {0.2, 0.1, LE, 0.3}, {0.3, 0.3, LE, 0.6}}, 1, 1);
     shared.SearchVertex();
     EXPECT_GT(ExactEvaluationCount(), before);
+}
+
+// Solves run in parallel (the variant generator's workers) and share the
+// count of exact evaluations: each thread's solves add their own count, none is
+// lost, and a ThreadSanitizer build sees no race on it.
+TEST(ExactKernel, ParallelSolvesCountEveryExactEvaluation) {
+    const auto solveShared = [] {
+        TTask t = MakeTask({{0.1, 0.2, LE, 0.3}, {0.2, 0.1, LE, 0.3}, {0.3, 0.3, LE, 0.6}}, 1, 1);
+        Solve(t);
+        return t.FTaskSolved;
+    };
+    const std::uint64_t before = ExactEvaluationCount();
+    ASSERT_TRUE(solveShared());
+    const std::uint64_t perSolve = ExactEvaluationCount() - before;
+    ASSERT_GT(perSolve, 0u);
+
+    constexpr int kThreads = 4, kSolves = 50;
+    const std::uint64_t start = ExactEvaluationCount();
+    std::vector<std::thread> threads;
+    std::vector<int> solved(kThreads, 0);
+    for (int k = 0; k < kThreads; ++k)
+        threads.emplace_back([&, k] {
+            for (int n = 0; n < kSolves; ++n)
+                solved[k] += solveShared();
+        });
+    for (std::thread& t : threads)
+        t.join();
+    for (int k = 0; k < kThreads; ++k)
+        EXPECT_EQ(solved[k], kSolves);
+    EXPECT_EQ(ExactEvaluationCount() - start, perSolve * kThreads * kSolves);
 }
 
 // Coordinates and the value are the exact ones rounded once, to nearest.
