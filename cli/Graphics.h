@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QHashSeed>
 
 #include "Fonts.h"
 
@@ -17,8 +18,11 @@ public:
     TGraphics& operator=(const TGraphics&) = delete;
 
 private:
-    // Picks the platform before the application object is made.
+    // Picks the platform before the application object is made, and a fixed
+    // hash seed: a PDF lists its faces in the order of a hash table, so the
+    // same pages give the same bytes only with the same seed.
     static int& WithoutDisplay(int& argc) {
+        QHashSeed::setDeterministicGlobalSeed();
         UseOffscreenPlatformWithoutDisplay();
         return argc;
     }

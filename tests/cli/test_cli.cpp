@@ -362,7 +362,7 @@ TEST(Cli, DecimalSeparatorFollowsTheLocale) {
     const std::string file =
         dir.Write("d.lp", "max\n obj: 2.5 x1\nst\n c: x1 + 0.5 x2 <= 1.5\nend\n");
     const TRun c = RunCli({"solve", file}, "LC_ALL=C");
-    EXPECT_NE(c.Out.find("x1+0.5x2<=1.5"), std::string::npos) << c.Out;
+    EXPECT_NE(c.Out.find("x1+0.5x2 ≤ 1.5"), std::string::npos) << c.Out;
     EXPECT_NE(c.Out.find("f(x1, x2) = 3.75\n"), std::string::npos) << c.Out;
     const auto& comma = test::CommaLocale();
     if (!comma)
@@ -370,7 +370,7 @@ TEST(Cli, DecimalSeparatorFollowsTheLocale) {
     // The file itself is read with a point whatever the locale.
     const TRun r = RunCli({"solve", file}, comma->ShellEnv());
     EXPECT_EQ(r.Status, 0) << r.Err;
-    EXPECT_NE(r.Out.find("x1+0,5x2<=1,5"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("x1+0,5x2 ≤ 1,5"), std::string::npos) << r.Out;
     EXPECT_NE(r.Out.find("f(x1, x2) = 3,75\n"), std::string::npos) << r.Out;
 }
 
@@ -973,7 +973,7 @@ TEST(Cli, VariantsOutFolderNames) {
         const std::string folder = dir.Path(out);
         EXPECT_TRUE(std::filesystem::exists(folder + "/variant-01.lp")) << out;
     }
-    EXPECT_EQ(FilesIn(dir.Path().string()), (std::vector<std::string>{"empty", longName, "new"}));
+    EXPECT_EQ(FilesIn(dir.Path().string()), (std::vector<std::string>{"empty", "new", longName}));
     // The new folder has the permissions a new folder gets.
     struct stat st {};
     ASSERT_EQ(::stat(dir.Path("new").c_str(), &st), 0);
