@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "Arith.h"
 
@@ -446,6 +447,25 @@ double TExactKernel::VertexX2(const TVertex& v) {
     return RoundToDouble(X.Ny, X.D);
 }
 
+namespace {
+
+// The objective c . x at an exact vertex as numerator and denominator: the
+// objective's integer coefficients times 10^e10 over the vertex's determinant.
+template <class TObjective, class TVertexExact>
+std::pair<mpz_class, mpz_class> ObjectiveRatio(const TObjective& C, const TVertexExact& X) {
+    mpz_class num = C.a1 * X.Nx + C.a2 * X.Ny;
+    mpz_class den = X.D;
+    mpz_class scale;
+    Pow10(scale, static_cast<unsigned long>(std::labs(C.e10)));
+    if (C.e10 >= 0)
+        num *= scale;
+    else
+        den *= scale;
+    return {num, den};
+}
+
+} // namespace
+
 double TExactKernel::ObjectiveAt(const TVertex& v) {
     __int128 nx, ny, d;
     TSmallLine c;
@@ -464,16 +484,7 @@ double TExactKernel::ObjectiveAt(const TVertex& v) {
                 return out;
         }
     }
-    const TIntLine& C = ExactLine(Objective());
-    const auto& X = ExactVertex(v);
-    mpz_class num = C.a1 * X.Nx + C.a2 * X.Ny;
-    mpz_class den = X.D;
-    mpz_class scale;
-    Pow10(scale, static_cast<unsigned long>(std::labs(C.e10)));
-    if (C.e10 >= 0)
-        num *= scale;
-    else
-        den *= scale;
+    const auto [num, den] = ObjectiveRatio(ExactLine(Objective()), ExactVertex(v));
     return RoundToDouble(num, den);
 }
 
@@ -500,16 +511,7 @@ TFraction TExactKernel::VertexX2Fraction(const TVertex& v) {
 }
 
 TFraction TExactKernel::ObjectiveFraction(const TVertex& v) {
-    const TIntLine& C = ExactLine(Objective());
-    const auto& X = ExactVertex(v);
-    mpz_class num = C.a1 * X.Nx + C.a2 * X.Ny;
-    mpz_class den = X.D;
-    mpz_class scale;
-    Pow10(scale, static_cast<unsigned long>(std::labs(C.e10)));
-    if (C.e10 >= 0)
-        num *= scale;
-    else
-        den *= scale;
+    const auto [num, den] = ObjectiveRatio(ExactLine(Objective()), ExactVertex(v));
     return FractionOf(num, den);
 }
 
