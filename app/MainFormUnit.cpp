@@ -169,6 +169,12 @@ TMainForm::TMainForm(QWidget* parent)
     buy.setColor(QPalette::Window, buy.color(QPalette::Button));
     FForm->BuyPanel->setPalette(buy);
     OnLinkClick(FForm->BuyPanel, [this] { RunHandler([this] { BuyPanelClick(); }); });
+    // A link to nowhere is left out (the address is a build setting); its
+    // place in the tool row stays.
+    QSizePolicy buyPolicy = FForm->BuyPanel->sizePolicy();
+    buyPolicy.setRetainSizeWhenHidden(true);
+    FForm->BuyPanel->setSizePolicy(buyPolicy);
+    FForm->BuyPanel->setVisible(*settings::BuyUrl != '\0');
 
     FForm->PaintBox->OnPaint = [this](QPainter& painter) { PaintBoxPaint(painter); };
     FForm->PaintBox->OnResize = [this] { FormResize(); };

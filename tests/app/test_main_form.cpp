@@ -260,6 +260,8 @@ private slots:
         QVERIFY(pane->isReadOnly());
         QVERIFY(pane->document()->isEmpty());
         QCOMPARE(Child<QLabel>("BuyPanel")->text(), QString("Купить исходники!"));
+        // Shown only when the build was given an address for it.
+        QCOMPARE(Child<QLabel>("BuyPanel")->isVisibleTo(Form.get()), *kv::settings::BuyUrl != '\0');
         QCOMPARE(Child<QLabel>("ScaleLabel")->text(), QString("Масштаб:"));
 
         // Menu: Задача (the problem's commands, -, the picture's commands, -, Выход),
