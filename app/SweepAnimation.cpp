@@ -1,6 +1,9 @@
 #include "SweepAnimation.h"
 
+#include <memory>
+
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 
 namespace kv {
@@ -8,6 +11,9 @@ namespace kv {
 TSweepAnimation::TSweepAnimation(TBitmap& buffer, std::function<void()> show,
                                  std::function<void()> finished, QObject* parent)
     : QObject(parent), FBuffer(buffer), FShow(std::move(show)), FFinished(std::move(finished)) {
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    FClock = [clock] { return clock->elapsed(); };
     FTimer.setInterval(kFrameMs);
     connect(&FTimer, &QTimer::timeout, this, [this] { TimerTick(); });
 }
@@ -37,7 +43,7 @@ bool TSweepAnimation::Start(const TTask& task, TGraphView& view, const TGraphOpt
     QCoreApplication::instance()->installEventFilter(this);
     Frame(0);
     FShow();
-    FClock.start();
+    FStart = FClock();
     FTimer.start();
     return true;
 }
@@ -60,7 +66,7 @@ void TSweepAnimation::Frame(double t) {
 }
 
 void TSweepAnimation::TimerTick() {
-    const double t = static_cast<double>(FClock.elapsed()) / kDurationMs;
+    const double t = static_cast<double>(FClock() - FStart) / kDurationMs;
     Frame(t);
     FShow();
     if (t >= 1)

@@ -9,7 +9,6 @@
 
 #include <functional>
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QTimer>
@@ -24,6 +23,8 @@ class TSweepAnimation : public QObject {
 public:
     static constexpr int kDurationMs = 2000;
     static constexpr int kFrameMs = 30;
+    // Milliseconds from any fixed moment: a monotonic clock by default.
+    using TClock = std::function<qint64()>;
 
     // Frames go into buffer; `show` puts the buffer on screen; `finished`
     // runs once when the sweep ends, however it ends.
@@ -38,6 +39,9 @@ public:
     void Stop();
     bool Running() const { return FRunning; }
     const TSweepRange& Range() const { return FRange; }
+    // The clock the frames' times are read from; a test sets its own before
+    // Start and moves it on, instead of waiting.
+    void SetClock(TClock clock) { FClock = std::move(clock); }
 
     // The frame at time t (0..1) into the buffer.
     void Frame(double t);
@@ -51,7 +55,8 @@ private:
     TBitmap& FBuffer;
     std::function<void()> FShow, FFinished;
     QTimer FTimer;
-    QElapsedTimer FClock;
+    TClock FClock;
+    qint64 FStart = 0; // FClock() when the sweep started
     QImage FStill;
     const TTask* FTask = nullptr;
     TGraphView FView;
