@@ -131,7 +131,7 @@ int RunRender(int argc, char** argv) {
     const QString outFile = QString::fromLocal8Bit(opt.outFile.c_str());
     const std::optional<TPictureFormat> format = PictureFormatOfFileName(outFile);
     if (!format)
-        return UsageError("the picture file must end in .png, .bmp, .svg or .pdf, got '" +
+        return UsageError("the picture file must end in " + PictureExtensionList() + ", got '" +
                           opt.outFile + "'");
 
     TTask task;

@@ -24,8 +24,9 @@ constexpr int kPixelsPerInch = 96;
 
 const char* const kTitle = "Кварталис";
 
-QByteArray RenderSvg(const TTask& task, TGraphView& view, const TGraphOptions& options, int width,
-                     int height) {
+QByteArray WriteSvg(const TPictureSource& source) {
+    const int width = source.Width, height = source.Height;
+    TGraphView view = source.View;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -38,7 +39,7 @@ QByteArray RenderSvg(const TTask& task, TGraphView& view, const TGraphOptions& o
     QPainter painter;
     if (!painter.begin(&svg))
         return {};
-    PaintGraphVector(painter, width, height, task, view, options);
+    PaintGraphVector(painter, width, height, source.Task, view, source.Options);
     painter.end();
     // The generator gives the size in millimetres, which readers turn back
     // into pixels at 90 or 96 per inch as they like; in pixels (its first
@@ -52,8 +53,9 @@ QByteArray RenderSvg(const TTask& task, TGraphView& view, const TGraphOptions& o
     return bytes;
 }
 
-QByteArray RenderPdf(const TTask& task, TGraphView& view, const TGraphOptions& options, int width,
-                     int height) {
+QByteArray WritePdf(const TPictureSource& source) {
+    const int width = source.Width, height = source.Height;
+    TGraphView view = source.View;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -71,45 +73,88 @@ QByteArray RenderPdf(const TTask& task, TGraphView& view, const TGraphOptions& o
     QPainter painter;
     if (!painter.begin(&pdf))
         return {};
-    PaintGraphVector(painter, width, height, task, view, options);
+    PaintGraphVector(painter, width, height, source.Task, view, source.Options);
     painter.end();
     return bytes;
 }
 
-} // namespace
-
-std::optional<TPictureFormat> PictureFormatOfFileName(const QString& fileName) {
-    const QString ext = QFileInfo(fileName).suffix().toLower();
-    for (TPictureFormat f :
-         {TPictureFormat::Png, TPictureFormat::Bmp, TPictureFormat::Svg, TPictureFormat::Pdf})
-        if (ext == PictureExtension(f))
-            return f;
-    return std::nullopt;
-}
-
-QString PictureExtension(TPictureFormat format) {
-    switch (format) {
-    case TPictureFormat::Png:
-        return QStringLiteral("png");
-    case TPictureFormat::Bmp:
-        return QStringLiteral("bmp");
-    case TPictureFormat::Svg:
-        return QStringLiteral("svg");
-    case TPictureFormat::Pdf:
-        return QStringLiteral("pdf");
-    }
-    return {};
-}
-
-QByteArray EncodeImage(const QImage& image, TPictureFormat format) {
-    if (format != TPictureFormat::Png && format != TPictureFormat::Bmp)
+QByteArray EncodeWith(const QImage* image, const char* format) {
+    if (!image)
         return {};
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, format == TPictureFormat::Png ? "PNG" : "BMP"))
+    if (!image->save(&buffer, format))
         return {};
     return bytes;
+}
+
+QByteArray WritePng(const TPictureSource& source) {
+    return EncodeWith(source.Painted, "PNG");
+}
+
+QByteArray WriteBmp(const TPictureSource& source) {
+    return EncodeWith(source.Painted, "BMP");
+}
+
+} // namespace
+
+const std::vector<TPictureType>& PictureTypes() {
+    static const std::vector<TPictureType> types = {
+        {TPictureFormat::Png, "png", "PNG (*.png)", true, WritePng},
+        {TPictureFormat::Svg, "svg", "SVG (*.svg)", false, WriteSvg},
+        {TPictureFormat::Pdf, "pdf", "PDF (*.pdf)", false, WritePdf},
+        {TPictureFormat::Bmp, "bmp", "Bitmap (*.bmp)", true, WriteBmp},
+    };
+    return types;
+}
+
+const TPictureType& PictureTypeOf(TPictureFormat format) {
+    for (const TPictureType& type : PictureTypes())
+        if (type.Format == format)
+            return type;
+    throw std::invalid_argument("unknown picture format");
+}
+
+std::optional<TPictureFormat> PictureFormatOfFileName(const QString& fileName) {
+    const QString ext = QFileInfo(fileName).suffix().toLower();
+    for (const TPictureType& type : PictureTypes())
+        if (ext == QLatin1String(type.Extension))
+            return type.Format;
+    return std::nullopt;
+}
+
+QString PictureExtension(TPictureFormat format) {
+    return QString::fromLatin1(PictureTypeOf(format).Extension);
+}
+
+std::string PictureExtensionList() {
+    // In the order a reader expects: the raster formats first.
+    std::vector<const TPictureType*> types;
+    for (const TPictureType& type : PictureTypes())
+        if (type.Raster)
+            types.push_back(&type);
+    for (const TPictureType& type : PictureTypes())
+        if (!type.Raster)
+            types.push_back(&type);
+    std::string list;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == types.size() ? " or " : ", ";
+        list += std::string(".") + types[i]->Extension;
+    }
+    return list;
+}
+
+QByteArray PictureOfPainted(TPictureFormat format, const QImage& painted, const TTask& task,
+                            const TGraphView& view, const TGraphOptions& options) {
+    const TPictureType& type = PictureTypeOf(format);
+    const int width = painted.width(), height = painted.height();
+    if (width < 1 || height < 1)
+        return {};
+    if (type.Raster)
+        return type.Write({task, view, options, width, height, &painted});
+    return RenderPicture(format, task, view, options, width, height);
 }
 
 QByteArray RenderPicture(TPictureFormat format, const TTask& task, const TGraphView& view,
@@ -118,16 +163,15 @@ QByteArray RenderPicture(TPictureFormat format, const TTask& task, const TGraphV
         return {};
     TGraphView picture = view;
     picture.FitTo(width, height);
-    if (format == TPictureFormat::Svg)
-        return RenderSvg(task, picture, options, width, height);
-    if (format == TPictureFormat::Pdf)
-        return RenderPdf(task, picture, options, width, height);
+    const TPictureType& type = PictureTypeOf(format);
+    if (!type.Raster)
+        return type.Write({task, picture, options, width, height});
     TBitmap bitmap;
     bitmap.SetSize(width, height);
     if (bitmap.Width() != width || bitmap.Height() != height)
         return {};
     PaintGraph(bitmap, task, picture, options);
-    return EncodeImage(bitmap.Image(), format);
+    return type.Write({task, picture, options, width, height, &bitmap.Image()});
 }
 
 QString SavePicture(const QString& fileName, const QByteArray& content) {

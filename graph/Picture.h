@@ -5,6 +5,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QByteArray>
 #include <QImage>
@@ -18,6 +20,31 @@ namespace kv {
 
 enum class TPictureFormat { Png, Bmp, Svg, Pdf };
 
+// What a picture is made of: the problem's graph at a size and, for a raster
+// picture, the bitmap painted of it (the window's, or one painted for the file).
+struct TPictureSource {
+    const TTask& Task;
+    const TGraphView& View; // fitted to Width x Height
+    const TGraphOptions& Options;
+    int Width = 0;
+    int Height = 0;
+    const QImage* Painted = nullptr; // raster formats only
+};
+
+// One picture format: every place that names, offers or writes picture files
+// (the window's dialogs, kvartalis-cli render) reads it from this table.
+struct TPictureType {
+    TPictureFormat Format;
+    const char* Extension; // without the dot: "png"
+    const char* Filter;    // the save dialog's filter: "PNG (*.png)"
+    bool Raster;           // the painted bitmap's pixels, else lines and text
+    // The file's content, empty when it cannot be made.
+    QByteArray (*Write)(const TPictureSource& source);
+};
+// The formats, in the order the save dialog offers them (the first chosen at first).
+const std::vector<TPictureType>& PictureTypes();
+const TPictureType& PictureTypeOf(TPictureFormat format);
+
 // The format a file name's extension names (.png, .bmp, .svg or .pdf, in any
 // case), or none.
 std::optional<TPictureFormat> PictureFormatOfFileName(const QString& fileName);
@@ -25,10 +52,14 @@ std::optional<TPictureFormat> PictureFormatOfFileName(const QString& fileName);
 // The extension of a format's files, without the dot: "png", "bmp", "svg",
 // "pdf".
 QString PictureExtension(TPictureFormat format);
+// The extensions, with the dot, as a sentence lists them: ".png, .bmp, .svg or .pdf".
+std::string PictureExtensionList();
 
-// A painted bitmap as a PNG or BMP file's content (empty for the vector
-// formats, or when encoding fails).
-QByteArray EncodeImage(const QImage& image, TPictureFormat format);
+// The picture a bitmap shows, painted of the problem with view and options:
+// a raster format encodes the bitmap as it is, a vector format draws the same
+// graph at its size. Empty for an empty bitmap.
+QByteArray PictureOfPainted(TPictureFormat format, const QImage& painted, const TTask& task,
+                            const TGraphView& view, const TGraphOptions& options);
 
 // The graph of the problem as a picture of width x height pixels, in the given
 // format: PNG and BMP painted on a bitmap, SVG and PDF by PaintGraphVector, each
