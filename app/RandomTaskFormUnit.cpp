@@ -7,33 +7,14 @@
 
 namespace kv {
 
-const char* VariantKindTitle(TVariantKind kind) {
-    switch (kind) {
-    case TVariantKind::Unique:
-        return "Единственный оптимум в вершине";
-    case TVariantKind::Segment:
-        return "Оптимум на всём отрезке";
-    case TVariantKind::Ray:
-        return "Оптимум на луче";
-    case TVariantKind::Unbounded:
-        return "Целевая функция не ограничена";
-    case TVariantKind::Infeasible:
-        return "Несовместные ограничения";
-    case TVariantKind::Point:
-        return "Область допустимых решений из одной точки";
-    case TVariantKind::Mixed:
-        break;
-    }
-    return "Любой из этих видов";
-}
-
 TRandomTaskForm::TRandomTaskForm(QWidget* parent)
     : QDialog(parent), FForm(std::make_unique<Ui::RandomTaskForm>()) {
     FForm->setupUi(this);
     std::vector<TVariantKind> kinds = VariantKinds();
     kinds.push_back(TVariantKind::Mixed);
     for (TVariantKind kind : kinds)
-        FForm->cbKind->addItem(QString::fromUtf8(VariantKindTitle(kind)), static_cast<int>(kind));
+        FForm->cbKind->addItem(QString::fromUtf8(VariantKindText(kind).ListTitle),
+                               static_cast<int>(kind));
     FForm->seRows->setValue(3);
     cbKindChange();
     connect(FForm->cbKind, &QComboBox::currentIndexChanged, this, &TRandomTaskForm::cbKindChange);

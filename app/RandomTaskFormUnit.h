@@ -34,7 +34,4 @@ private:
     std::unique_ptr<Ui::RandomTaskForm> FForm;
 };
 
-// The kinds as the dialog names them, in the order of its list (Mixed last).
-const char* VariantKindTitle(TVariantKind kind);
-
 } // namespace kv

@@ -32,23 +32,7 @@ const char* SignText(int sign) {
 } // namespace
 
 const char* VariantKindTitle(TVariantKind kind) {
-    switch (kind) {
-    case TVariantKind::Unique:
-        return "единственное решение";
-    case TVariantKind::Segment:
-        return "отрезок оптимальных решений";
-    case TVariantKind::Ray:
-        return "луч оптимальных решений";
-    case TVariantKind::Unbounded:
-        return "целевая функция не ограничена";
-    case TVariantKind::Infeasible:
-        return "ограничения несовместны";
-    case TVariantKind::Point:
-        return "область из одной точки";
-    case TVariantKind::Mixed:
-        break;
-    }
-    return "разные";
+    return VariantKindText(kind).KeyTitle;
 }
 
 const char* VariantTaskSentence() {

@@ -760,24 +760,28 @@ TVariantKind MixedKind(int rows, TRandom& rng) {
 
 } // namespace
 
+const TVariantKindText& VariantKindText(TVariantKind kind) {
+    static const TVariantKindText texts[] = {
+        {TVariantKind::Unique, "unique", "Единственный оптимум в вершине", "единственное решение"},
+        {TVariantKind::Segment, "segment", "Оптимум на всём отрезке",
+         "отрезок оптимальных решений"},
+        {TVariantKind::Ray, "ray", "Оптимум на луче", "луч оптимальных решений"},
+        {TVariantKind::Unbounded, "unbounded", "Целевая функция не ограничена",
+         "целевая функция не ограничена"},
+        {TVariantKind::Infeasible, "infeasible", "Несовместные ограничения",
+         "ограничения несовместны"},
+        {TVariantKind::Point, "point", "Область допустимых решений из одной точки",
+         "область из одной точки"},
+        {TVariantKind::Mixed, "mixed", "Любой из этих видов", "разные"},
+    };
+    for (const TVariantKindText& text : texts)
+        if (text.Kind == kind)
+            return text;
+    return texts[std::size(texts) - 1];
+}
+
 const char* VariantKindName(TVariantKind kind) {
-    switch (kind) {
-    case TVariantKind::Unique:
-        return "unique";
-    case TVariantKind::Segment:
-        return "segment";
-    case TVariantKind::Ray:
-        return "ray";
-    case TVariantKind::Unbounded:
-        return "unbounded";
-    case TVariantKind::Infeasible:
-        return "infeasible";
-    case TVariantKind::Point:
-        return "point";
-    case TVariantKind::Mixed:
-        break;
-    }
-    return "mixed";
+    return VariantKindText(kind).Name;
 }
 
 const std::vector<TVariantKind>& VariantKinds() {

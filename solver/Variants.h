@@ -38,6 +38,18 @@ inline constexpr int kVariantPictureScale = 40;
 inline constexpr int kVariantMinRows = 1;
 inline constexpr int kVariantMaxRows = 6;
 
+// A kind's words, one row per kind in one table: its name as the command
+// line takes it ("unique", ..., "mixed"), the title the random-problem dialog
+// lists it by ("Единственный оптимум в вершине", ...) and the title the answer
+// key names it by ("единственное решение", ...).
+struct TVariantKindText {
+    TVariantKind Kind;
+    const char* Name;
+    const char* ListTitle;
+    const char* KeyTitle;
+};
+const TVariantKindText& VariantKindText(TVariantKind kind);
+
 // The kind's name as the command line takes it: "unique", "segment", "ray",
 // "unbounded", "infeasible", "point", "mixed".
 const char* VariantKindName(TVariantKind kind);
