@@ -62,21 +62,6 @@ bool SameProblem(const TTask& a, const TTask& b) {
     return true;
 }
 
-TTask TaskFromEntry(const TNewTaskForm& form, int m) {
-    TTask task;
-    task.FM = m;
-    task.FTaskType = form.cbTaskType->currentIndex();
-    task.S.assign(static_cast<std::size_t>(m), 0);
-    for (int i = 0; i < m; ++i)
-        task.S[static_cast<std::size_t>(i)] = form.GetSign(i);
-    task.A = form.NMatrix();
-    task.B = form.Vectorb();
-    task.C = form.Vectorc();
-    if (!form.Rounded().empty())
-        task.FNotes.push_back(RoundingNote(form.Rounded()));
-    return task;
-}
-
 QString ValueText(double x) {
     const std::string& sep = DecimalSeparator();
     const std::string shown = FloatToStr(x, sep);

@@ -12,8 +12,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "NewTaskFormUnit.h"
 #include "Task.h"
+#include "TaskText.h"
 
 namespace kv {
 
@@ -21,11 +21,6 @@ namespace kv {
 // columns 0 and 1 of every row and of the objective, compared exactly. The
 // surplus columns the entry dialog adds and the results of a solve do not count.
 bool SameProblem(const TTask& a, const TTask& b);
-
-// The problem an entry dialog closed with OK holds, for m constraints: task
-// type, each row's sign, and the dialog's arrays as they are (surplus columns
-// included).
-TTask TaskFromEntry(const TNewTaskForm& form, int m);
 
 // A cell's text for a value the user did not type: the number text with the
 // user's decimal separator when it reads back as exactly the value, otherwise

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "DocumentCommands.h"
 #include "Fonts.h"
 #include "KvApplication.h"
 #include "MainFormUnit.h"
@@ -74,7 +75,10 @@ int main(int argc, char** argv) {
     if (arguments.size() > 1) {
         const QString fileName = arguments[1];
         QMetaObject::invokeMethod(
-            &form, [&form, fileName] { kv::RunHandler([&] { form.OpenProblemFile(fileName); }); },
+            &form,
+            [&form, fileName] {
+                kv::RunHandler([&] { form.Documents().OpenProblemFile(fileName); });
+            },
             Qt::QueuedConnection);
     }
     return app.exec();

@@ -13,6 +13,7 @@
 
 #include "ConvertError.h"
 #include "NumberText.h"
+#include "TaskText.h"
 #include "Types.h"
 
 namespace Ui {
@@ -22,18 +23,6 @@ class NewTaskForm;
 namespace kv {
 
 class TStringGrid;
-
-// The numbers of a problem as the entry dialog's cells hold them: what the
-// user typed, or what the dialog was filled with.
-struct TTaskText {
-    struct TRow {
-        QString A1, A2, B;
-        bool operator==(const TRow&) const = default;
-    };
-    std::vector<TRow> Rows; // one per constraint
-    QString C1, C2;
-    bool operator==(const TTaskText&) const = default;
-};
 
 class TNewTaskForm : public QDialog {
     Q_OBJECT

@@ -12,10 +12,11 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "DocumentCommands.h"
+#include "GraphArea.h"
 #include "MainFormUnit.h"
 #include "ModalDriver.h"
 #include "NewTaskFormUnit.h"
-#include "PaintBox.h"
 #include "StringGrid.h"
 #include "TaskSizeFormUnit.h"
 
@@ -130,7 +131,7 @@ struct TSnapshot {
 inline TSnapshot Snap(kv::TMainForm& form) {
     const kv::TTask& t = form.Task();
     auto* box = form.findChild<QComboBox*>("TaskTypeComboBox");
-    form.findChild<kv::TPaintBox*>("PaintBox")->repaint();
+    form.findChild<kv::TGraphArea*>("PaintBox")->repaint();
     return {t.FM,
             t.FTaskType,
             t.A,
@@ -139,13 +140,13 @@ inline TSnapshot Snap(kv::TMainForm& form) {
             t.S,
             t.FTaskSolved,
             t.FTaskInfinite,
-            form.Options().FShowTask,
+            form.Graph().Options().FShowTask,
             t.sx,
             t.sy,
             PaneText(form),
             box->currentIndex(),
             box->isEnabled(),
-            form.PaintBuffer().Image().copy()};
+            form.Graph().PaintBuffer().Image().copy()};
 }
 
 } // namespace kv::test

@@ -61,7 +61,7 @@ class TestAnswerView : public QObject {
         Action("acNewTask")->trigger();
         QVERIFY(driver.Done());
     }
-    QImage Shown() { return Form->PaintBuffer().Image().copy(); }
+    QImage Shown() { return Form->Graph().PaintBuffer().Image().copy(); }
     // What the graph area shows is a usual paint: another paint leaves it as
     // it is (the tick labels turn bold from the second paint on, so an earlier
     // picture may differ there), and it has the optimal set highlighted as the
@@ -115,11 +115,11 @@ private slots:
         Enter(kEdgeOfOptima);
         QVERIFY(CountColour(Shown(), kv::clOptimalSet) > 100);
         Action("acShowOptimalSet")->trigger();
-        QVERIFY(!Form->Options().FShowOptimalSet);
+        QVERIFY(!Form->Graph().Options().FShowOptimalSet);
         // The vertex rings keep the colour at the two optimal vertices only.
         const int rings = CountColour(Shown(), kv::clOptimalSet);
         Action("acShowVertices")->trigger();
-        QVERIFY(!Form->Options().FShowVertices);
+        QVERIFY(!Form->Graph().Options().FShowVertices);
         QCOMPARE(CountColour(Shown(), kv::clOptimalSet), 0);
         QVERIFY(rings > 0);
     }
@@ -171,16 +171,26 @@ private slots:
     void sweepRunsAndEndsOnTheHighlight() {
         Enter(kEdgeOfOptima);
         const QImage normal = Shown();
+        kv::TSweepAnimation& sweep = Form->Graph().Sweep();
+        // The sweep's time is the test's: it moves only when set.
+        qint64 now = 1000;
+        sweep.SetClock([&now] { return now; });
         Action("acLevelSweep")->trigger();
-        kv::TSweepAnimation& sweep = Form->Sweep();
         QVERIFY(sweep.Running());
         QCOMPARE(sweep.Range().From, 0.0);
         QCOMPARE(sweep.Range().To, 10.0);
         // The first frame: the still picture (no highlight) and a line.
+        const QImage first = Shown();
+        QCOMPARE(CountColour(first, kv::clOptimalSet), 0);
+        QVERIFY(CountColour(first, kv::clRed) > 0);
+        // Halfway the line has moved on, and the sweep still runs.
+        now += kv::TSweepAnimation::kDurationMs / 2;
+        QTRY_VERIFY(Shown() != first);
+        QVERIFY(sweep.Running());
         QCOMPARE(CountColour(Shown(), kv::clOptimalSet), 0);
-        QVERIFY(CountColour(Shown(), kv::clRed) > 0);
-        // It ends by itself after about two seconds, on the usual picture.
-        QTRY_VERIFY_WITH_TIMEOUT(!sweep.Running(), 5000);
+        // It ends by itself once its time is up, on the usual picture.
+        now += kv::TSweepAnimation::kDurationMs / 2;
+        QTRY_VERIFY(!sweep.Running());
         ExpectUsualPicture(normal);
     }
 
@@ -195,7 +205,7 @@ private slots:
         Enter(kEdgeOfOptima);
         const QImage normal = Shown();
         Action("acLevelSweep")->trigger();
-        QVERIFY(Form->Sweep().Running());
+        QVERIFY(Form->Graph().Sweep().Running());
         if (input == "key")
             QTest::keyClick(Form.get(), Qt::Key_Space);
         else if (input == "click")
@@ -208,7 +218,7 @@ private slots:
             Action("acNewTask")->trigger();
             QVERIFY(driver.Done());
         }
-        QVERIFY(!Form->Sweep().Running());
+        QVERIFY(!Form->Graph().Sweep().Running());
         ExpectUsualPicture(normal);
     }
 };

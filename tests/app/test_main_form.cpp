@@ -42,6 +42,7 @@
 
 #include "CommaLocale.h"
 #include "Fonts.h"
+#include "GraphArea.h"
 #include "KvApplication.h"
 #include "Links.h"
 #include "MainFormDriver.h"
@@ -49,7 +50,6 @@
 #include "ModalDriver.h"
 #include "NewTaskFormUnit.h"
 #include "NumberText.h"
-#include "PaintBox.h"
 #include "RichEditSink.h"
 #include "Settings.h"
 #include "StringGrid.h"
@@ -217,11 +217,11 @@ private slots:
         QCOMPARE(Child<QWidget>("BottomPanel")->geometry(), QRect(0, 624, 984, 51));
         QCOMPARE(Child<QWidget>("LeftPanel")->geometry(), QRect(0, 29, 300, 595));
         QCOMPARE(Child<QWidget>("PaintBox")->geometry(), QRect(300, 29, 684, 595));
-        QCOMPARE(Form->PaintBuffer().Width(), 684);
-        QCOMPARE(Form->PaintBuffer().Height(), 595);
-        QCOMPARE(Form->View().FWidthdiv2, 342);
-        QCOMPARE(Form->View().FHeightdiv2, 297);
-        QVERIFY(!Form->Options().FShowTask);
+        QCOMPARE(Form->Graph().PaintBuffer().Width(), 684);
+        QCOMPARE(Form->Graph().PaintBuffer().Height(), 595);
+        QCOMPARE(Form->Graph().View().FWidthdiv2, 342);
+        QCOMPARE(Form->Graph().View().FHeightdiv2, 297);
+        QVERIFY(!Form->Graph().Options().FShowTask);
         QVERIFY(Form->Task().FX1X2Positive);
         QVERIFY(!Form->Task().FTaskInfinite);
 
@@ -425,10 +425,10 @@ private slots:
         const QSize window = Form->size() + graphArea - QSize(684, 595);
         Form->resize(window);
         QTRY_COMPARE(Child<QWidget>("PaintBox")->size(), graphArea);
-        QCOMPARE(Form->PaintBuffer().Width(), graphArea.width());
-        QCOMPARE(Form->PaintBuffer().Height(), graphArea.height());
-        QCOMPARE(Form->View().FWidthdiv2, w2);
-        QCOMPARE(Form->View().FHeightdiv2, h2);
+        QCOMPARE(Form->Graph().PaintBuffer().Width(), graphArea.width());
+        QCOMPARE(Form->Graph().PaintBuffer().Height(), graphArea.height());
+        QCOMPARE(Form->Graph().View().FWidthdiv2, w2);
+        QCOMPARE(Form->Graph().View().FHeightdiv2, h2);
     }
 
     void theoryViewAndBack() {
@@ -450,9 +450,9 @@ private slots:
         QVERIFY(Child<QWidget>("PaintBox")->isVisible());
         QVERIFY(!Child<QWidget>("TheoryPanel")->isVisible());
         QVERIFY(task->isChecked() && !theory->isChecked());
-        QCOMPARE(Form->PaintBuffer().Width(), 785);
-        QCOMPARE(Form->PaintBuffer().Height(), 645);
-        QCOMPARE(Form->View().FWidthdiv2, 392);
+        QCOMPARE(Form->Graph().PaintBuffer().Width(), 785);
+        QCOMPARE(Form->Graph().PaintBuffer().Height(), 645);
+        QCOMPARE(Form->Graph().View().FWidthdiv2, 392);
         QVERIFY(paints.Count >= 1);
 
         // Clicking the button that is already down runs its handler again.
@@ -483,14 +483,14 @@ private slots:
             Child<QSlider>("tbScale")->setValue(40);
         }
         QCOMPARE(paints.Count, 1);
-        const kv::TGraphOptions& o = Form->Options();
+        const kv::TGraphOptions& o = Form->Graph().Options();
         const bool optionsAsControls =
             o.FShowGrid == Child<QCheckBox>("cbDrawGrid")->isChecked() &&
             o.FShowDirectVector == Child<QCheckBox>("cbDrawDirectVector")->isChecked() &&
             o.FShowFunctionDomain == Child<QCheckBox>("cbDrawFunctionDomain")->isChecked() &&
             o.FShowDirectFunctionDomain ==
                 Child<QCheckBox>("cbDrawDirectFunctionDomain")->isChecked() &&
-            Form->View().FScalePosition == Child<QSlider>("tbScale")->value();
+            Form->Graph().View().FScalePosition == Child<QSlider>("tbScale")->value();
         QVERIFY(optionsAsControls);
         TSnapshot after = Snap(*Form);
         after.Picture = before.Picture;
@@ -540,7 +540,7 @@ private slots:
         QVERIFY(t.FTaskSolved);
         QCOMPARE(t.sx, x1);
         QCOMPARE(t.sy, x2);
-        QVERIFY(Form->Options().FShowTask);
+        QVERIFY(Form->Graph().Options().FShowTask);
         auto* box = Child<QComboBox>("TaskTypeComboBox");
         QVERIFY(box->isEnabled());
         QCOMPARE(box->currentText(), shownType);
@@ -674,7 +674,7 @@ private slots:
         QVERIFY2(PaneText(*Form).contains("Ответ: "), qPrintable(PaneText(*Form)));
         Form->repaint();
         Form->resize(Form->size() + QSize(20, 20));
-        QTRY_COMPARE(Form->PaintBuffer().Width(), 704);
+        QTRY_COMPARE(Form->Graph().PaintBuffer().Width(), 704);
         Child<QSlider>("tbScale")->setValue(10);
         QCOMPARE(Errors.size(), 1);
         Errors.clear();
@@ -692,11 +692,11 @@ private slots:
         QFETCH(bool, afterSolved);
         if (afterSolved)
             Enter(kWorkedExample);
-        const QImage before = Form->PaintBuffer().Image().copy();
+        const QImage before = Form->Graph().PaintBuffer().Image().copy();
         QImage shownAtError;
         kv::SetErrorBoxHandler([&](const QString& text) {
             Errors << text;
-            shownAtError = Form->PaintBuffer().Image().copy();
+            shownAtError = Form->Graph().PaintBuffer().Image().copy();
         });
         TModalDriver driver;
         if (afterSolved)
@@ -709,10 +709,10 @@ private slots:
         Errors.clear();
         QVERIFY(PaneText(*Form).startsWith("Система ограничений: "));
         QCOMPARE(Form->Task().FM, 2);
-        QVERIFY(Form->Options().FShowTask);
+        QVERIFY(Form->Graph().Options().FShowTask);
         QVERIFY(shownAtError != before);
-        Child<kv::TPaintBox>("PaintBox")->repaint();
-        QCOMPARE(shownAtError, Form->PaintBuffer().Image());
+        Child<kv::TGraphArea>("PaintBox")->repaint();
+        QCOMPARE(shownAtError, Form->Graph().PaintBuffer().Image());
     }
 
     // The report's numbers take the decimal separator of the user's locale:
@@ -741,7 +741,7 @@ private slots:
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QString("Отмена"));
 
         QString title, lookIn;
-        Form->SetSaveDialogStep([&](QFileDialog& d) {
+        Form->Graph().SetSaveDialogStep([&](QFileDialog& d) {
             title = d.windowTitle();
             if (auto* label = d.findChild<QLabel*>("lookInLabel"))
                 lookIn = label->text();
@@ -852,7 +852,7 @@ private slots:
         QStringList filters;
         QString suffix;
         bool noOverwriteQuestion = false, saveMode = false;
-        Form->SetSaveDialogStep([&](QFileDialog& d) {
+        Form->Graph().SetSaveDialogStep([&](QFileDialog& d) {
             ++shown;
             filters = d.nameFilters();
             suffix = d.defaultSuffix();
@@ -878,7 +878,7 @@ private slots:
         QVERIFY(!saved.isNull());
         QCOMPARE(saved.size(), QSize(684, 595));
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
-                 Form->PaintBuffer().Image().convertToFormat(QImage::Format_RGB32));
+                 Form->Graph().PaintBuffer().Image().convertToFormat(QImage::Format_RGB32));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList("graph.bmp"));
     }
 
@@ -890,7 +890,7 @@ private slots:
         QStringList offered;
         QList<QFileDialog*> dialogs;
         QString answer = first;
-        Form->SetSaveDialogStep([&](QFileDialog& d) {
+        Form->Graph().SetSaveDialogStep([&](QFileDialog& d) {
             dialogs << &d;
             offered << d.selectedFiles().value(0);
             return answer;
@@ -923,7 +923,7 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("an older file");
         }
-        Form->SetSaveDialogStep([&](QFileDialog&) { return name; });
+        Form->Graph().SetSaveDialogStep([&](QFileDialog&) { return name; });
         rlimit oldLimit{};
         if (how == "folder")
             QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
@@ -994,7 +994,7 @@ private slots:
         QTemporaryDir dir;
         QStringList filters;
         QString firstFilter;
-        Form->SetSaveDialogStep([&](QFileDialog& d) {
+        Form->Graph().SetSaveDialogStep([&](QFileDialog& d) {
             filters = d.nameFilters();
             firstFilter = d.selectedNameFilter();
             d.selectNameFilter(filter);
@@ -1029,11 +1029,11 @@ private slots:
         QVERIFY(Child<QMenu>("miTask")->actions().contains(Action("acSavePicture")));
         QTemporaryDir dir;
         QString answer = dir.filePath("graph.png");
-        Form->SetSaveDialogStep([&](QFileDialog&) { return answer; });
+        Form->Graph().SetSaveDialogStep([&](QFileDialog&) { return answer; });
         Action("acSavePicture")->trigger();
         QImage png(answer, "PNG");
         QCOMPARE(png.convertToFormat(QImage::Format_RGB32),
-                 Form->PaintBuffer().Image().convertToFormat(QImage::Format_RGB32));
+                 Form->Graph().PaintBuffer().Image().convertToFormat(QImage::Format_RGB32));
         answer = dir.filePath("graph.svg");
         Action("acSavePicture")->trigger();
         QSvgRenderer svg(answer);
@@ -1048,7 +1048,7 @@ private slots:
         Enter(kWorkedExample);
         QStringList offered;
         QString answer;
-        Form->SetSaveDialogStep([&](QFileDialog& d) {
+        Form->Graph().SetSaveDialogStep([&](QFileDialog& d) {
             offered << QFileInfo(d.selectedFiles().value(0)).fileName();
             return answer;
         });
@@ -1091,7 +1091,7 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("an older file");
         }
-        Form->SetSaveDialogStep([&](QFileDialog&) { return dir.filePath(typed); });
+        Form->Graph().SetSaveDialogStep([&](QFileDialog&) { return dir.filePath(typed); });
         for (bool replace : {false, true}) {
             TModalDriver driver;
             QString question;
@@ -1123,7 +1123,7 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("an older file");
         }
-        Form->SetSaveDialogStep([&](QFileDialog&) { return path; });
+        Form->Graph().SetSaveDialogStep([&](QFileDialog&) { return path; });
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit oldLimit{};
         getrlimit(RLIMIT_FSIZE, &oldLimit);
@@ -1148,7 +1148,7 @@ private slots:
     // (the buffer) and as SVG; in the report pane it copies the text only.
     void copyPictureImageAndSvg() {
         Enter(kWorkedExample);
-        auto* box = Child<kv::TPaintBox>("PaintBox");
+        auto* box = Child<kv::TGraphArea>("PaintBox");
         QCOMPARE(box->contextMenuPolicy(), Qt::ActionsContextMenu);
         QVERIFY(box->actions().contains(Action("acCopyPicture")));
         QVERIFY(box->actions().contains(Action("acSavePicture")));
@@ -1170,7 +1170,7 @@ private slots:
         const QMimeData* data = clipboard->mimeData();
         QVERIFY(data && data->hasImage());
         QCOMPARE(qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32),
-                 Form->PaintBuffer().Image().convertToFormat(QImage::Format_RGB32));
+                 Form->Graph().PaintBuffer().Image().convertToFormat(QImage::Format_RGB32));
         QSvgRenderer svg(data->data("image/svg+xml"));
         QVERIFY(svg.isValid());
         QCOMPARE(svg.defaultSize(), QSize(684, 595));
@@ -1183,7 +1183,7 @@ private slots:
         QTemporaryDir dir;
         const QString name = dir.filePath("page.pdf");
         int shown = 0;
-        Form->SetPrintDialogStep([&](QPrintPreviewDialog& d) {
+        Form->Graph().SetPrintDialogStep([&](QPrintPreviewDialog& d) {
             ++shown;
             d.printer()->setOutputFormat(QPrinter::PdfFormat);
             d.printer()->setOutputFileName(name);
@@ -1303,7 +1303,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
         // Another window takes the focus while the dialog is up, as a window
         // manager may do, and is gone when it closes.
-        Form->SetTaskDialogStep([](QFileDialog& d) -> QString {
+        Form->Documents().SetTaskDialogStep([](QFileDialog& d) -> QString {
             QWidget other;
             other.show();
             other.activateWindow();

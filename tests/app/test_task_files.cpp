@@ -161,11 +161,11 @@ class TestTaskFiles : public QObject {
     // Open and Save the problem through the menu, the file dialog answering
     // with the given name.
     void OpenByMenu(const QString& fileName) {
-        Form->SetTaskDialogStep([fileName](QFileDialog&) { return fileName; });
+        Form->Documents().SetTaskDialogStep([fileName](QFileDialog&) { return fileName; });
         Action("acOpenTask")->trigger();
     }
     void SaveByMenu(const QString& fileName) {
-        Form->SetTaskDialogStep([fileName](QFileDialog&) { return fileName; });
+        Form->Documents().SetTaskDialogStep([fileName](QFileDialog&) { return fileName; });
         Action("acSaveTaskAs")->trigger();
     }
     void Enter(const TProblemText& p) {
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(ProblemBits(t), ProblemBits(expected));
         QVERIFY(PaneText(*Form).startsWith("Система ограничений: "));
         QVERIFY(t.FAnswer.Kind != kv::TAnswerKind::None);
-        QVERIFY(Form->Options().FShowTask);
+        QVERIFY(Form->Graph().Options().FShowTask);
         auto* box = Child<QComboBox>("TaskTypeComboBox");
         QVERIFY(box->isEnabled());
         QCOMPARE(box->currentIndex(), expected.FTaskType);
@@ -333,7 +333,7 @@ private slots:
     // cannot be read is reported once and the window stays as it started.
     void badFileAtStartLeavesStartState() {
         const TSnapshot start = Snap(*Form);
-        QVERIFY(!Form->OpenProblemFile(Dir->filePath("no such file.lp")));
+        QVERIFY(!Form->Documents().OpenProblemFile(Dir->filePath("no such file.lp")));
         QCOMPARE(Errors.size(), 1);
         Errors.clear();
         QVERIFY(Snap(*Form) == start);
@@ -390,7 +390,7 @@ private slots:
 
         const QString path = Dir->filePath("saved.lp");
         QString offered;
-        Form->SetTaskDialogStep([&](QFileDialog& d) {
+        Form->Documents().SetTaskDialogStep([&](QFileDialog& d) {
             offered = d.selectedFiles().value(0);
             return path;
         });
@@ -736,7 +736,7 @@ private slots:
         QCOMPARE(Form->Task().FM, rows);
         QCOMPARE(int(Form->Task().FAnswer.Kind), answer);
         QVERIFY(Form->isWindowModified());
-        QCOMPARE(Form->Document().Source(), kv::TTaskDocument::TSource::Typed);
+        QCOMPARE(Form->Documents().Document().Source(), kv::TTaskDocument::TSource::Typed);
         QVERIFY(Action("acSaveTask")->isEnabled());
     }
 
@@ -760,7 +760,7 @@ private slots:
 
         PickExample("glass-works.lp");
         QString offered;
-        Form->SetTaskDialogStep([&](QFileDialog& d) {
+        Form->Documents().SetTaskDialogStep([&](QFileDialog& d) {
             offered = QFileInfo(d.selectedFiles().value(0)).fileName();
             return QString();
         });
@@ -787,7 +787,7 @@ private slots:
 
         // Opening one again brings it to the top, once.
         RecentItems()[4]->trigger();
-        QCOMPARE(Form->Document().FileName(), files[4]);
+        QCOMPARE(Form->Documents().Document().FileName(), files[4]);
         QCOMPARE(kv::TRecentFiles().Files().value(0), files[4]);
         QCOMPARE(kv::TRecentFiles().Files().size(), 8);
         QCOMPARE(kv::TRecentFiles().Files().count(files[4]), 1);
@@ -838,9 +838,9 @@ private slots:
             return;
         QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(Form.get(), &drop);
-        QTRY_COMPARE(Form->Document().FileName(), path);
+        QTRY_COMPARE(Form->Documents().Document().FileName(), path);
         QCOMPARE(Form->Task().FM, 2);
-        QVERIFY(Form->Options().FShowTask);
+        QVERIFY(Form->Graph().Options().FShowTask);
     }
 
     // The title follows the document: the file's name, "[*]" while the
@@ -920,12 +920,12 @@ private slots:
             QCOMPARE(driver.Seen().size(), std::size_t(goOn ? 2 : 1));
         } else if (goOn) {
             QVERIFY(!Form->isWindowModified());
-            QVERIFY(Form->Document().FileName() != mine);
+            QVERIFY(Form->Documents().Document().FileName() != mine);
         }
         if (!goOn) {
             QVERIFY(Snap(*Form) == changed);
             QVERIFY(Form->isWindowModified());
-            QCOMPARE(Form->Document().FileName(), mine);
+            QCOMPARE(Form->Documents().Document().FileName(), mine);
         }
         // Only Save writes, and it writes the changed problem.
         kv::TTask onDisk;
@@ -940,7 +940,7 @@ private slots:
         Enter(kWorkedExample);
         const QString path = Dir->filePath("typed.lp");
         QStringList steps;
-        Form->SetTaskDialogStep([&](QFileDialog& d) {
+        Form->Documents().SetTaskDialogStep([&](QFileDialog& d) {
             const bool save = d.acceptMode() == QFileDialog::AcceptSave;
             steps << (save ? "save" : "open");
             return steps.size() == 1 ? QString() : save ? path : QString();
@@ -958,7 +958,7 @@ private slots:
         QVERIFY(driver.Done());
         QCOMPARE(steps, QStringList({"save", "save", "open"}));
         QVERIFY(QFile::exists(path));
-        QCOMPARE(Form->Document().FileName(), path);
+        QCOMPARE(Form->Documents().Document().FileName(), path);
         QVERIFY(!Form->isWindowModified());
     }
 
@@ -971,7 +971,7 @@ private slots:
         QVERIFY(Form->isWindowModified());
         int dialogs = 0;
         const QString other = Dir->filePath("other.lp");
-        Form->SetTaskDialogStep([&](QFileDialog&) {
+        Form->Documents().SetTaskDialogStep([&](QFileDialog&) {
             ++dialogs;
             return other;
         });
@@ -988,7 +988,7 @@ private slots:
         QTest::keySequence(Form.get(), Action("acSaveTaskAs")->shortcut());
         QCOMPARE(dialogs, 1);
         QVERIFY(QFile::exists(other));
-        QCOMPARE(Form->Document().FileName(), other);
+        QCOMPARE(Form->Documents().Document().FileName(), other);
         QCOMPARE(Form->windowTitle(), QString("other.lp[*] — Кварталис"));
     }
 
@@ -1043,7 +1043,7 @@ private slots:
                                          .arg(kv::VariantMinRows(kind))
                                          .arg(kv::VariantMaxRows(kind))));
         Errors.clear();
-        QCOMPARE(Form->Document().Source(), kv::TTaskDocument::TSource::None);
+        QCOMPARE(Form->Documents().Document().Source(), kv::TTaskDocument::TSource::None);
     }
 
     // A settings file larger than settings grow is not read (the program
@@ -1086,7 +1086,7 @@ private slots:
     void fileDialogs() {
         QStringList filters;
         QString suffix;
-        Form->SetTaskDialogStep([&](QFileDialog& d) {
+        Form->Documents().SetTaskDialogStep([&](QFileDialog& d) {
             filters = d.nameFilters();
             suffix = d.defaultSuffix();
             return QString();

@@ -1,7 +1,5 @@
-// The main window's problem as a document: Open, Save and Edit the problem,
-// the examples, the recent files, a file dropped on the window, the window
-// title and the question before a changed problem is replaced or closed.
-#include <QCloseEvent>
+#include "DocumentCommands.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,9 +12,8 @@
 
 #include "KvApplication.h"
 #include "MainFormUnit.h"
-#include "NewTaskFormUnit.h"
 #include "RandomTaskFormUnit.h"
-#include "TaskSizeFormUnit.h"
+#include "TaskEntry.h"
 #include "ui_MainForm.h"
 
 namespace kv {
@@ -47,9 +44,26 @@ void AddMnemonics(QMenu& menu) {
     }
 }
 
-// The problem file a drag brings: the first of its files, when it is a local
-// file named *.lp.
-QString DroppedProblemFile(const QMimeData* data) {
+} // namespace
+
+TDocumentCommands::TDocumentCommands(TMainForm& window, Ui::MainForm& form)
+    : QObject(&window), FWindow(window), FForm(form), FTaskDialogStep([](QFileDialog& dialog) {
+          if (dialog.exec() != QDialog::Accepted)
+              return QString();
+          const QStringList files = dialog.selectedFiles();
+          return files.isEmpty() ? QString() : files.first();
+      }) {
+    AddExamplesMenu();
+    UpdateRecentMenu();
+}
+
+int TDocumentCommands::RunModal(QDialog& dialog) {
+    const int result = dialog.exec();
+    RefocusWindow(&FWindow);
+    return result;
+}
+
+QString TDocumentCommands::DroppedProblemFile(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().isEmpty())
         return {};
     const QUrl url = data->urls().first();
@@ -59,53 +73,37 @@ QString DroppedProblemFile(const QMimeData* data) {
     return path.endsWith(QStringLiteral(".lp"), Qt::CaseInsensitive) ? path : QString();
 }
 
-} // namespace
-
-void TMainForm::TakeProblem(const TTask& problem) {
-    // New task's step 5: the whole problem at once, the box showing its type.
-    FTask.FM = problem.FM;
-    FForm->TaskTypeComboBox->setEnabled(true);
-    FTask.FTaskType = problem.FTaskType;
-    FForm->TaskTypeComboBox->setCurrentIndex(FTask.FTaskType);
-    FTask.S = problem.S;
-    FTask.A = problem.A;
-    FTask.B = problem.B;
-    FTask.C = problem.C;
-    UpdateDocumentState();
-    SolveAndRepaint();
-}
-
-void TMainForm::UpdateDocumentState() {
-    setWindowFilePath(FDocument.FileName());
+void TDocumentCommands::UpdateDocumentState() {
+    FWindow.setWindowFilePath(FDocument.FileName());
     // A title of its own, so that the program's name follows the file's
     // (the application sets no display name for Qt to append).
-    setWindowTitle(FDocument.Title());
-    setWindowModified(FDocument.IsModified(FTask));
+    FWindow.setWindowTitle(FDocument.Title());
+    FWindow.setWindowModified(FDocument.IsModified(FWindow.Task()));
     const bool onHand = FDocument.Source() != TTaskDocument::TSource::None;
-    FForm->acSaveTask->setEnabled(onHand);
-    FForm->acSaveTaskAs->setEnabled(onHand);
-    FForm->acEditTask->setEnabled(onHand);
+    FForm.acSaveTask->setEnabled(onHand);
+    FForm.acSaveTaskAs->setEnabled(onHand);
+    FForm.acEditTask->setEnabled(onHand);
 }
 
-void TMainForm::AddExamplesMenu() {
+void TDocumentCommands::AddExamplesMenu() {
     const std::vector<TExample>& examples = Examples();
     for (int i = 0; i < static_cast<int>(examples.size()); ++i) {
-        QAction* action = FForm->miExamples->addAction(examples[i].Title);
+        QAction* action = FForm.miExamples->addAction(examples[i].Title);
         action->setObjectName(QStringLiteral("miExample_") +
                               QFileInfo(examples[i].File).baseName());
         connect(action, &QAction::triggered, this,
                 [this, i] { RunHandler([this, i] { miExampleClick(i); }); });
     }
-    FForm->miExamples->addSeparator();
-    QAction* random = FForm->miExamples->addAction(QStringLiteral("Случайная задача…"));
+    FForm.miExamples->addSeparator();
+    QAction* random = FForm.miExamples->addAction(QStringLiteral("Случайная задача…"));
     random->setObjectName(QStringLiteral("miRandomTask"));
     connect(random, &QAction::triggered, this,
             [this] { RunHandler([this] { miRandomTaskClick(); }); });
-    AddMnemonics(*FForm->miExamples);
+    AddMnemonics(*FForm.miExamples);
 }
 
-void TMainForm::UpdateRecentMenu() {
-    QMenu* menu = FForm->miRecentTasks;
+void TDocumentCommands::UpdateRecentMenu() {
+    QMenu* menu = FForm.miRecentTasks;
     // The old items go later: this may run from one of their own signals.
     for (QAction* old : menu->actions()) {
         menu->removeAction(old);
@@ -131,11 +129,11 @@ void TMainForm::UpdateRecentMenu() {
     menu->menuAction()->setEnabled(!files.isEmpty());
 }
 
-bool TMainForm::AskToSave() {
-    if (!FDocument.IsModified(FTask))
+bool TDocumentCommands::AskToSave() {
+    if (!FDocument.IsModified(FWindow.Task()))
         return true;
     QMessageBox box(QMessageBox::Question, ProgramTitle, QStringLiteral("Сохранить изменения?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &FWindow);
     switch (FDocument.Source()) {
     case TTaskDocument::TSource::File:
         box.setInformativeText(QStringLiteral("Задача отличается от сохранённой в файле «%1».")
@@ -159,7 +157,7 @@ bool TMainForm::AskToSave() {
     return box.clickedButton() == box.button(QMessageBox::Discard);
 }
 
-bool TMainForm::SaveDocument() {
+bool TDocumentCommands::SaveDocument() {
     if (FDocument.Source() != TTaskDocument::TSource::File)
         return SaveDocumentAs();
     try {
@@ -171,7 +169,7 @@ bool TMainForm::SaveDocument() {
     return true;
 }
 
-bool TMainForm::SaveDocumentAs() {
+bool TDocumentCommands::SaveDocumentAs() {
     const QString fileName = RunTaskDialog(true);
     if (fileName.isEmpty())
         return false;
@@ -184,16 +182,16 @@ bool TMainForm::SaveDocumentAs() {
     return true;
 }
 
-void TMainForm::SaveDocumentTo(const QString& fileName) {
-    WriteProblemFile(fileName, FTask);
-    FDocument.SetFile(fileName, FTask, FDocument.Text());
+void TDocumentCommands::SaveDocumentTo(const QString& fileName) {
+    WriteProblemFile(fileName, FWindow.Task());
+    FDocument.SetFile(fileName, FWindow.Task(), FDocument.Text());
     FRecentFiles.Add(fileName);
     UpdateRecentMenu();
     UpdateDocumentState();
 }
 
-QString TMainForm::RunTaskDialog(bool save) {
-    QFileDialog dialog(this);
+QString TDocumentCommands::RunTaskDialog(bool save) {
+    QFileDialog dialog(&FWindow);
     dialog.setNameFilters({QStringLiteral("Задачи LP (*.lp)"), QStringLiteral("Все файлы (*)")});
     // The folder of the problem on hand, else of the last problem file.
     QString folder = QDir::homePath();
@@ -211,10 +209,12 @@ QString TMainForm::RunTaskDialog(bool save) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    return RunFileDialog(FTaskDialogStep, dialog);
+    const QString fileName = FTaskDialogStep(dialog);
+    RefocusWindow(&FWindow);
+    return fileName;
 }
 
-bool TMainForm::OpenProblemFile(const QString& fileName) {
+bool TDocumentCommands::OpenProblemFile(const QString& fileName) {
     TTask problem;
     QString error;
     if (!ReadProblemFile(fileName, problem, error)) {
@@ -224,11 +224,11 @@ bool TMainForm::OpenProblemFile(const QString& fileName) {
     FDocument.SetFile(fileName, problem, TaskTextOf(problem));
     FRecentFiles.Add(fileName);
     UpdateRecentMenu();
-    TakeProblem(problem);
+    FWindow.TakeProblem(problem);
     return true;
 }
 
-void TMainForm::acOpenTaskExecute() {
+void TDocumentCommands::acOpenTaskExecute() {
     if (!AskToSave())
         return;
     const QString fileName = RunTaskDialog(false);
@@ -236,50 +236,54 @@ void TMainForm::acOpenTaskExecute() {
         OpenProblemFile(fileName);
 }
 
-void TMainForm::acSaveTaskExecute() {
+void TDocumentCommands::acSaveTaskExecute() {
     if (FDocument.Source() != TTaskDocument::TSource::None)
         SaveDocument();
 }
 
-void TMainForm::acSaveTaskAsExecute() {
+void TDocumentCommands::acSaveTaskAsExecute() {
     if (FDocument.Source() != TTaskDocument::TSource::None)
         SaveDocumentAs();
 }
 
-void TMainForm::acEditTaskExecute() {
+void TDocumentCommands::acEditTaskExecute() {
     if (FDocument.Source() == TTaskDocument::TSource::None)
         return;
-    // The two dialogs of New task, filled with the problem on hand as last
-    // typed; nothing changes before the entry dialog says OK.
-    auto sizeForm = std::make_unique<TTaskSizeForm>(this);
-    sizeForm->SetEditing();
-    sizeForm->SetShownM(FTask.FM);
-    if (RunModal(*sizeForm) != QDialog::Accepted)
+    // The dialogs of New task, filled with the problem on hand as last typed;
+    // nothing changes before the entry dialog says OK.
+    const TTaskOnHand onHand{FWindow.Task(), FDocument.Text()};
+    const std::optional<TEnteredTask> entered = RunTaskEntry(&FWindow, &onHand);
+    if (!entered)
         return;
-    auto newTaskForm = std::make_unique<TNewTaskForm>(this);
-    newTaskForm->SetEditing();
-    newTaskForm->SetN(2);
-    newTaskForm->SetM(sizeForm->M());
-    newTaskForm->SetTask(FDocument.Text(), FTask.S, FTask.FTaskType);
-    if (RunModal(*newTaskForm) != QDialog::Accepted)
-        return;
-    const TTask problem = TaskFromEntry(*newTaskForm, sizeForm->M());
-    FDocument.SetEdited(newTaskForm->TaskText());
-    TakeProblem(problem);
+    FDocument.SetEdited(entered->Text);
+    FWindow.TakeProblem(entered->Task);
 }
 
-void TMainForm::miRandomTaskClick() {
+void TDocumentCommands::acNewTaskExecute() {
+    // A changed problem on hand is offered for saving first.
     if (!AskToSave())
         return;
-    auto form = std::make_unique<TRandomTaskForm>(this);
+    // Nothing in the window changes before the entry dialog said OK: the
+    // window may repaint while a dialog is open.
+    const std::optional<TEnteredTask> entered = RunTaskEntry(&FWindow);
+    if (!entered)
+        return;
+    FDocument.SetTyped(entered->Text);
+    FWindow.TakeProblem(entered->Task);
+}
+
+void TDocumentCommands::miRandomTaskClick() {
+    if (!AskToSave())
+        return;
+    auto form = std::make_unique<TRandomTaskForm>(&FWindow);
     if (RunModal(*form) != QDialog::Accepted)
         return;
     const TVariant variant = MakeVariant(form->Spec(), QRandomGenerator::global()->generate64());
     FDocument.SetTyped(TaskTextOf(variant.Task));
-    TakeProblem(variant.Task);
+    FWindow.TakeProblem(variant.Task);
 }
 
-void TMainForm::miExampleClick(int index) {
+void TDocumentCommands::miExampleClick(int index) {
     const std::vector<TExample>& examples = Examples();
     if (index < 0 || index >= static_cast<int>(examples.size()) || !AskToSave())
         return;
@@ -290,10 +294,10 @@ void TMainForm::miExampleClick(int index) {
         return;
     }
     FDocument.SetExample(examples[static_cast<std::size_t>(index)], problem);
-    TakeProblem(problem);
+    FWindow.TakeProblem(problem);
 }
 
-void TMainForm::miRecentTaskClick(const QString& fileName) {
+void TDocumentCommands::miRecentTaskClick(const QString& fileName) {
     if (!QFileInfo::exists(fileName)) {
         FRecentFiles.Remove(fileName);
         UpdateRecentMenu();
@@ -305,25 +309,7 @@ void TMainForm::miRecentTaskClick(const QString& fileName) {
         OpenProblemFile(fileName);
 }
 
-void TMainForm::closeEvent(QCloseEvent* event) {
-    bool close = false;
-    RunHandler([&] { close = AskToSave(); });
-    if (close)
-        event->accept();
-    else
-        event->ignore();
-}
-
-void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedProblemFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void TMainForm::dropEvent(QDropEvent* event) {
-    const QString fileName = DroppedProblemFile(event->mimeData());
-    if (fileName.isEmpty())
-        return;
-    event->acceptProposedAction();
+void TDocumentCommands::OpenDropped(const QString& fileName) {
     // Opened once the drop is over: the question and the messages are modal,
     // and the program that dragged the file waits until the drop returns.
     QMetaObject::invokeMethod(
