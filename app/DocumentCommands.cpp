@@ -47,20 +47,9 @@ void AddMnemonics(QMenu& menu) {
 } // namespace
 
 TDocumentCommands::TDocumentCommands(TMainForm& window, Ui::MainForm& form)
-    : QObject(&window), FWindow(window), FForm(form), FTaskDialogStep([](QFileDialog& dialog) {
-          if (dialog.exec() != QDialog::Accepted)
-              return QString();
-          const QStringList files = dialog.selectedFiles();
-          return files.isEmpty() ? QString() : files.first();
-      }) {
+    : QObject(&window), FWindow(window), FForm(form), FTaskDialogStep(ExecFileDialog) {
     AddExamplesMenu();
     UpdateRecentMenu();
-}
-
-int TDocumentCommands::RunModal(QDialog& dialog) {
-    const int result = dialog.exec();
-    RefocusWindow(&FWindow);
-    return result;
 }
 
 QString TDocumentCommands::DroppedProblemFile(const QMimeData* data) {
@@ -151,7 +140,7 @@ bool TDocumentCommands::AskToSave() {
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
-    RunModal(box);
+    RunModal(box, &FWindow);
     if (box.clickedButton() == box.button(QMessageBox::Save))
         return SaveDocument();
     return box.clickedButton() == box.button(QMessageBox::Discard);
@@ -276,7 +265,7 @@ void TDocumentCommands::miRandomTaskClick() {
     if (!AskToSave())
         return;
     auto form = std::make_unique<TRandomTaskForm>(&FWindow);
-    if (RunModal(*form) != QDialog::Accepted)
+    if (RunModal(*form, &FWindow) != QDialog::Accepted)
         return;
     const TVariant variant = MakeVariant(form->Spec(), QRandomGenerator::global()->generate64());
     FDocument.SetTyped(TaskTextOf(variant.Task));

@@ -12,7 +12,6 @@
 
 #include "TaskDocument.h"
 
-class QDialog;
 class QFileDialog;
 class QMimeData;
 
@@ -80,7 +79,6 @@ private:
     void SaveDocumentTo(const QString& fileName);
     // Shows a problem file dialog; the chosen name, or empty for cancel.
     QString RunTaskDialog(bool save);
-    int RunModal(QDialog& dialog);
 
     TMainForm& FWindow;
     Ui::MainForm& FForm;

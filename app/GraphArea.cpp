@@ -27,13 +27,6 @@ namespace kv {
 
 namespace {
 
-QString DefaultSaveDialogStep(QFileDialog& dialog) {
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    const QStringList files = dialog.selectedFiles();
-    return files.isEmpty() ? QString() : files.first();
-}
-
 void DefaultPrintDialogStep(QPrintPreviewDialog& dialog) {
     dialog.exec();
 }
@@ -57,8 +50,7 @@ QFont PrintedFont(QFont font) {
 } // namespace
 
 TGraphArea::TGraphArea(QWidget* parent)
-    : QWidget(parent), FSaveDialogStep(DefaultSaveDialogStep),
-      FPrintDialogStep(DefaultPrintDialogStep) {
+    : QWidget(parent), FSaveDialogStep(ExecFileDialog), FPrintDialogStep(DefaultPrintDialogStep) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
     FSweep = std::make_unique<TSweepAnimation>(
@@ -270,8 +262,7 @@ bool TGraphArea::ConfirmOverwrite(const QString& fileName) {
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Заменить"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Отмена"));
     box.setDefaultButton(QMessageBox::No);
-    box.exec();
-    RefocusWindow(window());
+    RunModal(box, window());
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 

@@ -1,5 +1,6 @@
 #include "KvApplication.h"
 
+#include <QFileDialog>
 #include <QLibraryInfo>
 
 #include "NumberText.h"
@@ -32,6 +33,13 @@ bool TKvApplication::notify(QObject* receiver, QEvent* event) {
 
 void ShowException(const std::exception& error) {
     ShowErrorMessage(QString::fromUtf8(error.what()));
+}
+
+QString ExecFileDialog(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
 }
 
 } // namespace kv

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QTranslator>
 
+class QFileDialog;
+
 #include "ErrorBox.h"
 
 namespace kv {
@@ -41,6 +43,10 @@ private:
 // Shows an error that no handler turned into a message of its own
 // (ShowErrorMessage).
 void ShowException(const std::exception& error);
+
+// Shows a file dialog modal: the chosen file's name, or an empty string for
+// cancel. The dialog step of the window's file commands, which tests replace.
+QString ExecFileDialog(QFileDialog& dialog);
 
 // Runs a handler and hands any error that leaves it to ShowException. Window
 // code wraps the slots it connects with this: Qt's signal dispatch is not

@@ -327,7 +327,7 @@ void TMainForm::UpdateAnswerActions() {
 
 void TMainForm::acVertexTableExecute() {
     auto form = std::make_unique<TVertexTableForm>(FTask, this);
-    RunModal(*form);
+    RunModal(*form, this);
 }
 
 void TMainForm::acLevelSweepExecute() {
@@ -340,12 +340,6 @@ void TMainForm::acPrintExecute() {
     FForm->PaintBox->Print(*FForm->TaskRichEdit->document());
 }
 
-int TMainForm::RunModal(QDialog& dialog) {
-    const int result = dialog.exec();
-    RefocusWindow(this);
-    return result;
-}
-
 void TMainForm::BuyPanelClick() {
     OpenLink(QString::fromUtf8(settings::BuyUrl));
 }
@@ -356,7 +350,7 @@ void TMainForm::miExitClick() {
 
 void TMainForm::miAboutClick() {
     auto form = std::make_unique<TAboutForm>(this);
-    RunModal(*form);
+    RunModal(*form, this);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -14,7 +14,6 @@
 #include "RichEditSink.h"
 #include "Task.h"
 
-class QDialog;
 class QRect;
 
 namespace Ui {
@@ -89,8 +88,6 @@ private:
     // The vertex table and the sweep follow the last solve's answer.
     void UpdateAnswerActions();
     void SetDesignFonts();
-    // Runs a modal dialog of the window, then gives the window the focus back.
-    int RunModal(QDialog& dialog);
 
     std::unique_ptr<Ui::MainForm> FForm;
     QList<QIcon> FImageList;

@@ -10,12 +10,6 @@ namespace kv {
 
 namespace {
 
-int RunModal(QDialog& dialog, QWidget* parent) {
-    const int result = dialog.exec();
-    RefocusWindow(parent);
-    return result;
-}
-
 // The problem the entry dialog closed with OK holds, for m constraints: task
 // type, each row's sign, and the dialog's arrays as they are (surplus columns
 // included).

@@ -1,6 +1,7 @@
 #include "ErrorBox.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -63,6 +64,12 @@ void RefocusWindow(QWidget* window) {
         return;
     window->raise();
     window->activateWindow();
+}
+
+int RunModal(QDialog& dialog, QWidget* window) {
+    const int result = dialog.exec();
+    RefocusWindow(window);
+    return result;
 }
 
 } // namespace kv

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 namespace kv {
@@ -28,5 +29,8 @@ TErrorBoxHandler SetErrorBoxHandler(TErrorBoxHandler handler);
 // Gives the window the focus back after a modal dialog of its closed: a
 // window manager may leave the focus on no window at all.
 void RefocusWindow(QWidget* window);
+// Runs a modal dialog of the window, then gives the window the focus back;
+// the dialog's result.
+int RunModal(QDialog& dialog, QWidget* window);
 
 } // namespace kv

@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -696,6 +698,29 @@ private slots:
     // the example's file name.
     // Примеры › Случайная задача…: the kind and count picked in its dialog
     // give a problem of that kind and size, taken as a typed one (unsaved).
+    // The dialog lists every kind by its title, the mixed one last, each
+    // item carrying its kind.
+    void randomTaskDialogListsTheKinds() {
+        kv::TRandomTaskForm form;
+        auto* box = form.findChild<QComboBox*>("cbKind");
+        QVERIFY(box);
+        using K = kv::TVariantKind;
+        const std::vector<std::pair<K, QString>> expected = {
+            {K::Unique, "Единственный оптимум в вершине"},
+            {K::Segment, "Оптимум на всём отрезке"},
+            {K::Ray, "Оптимум на луче"},
+            {K::Unbounded, "Целевая функция не ограничена"},
+            {K::Infeasible, "Несовместные ограничения"},
+            {K::Point, "Область допустимых решений из одной точки"},
+            {K::Mixed, "Любой из этих видов"},
+        };
+        QCOMPARE(box->count(), int(expected.size()));
+        for (int i = 0; i < box->count(); ++i) {
+            QCOMPARE(box->itemText(i), expected[std::size_t(i)].second);
+            QCOMPARE(box->itemData(i).toInt(), int(expected[std::size_t(i)].first));
+        }
+    }
+
     void randomTask_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("rows");
