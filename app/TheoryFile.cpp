@@ -159,17 +159,38 @@ QString AddBackslash(const QString& path) {
     return result;
 }
 
-QByteArray TheoryArchive() {
-    QFile resource(QStringLiteral(":/THEORY"));
+QString TheoryLanguage(const QString& language) {
+    const QString code = language.trimmed().toLower();
+    return code == QLatin1String("ru") || code.startsWith(QLatin1String("ru_")) ||
+                   code.startsWith(QLatin1String("ru-"))
+               ? QStringLiteral("ru")
+               : QStringLiteral("en");
+}
+
+QString TheoryFileName(const QString& language) {
+    return TheoryLanguage(language) == QLatin1String("ru") ? QStringLiteral("theory.mht")
+                                                           : QStringLiteral("theory_en.mht");
+}
+
+QString TheoryResourceName(const QString& language) {
+    return TheoryLanguage(language) == QLatin1String("ru") ? QStringLiteral(":/THEORY")
+                                                           : QStringLiteral(":/THEORY_EN");
+}
+
+QByteArray TheoryArchive(const QString& language) {
+    const QString name = TheoryResourceName(language);
+    QFile resource(name);
     if (!resource.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            "The theory article (resource THEORY) is missing from the program.");
+        throw std::runtime_error(QStringLiteral("The theory article (resource %1) is missing "
+                                                "from the program.")
+                                     .arg(name.mid(2))
+                                     .toStdString());
     return resource.readAll();
 }
 
-QString WriteTheoryFile(const QString& folder) {
-    const QString target = folder + QStringLiteral("theory.mht");
-    const QByteArray bytes = TheoryArchive();
+QString WriteTheoryFile(const QString& folder, const QString& language) {
+    const QString target = folder + TheoryFileName(language);
+    const QByteArray bytes = TheoryArchive(language);
     // A new file of our own in the same folder, renamed over the target: a link
     // planted at the target name is replaced, never followed, and a reader of
     // the target never sees a half-written file.
@@ -186,11 +207,11 @@ QString WriteTheoryFile(const QString& folder) {
     return target;
 }
 
-TTheoryPage WriteTheoryPage(const QString& systemTemp) {
-    TTheoryPage page{QString(), TheoryArchive()};
+TTheoryPage WriteTheoryPage(const QString& systemTemp, const QString& language) {
+    TTheoryPage page{QString(), TheoryArchive(language)};
     QString firstError;
     try {
-        page.Path = WriteTheoryFile(AddBackslash(GetTempDir(systemTemp)));
+        page.Path = WriteTheoryFile(AddBackslash(GetTempDir(systemTemp)), language);
         return page;
     } catch (const std::exception& e) {
         firstError = QString::fromUtf8(e.what());
@@ -221,7 +242,7 @@ TTheoryPage WriteTheoryPage(const QString& systemTemp) {
                                          .arg(firstError)
                                          .toStdString());
     }
-    page.Path = WriteTheoryFile(AddBackslash(made.PrivateFolder));
+    page.Path = WriteTheoryFile(AddBackslash(made.PrivateFolder), language);
     return page;
 }
 

@@ -1,7 +1,8 @@
 // The theory file: where it goes and how it is written. The article embedded
-// as ":/THEORY" is written to a folder of the user's (the environment's choice,
-// else one nobody else can write) for whoever else wants to read it; the theory
-// view shows the bytes the program holds, never what it finds at that name.
+// in each of its languages (":/THEORY" Russian, ":/THEORY_EN" English) is
+// written to a folder of the user's (the environment's choice, else one nobody
+// else can write) for whoever else wants to read it; the theory view shows the
+// bytes the program holds, never what it finds at that name.
 // What the program made there is removed when it ends.
 #pragma once
 
@@ -30,26 +31,40 @@ QString OwnTempDir(const QString& base);
 // in the platform's separator; empty for an empty or blank path.
 QString AddBackslash(const QString& path);
 
-// The embedded archive. Throws std::runtime_error when it is missing.
-QByteArray TheoryArchive();
+// The languages the article is written in: "ru" (the default) and "en".
+// TheoryLanguage gives the one shown for a language code or locale name
+// ("ru", "ru_RU", "en-GB"...): Russian for Russian, English for any other.
+QString TheoryLanguage(const QString& language);
+// The file name of the article in that language: "theory.mht" (Russian),
+// "theory_en.mht".
+QString TheoryFileName(const QString& language = QStringLiteral("ru"));
 
-// Writes the embedded archive to folder + "theory.mht" (replacing it through a
-// new file and a rename) and returns that path; the file is removed by
-// RemoveTheoryFiles. Throws std::runtime_error with a readable message when the
-// folder or the name cannot be used (another user's file, a folder, a FIFO).
-QString WriteTheoryFile(const QString& folder);
+// The resource that holds the article in that language: ":/THEORY" (Russian),
+// ":/THEORY_EN".
+QString TheoryResourceName(const QString& language = QStringLiteral("ru"));
+// The embedded archive in that language. Throws std::runtime_error when it is
+// missing.
+QByteArray TheoryArchive(const QString& language = QStringLiteral("ru"));
+
+// Writes the embedded archive in that language to folder + TheoryFileName
+// (replacing it through a new file and a rename) and returns that path; the
+// file is removed by RemoveTheoryFiles. Throws std::runtime_error with a
+// readable message when the folder or the name cannot be used (another user's
+// file, a folder, a FIFO).
+QString WriteTheoryFile(const QString& folder, const QString& language = QStringLiteral("ru"));
 
 // The archive as written and where: Bytes is what the view shows.
 struct TTheoryPage {
     QString Path;
     QByteArray Bytes;
 };
-// Writes the archive into GetTempDir(systemTemp); when that folder or the file
-// in it cannot be used, into a fresh folder of the session's own (mkdtemp,
-// 0700) under the folder the environment names, else under systemTemp, made
-// once and used again on later calls. Throws std::runtime_error only when no
+// Writes the archive in that language into GetTempDir(systemTemp); when that
+// folder or the file in it cannot be used, into a fresh folder of the
+// session's own (mkdtemp, 0700) under the folder the environment names, else
+// under systemTemp, made once and used again on later calls. Throws std::runtime_error only when no
 // such folder can be made either.
-TTheoryPage WriteTheoryPage(const QString& systemTemp = QStringLiteral(P_tmpdir));
+TTheoryPage WriteTheoryPage(const QString& systemTemp = QStringLiteral(P_tmpdir),
+                            const QString& language = QStringLiteral("ru"));
 
 // Removes the files WriteTheoryFile wrote that are still the ones it wrote, the
 // session's private folder and the "kvartalis-<uid>" folder this process

@@ -86,23 +86,23 @@ void TTheoryView::Navigate(const QString& path) {
     ShowArchive(file.readAll(), path);
 }
 
-void TTheoryView::ShowTheory() {
+void TTheoryView::ShowTheory(const QString& language) {
     QByteArray bytes;
     QString name;
     try {
         // Written for whoever else reads it; shown from the bytes written.
-        const TTheoryPage page = WriteTheoryPage();
+        const TTheoryPage page = WriteTheoryPage(QStringLiteral(P_tmpdir), language);
         bytes = page.Bytes;
         name = page.Path;
     } catch (const std::exception&) {
         // No folder at all to write to: the page is shown all the same.
         try {
-            bytes = TheoryArchive();
+            bytes = TheoryArchive(language);
         } catch (const std::exception& e) {
-            ShowNotice(QStringLiteral(":/THEORY"), QString::fromUtf8(e.what()));
+            ShowNotice(TheoryResourceName(language), QString::fromUtf8(e.what()));
             return;
         }
-        name = QStringLiteral(":/THEORY");
+        name = TheoryResourceName(language);
     }
     ShowArchive(bytes, name);
 }

@@ -1,10 +1,11 @@
-// The theory view: the embedded article written to "theory.mht" in the
-// temporary folder and shown from the bytes written. It is our own small layer over a
-// rich-text browser, not a web engine: it reads a web archive (multipart/related,
-// RFC 2557) with GMime, in a module loaded on first use (WebArchive.h),
-// registers the pictures with the document under the addresses the page uses
-// and shows the page. Scripts, styles sheets beyond what QTextDocument
-// understands, and links out of the archive are not supported.
+// The theory view: the embedded article written to "theory.mht" (the English
+// one to "theory_en.mht") in the temporary folder and shown from the bytes
+// written. It is our own small layer over a rich-text browser, not a web
+// engine: it reads a web archive (multipart/related, RFC 2557) with GMime, in a
+// module loaded on first use (WebArchive.h), registers the pictures with the
+// document under the addresses the page uses and shows the page. Scripts,
+// styles sheets beyond what QTextDocument understands, and links out of the
+// archive are not supported.
 #pragma once
 
 #include "WebArchive.h"
@@ -43,10 +44,11 @@ public:
     // that cannot be read or parsed shows a short notice instead, as a browser
     // shows its error page; nothing is thrown.
     void Navigate(const QString& path);
-    // Writes the embedded article (WriteTheoryPage) and shows it from the
-    // bytes written, never by opening the file again; when nothing can be
-    // written the page is shown all the same.
-    void ShowTheory();
+    // Writes the embedded article in that language ("ru" or "en",
+    // TheoryLanguage) with WriteTheoryPage and shows it from the bytes
+    // written, never by opening the file again; when nothing can be written
+    // the page is shown all the same.
+    void ShowTheory(const QString& language = QStringLiteral("ru"));
     // Shows an archive held in memory; name is what a notice calls it.
     void ShowArchive(const QByteArray& bytes, const QString& name);
 

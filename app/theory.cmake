@@ -1,5 +1,6 @@
 # Theory view and About dialog sources of kv_app, with the two Qt resources
-# they need: the web archive ":/THEORY" and the About picture.
+# they need: the web archives ":/THEORY" (Russian) and ":/THEORY_EN"
+# (English), and the About picture.
 target_sources(kv_app PRIVATE TheoryView.cpp TheoryView.h TheoryFile.cpp TheoryFile.h WebArchive.h
   AboutFormUnit.cpp AboutFormUnit.h)
 
@@ -47,15 +48,17 @@ endfunction()
 # source belongs to kv_app's directory. kv_app is an object library, so the
 # resource's registration object goes into the program and every test that
 # links it, and registers itself at start-up.
-get_property(kv_theory_archive GLOBAL PROPERTY KV_THEORY_ARCHIVE)
+get_property(kv_theory_archives GLOBAL PROPERTY KV_THEORY_ARCHIVES)
+list(GET kv_theory_archives 0 kv_theory_ru)
+list(GET kv_theory_archives 1 kv_theory_en)
 set(kv_theory_qrc ${CMAKE_CURRENT_BINARY_DIR}/theory.qrc)
 file(CONFIGURE OUTPUT ${kv_theory_qrc} CONTENT
-  "<RCC><qresource prefix=\"/\"><file alias=\"THEORY\">${kv_theory_archive}</file></qresource></RCC>\n")
+  "<RCC><qresource prefix=\"/\"><file alias=\"THEORY\">${kv_theory_ru}</file><file alias=\"THEORY_EN\">${kv_theory_en}</file></qresource></RCC>\n")
 set(kv_theory_rcc ${CMAKE_CURRENT_BINARY_DIR}/qrc_theory.cpp)
 add_custom_command(
   OUTPUT ${kv_theory_rcc}
   COMMAND Qt6::rcc --name theory --no-compress --output ${kv_theory_rcc} ${kv_theory_qrc}
-  DEPENDS ${kv_theory_qrc} ${kv_theory_archive} kv_theory_archive
+  DEPENDS ${kv_theory_qrc} ${kv_theory_archives} kv_theory_archive
   VERBATIM)
 set_source_files_properties(${kv_theory_rcc} PROPERTIES SKIP_AUTOGEN ON)
 target_sources(kv_app PRIVATE ${kv_theory_rcc})

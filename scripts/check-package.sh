@@ -25,7 +25,7 @@ dpkg -x "$deb" "$root"
 cp "$deb" "$root.first.deb"
 trap 'rm -rf "$root" "$root.first.deb"' EXIT
 sleep 1
-touch "$build/resources/theory/theory.mht" "$build/cli/kvartalis-cli" "$build"/app/*.so
+touch "$build"/resources/theory/theory*.mht "$build/cli/kvartalis-cli" "$build"/app/*.so
 again=$(bash scripts/package.sh "$build" | tail -n1)
 cmp -s "$root.first.deb" "$again" ||
   fail "packed twice from the same sources, the packages differ: $(cmp "$root.first.deb" "$again")"
@@ -75,6 +75,7 @@ for f in ./usr/bin/kvartalis ./usr/bin/kvartalis-cli ./usr/share/applications/kv
          ./usr/share/icons/hicolor/256x256/apps/kvartalis.png \
          ./usr/share/icons/hicolor/scalable/apps/kvartalis.svg \
          ./usr/share/man/man1/kvartalis.1.gz ./usr/share/man/man1/kvartalis-cli.1.gz \
+         ./usr/share/man/ru/man1/kvartalis.1.gz ./usr/share/man/ru/man1/kvartalis-cli.1.gz \
          ./usr/share/mime/packages/kvartalis.xml \
          ./usr/share/doc/kvartalis/copyright ./usr/share/doc/kvartalis/changelog.Debian.gz \
          ./usr/share/doc/kvartalis/examples/worked-example.lp; do
@@ -151,6 +152,10 @@ strings -e l "$root/usr/bin/kvartalis" | grep -qxF "/$reldir" ||
 for page in kvartalis kvartalis-cli; do
   warnings=$(zcat "$root/usr/share/man/man1/$page.1.gz" | LC_ALL=C.UTF-8 groff -k -ww -z -man 2>&1)
   [ -z "$warnings" ] || fail "$page(1): $warnings"
+  # The Russian page, on a terminal (the default device has no Cyrillic).
+  warnings=$(zcat "$root/usr/share/man/ru/man1/$page.1.gz" |
+    LC_ALL=C.UTF-8 groff -k -ww -z -Tutf8 -man 2>&1)
+  [ -z "$warnings" ] || fail "$page(1), Russian: $warnings"
   # A real description, not the usage line again; no word (a path, an
   # option) broken with a hyphen at a line's end, even on a narrow terminal.
   text=$(zcat "$root/usr/share/man/man1/$page.1.gz" | LC_ALL=C.UTF-8 MANWIDTH=60 groff -k -Tutf8 -rLL=60n -man 2>/dev/null | col -b)

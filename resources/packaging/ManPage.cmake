@@ -1,19 +1,28 @@
 # Writes a manual page (roff, man macros) around the program's own --help:
 #   cmake -DPROGRAM=... -DTITLE=... -DVERSION=... -DDATE=... -DHEAD=... -DTAIL=...
 #         -DOUTPUT=... -P ManPage.cmake
-#         -DSECTION=...
+#         -DSECTION=... [-DMANUAL=...] [-DLANGUAGE=...]
 # HEAD holds the NAME, SYNOPSIS and DESCRIPTION sections, TAIL the sections
 # after SECTION, both in roff. SECTION (e.g. OPTIONS) is the --help text as the
 # program prints it, line for line, so the page never says other than the
 # program; its usage line and its one-line summary are left out, as SYNOPSIS
-# and NAME say them.
+# and NAME say them. MANUAL names the manual in the page's language ("User
+# Commands" unless given); LANGUAGE (e.g. ru), the language the program is
+# asked for its --help in, through the environment variable of that name.
 foreach(var PROGRAM TITLE VERSION DATE HEAD TAIL OUTPUT SECTION)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "ManPage.cmake: ${var} is not set")
   endif()
 endforeach()
 
+if(NOT DEFINED MANUAL)
+  set(MANUAL "User Commands")
+endif()
+
 set(ENV{LC_ALL} C.UTF-8)
+if(DEFINED LANGUAGE)
+  set(ENV{LANGUAGE} ${LANGUAGE})
+endif()
 execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help RESULT_VARIABLE status
   ENCODING UTF-8)
 if(NOT status EQUAL 0 OR help STREQUAL "")
@@ -38,7 +47,7 @@ string(REPLACE "-" "\\-" version_line "${TITLE} ${VERSION}")
 # another name. The text keeps the program's own line breaks; the block starts
 # at the left margin so that its 80 columns fit an 80-column terminal.
 file(WRITE ${OUTPUT}
-  ".TH ${upper} 1 \"${DATE}\" \"${version_line}\" \"User Commands\"\n"
+  ".TH ${upper} 1 \"${DATE}\" \"${version_line}\" \"${MANUAL}\"\n"
   ".nh\n"
   "${head}"
   ".SH ${SECTION}\n"

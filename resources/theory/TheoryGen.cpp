@@ -1,14 +1,16 @@
 // Build-time tool: draws the theory article's figures (TheoryFigures.h) with the program's
-// own graph pass and packs them with the page into the web archive that the
-// program carries as the resource THEORY.
+// own graph pass, once, and packs them with each language's page into the web
+// archive that the program carries as a resource (THEORY, THEORY_EN).
 //
-//   kv_theorygen <page.htm, UTF-8> <out.mht> [<folder for the JPEG files>]
+//   kv_theorygen <folder for the figure files> <page.htm, UTF-8> <charset> <out.mht> [...]
 //
-// The page is converted to windows-1251 here; a character that code page lacks
-// stops the build.
+// Each page is converted to its charset here (the Russian page to
+// windows-1251); a character that code page lacks stops the build, and so
+// does a page that names a picture the table does not draw or leaves one out.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QRegularExpression>
@@ -25,8 +27,7 @@
 namespace kv {
 namespace {
 
-QByteArray DrawFigure(const TTheoryFigure& f) {
-    const QImage image = DrawTheoryFigure(f).Image;
+QByteArray ToJpeg(const QImage& image, const char* name) {
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
@@ -35,7 +36,7 @@ QByteArray DrawFigure(const TTheoryFigure& f) {
     writer.setProgressiveScanWrite(false); // baseline
     writer.setOptimizedWrite(false);
     if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
-        throw std::runtime_error(std::string(f.Name) + ": " + writer.errorString().toStdString());
+        throw std::runtime_error(std::string(name) + ": " + writer.errorString().toStdString());
     return jpeg;
 }
 
@@ -52,10 +53,10 @@ void WriteFile(const QString& name, const QByteArray& data) {
         throw std::runtime_error(name.toStdString() + ": " + file.errorString().toStdString());
 }
 
-QByteArray Utf8ToCp1251(const QByteArray& utf8) {
-    iconv_t cd = iconv_open("WINDOWS-1251", "UTF-8");
+QByteArray FromUtf8(const QByteArray& utf8, const QByteArray& charset) {
+    iconv_t cd = iconv_open(charset.toUpper().constData(), "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1))
-        throw std::runtime_error("no UTF-8 to windows-1251 converter");
+        throw std::runtime_error("no UTF-8 to " + charset.toStdString() + " converter");
     QByteArray in = utf8;
     QByteArray out(in.size() + 1, '\0'); // never longer than its UTF-8 source
     char* src = in.data();
@@ -68,7 +69,8 @@ QByteArray Utf8ToCp1251(const QByteArray& utf8) {
     if (rc == static_cast<size_t>(-1)) {
         const qsizetype at = src - in.data();
         throw std::runtime_error("page: byte " + std::to_string(at) +
-                                 (err == EILSEQ ? " has no windows-1251 form" : " is not UTF-8"));
+                                 (err == EILSEQ ? " has no " + charset.toStdString() + " form"
+                                                : std::string(" is not UTF-8")));
     }
     out.truncate(dst - out.data());
     return out;
@@ -84,27 +86,46 @@ QString PageTitle(const QByteArray& utf8) {
     return m.captured(1).simplified();
 }
 
+// The pictures the page shows, in the order it shows them.
+QStringList PagePictures(const QByteArray& utf8) {
+    static const QRegularExpression re("<img[^>]*\\ssrc=\"([^\"]*)\"",
+                                       QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    for (const QRegularExpressionMatch& m : re.globalMatch(QString::fromUtf8(utf8)))
+        names << m.captured(1);
+    return names;
+}
+
 int Run(const QStringList& args) {
-    if (args.size() < 3) {
-        std::fprintf(stderr, "usage: kv_theorygen page.htm out.mht [figure-folder]\n");
+    if (args.size() < 5 || (args.size() - 2) % 3 != 0) {
+        std::fprintf(stderr, "usage: kv_theorygen figure-folder page.htm charset out.mht ...\n");
         return 2;
     }
     RegisterProgramFonts();
-    const QByteArray source = ReadFile(args[1]);
-    TArchivePage page{"theory.htm", "windows-1251", Utf8ToCp1251(source), PageTitle(source)};
-
+    const QDir figures(args[1]);
     std::vector<TArchivePart> parts;
+    QStringList drawn;
     for (const TTheoryFigure& f : TheoryFigures()) {
-        parts.push_back({f.Name, "image/jpeg", DrawFigure(f)});
-        if (args.size() > 3) {
-            // The JPEG as packed, and a lossless copy to look at.
-            WriteFile(QDir(args[3]).filePath(f.Name), parts.back().Data);
-            const QString png = QDir(args[3]).filePath(QString(f.Name).replace(".jpg", ".png"));
-            if (!DrawTheoryFigure(f).Image.save(png, "PNG"))
-                throw std::runtime_error(png.toStdString() + ": cannot write");
-        }
+        const TTheoryPicture picture = DrawTheoryFigure(f);
+        parts.push_back({f.Name, "image/jpeg", ToJpeg(picture.Image, f.Name)});
+        drawn << f.Name;
+        // The JPEG as packed, and a lossless copy to look at.
+        WriteFile(figures.filePath(f.Name), parts.back().Data);
+        const QString png = figures.filePath(QString(f.Name).replace(".jpg", ".png"));
+        if (!picture.Image.save(png, "PNG"))
+            throw std::runtime_error(png.toStdString() + ": cannot write");
     }
-    WriteFile(args[2], BuildWebArchive(page, parts));
+    for (qsizetype i = 2; i + 2 < args.size(); i += 3) {
+        const QByteArray source = ReadFile(args[i]);
+        if (PagePictures(source) != drawn)
+            throw std::runtime_error(args[i].toStdString() + ": shows " +
+                                     PagePictures(source).join(' ').toStdString() +
+                                     ", the figures drawn are " + drawn.join(' ').toStdString());
+        const QByteArray charset = args[i + 1].toLatin1();
+        TArchivePage page{QFileInfo(args[i]).fileName().toUtf8(), charset,
+                          FromUtf8(source, charset), PageTitle(source)};
+        WriteFile(args[i + 2], BuildWebArchive(page, parts));
+    }
     return 0;
 }
 

@@ -1,5 +1,6 @@
-// The theory article: the archive the program carries, the file it writes,
-// the folder it writes to, and what the view shows.
+// The theory article: the archives the program carries (Russian and
+// English), the file it writes, the folder it writes to, and what the view
+// shows.
 
 // GLib names a struct member "signals", which Qt defines as a keyword: GMime
 // must be read before any Qt header.
@@ -35,6 +36,33 @@ namespace {
 
 const QString Title =
     QStringLiteral("Решение задач линейного программирования графическим методом");
+
+// The article in each language: its code, title, the page's name and code
+// page in the archive, the bytes of a word of its title in that code page,
+// and how its captions name a figure.
+struct TLanguage {
+    QString Code;
+    QString Title;
+    QString Page;
+    QString Charset;
+    QByteArray TitleBytes;
+    QString Figure; // "Рис. %1." / "Figure %1."
+};
+const TLanguage Languages[] = {
+    {"ru", Title, "theory.htm", "windows-1251", "\xD0\xE5\xF8\xE5\xED\xE8\xE5" /* Решение */,
+     QStringLiteral("Рис. %1.")},
+    {"en", "Solving Linear Programming Problems by the Graphical Method", "theory_en.htm", "utf-8",
+     "Solving", "Figure %1."},
+};
+const TLanguage& Language(const QString& code) {
+    return code == "en" ? Languages[1] : Languages[0];
+}
+// A data column "language" with a row for each.
+void LanguageRows() {
+    QTest::addColumn<QString>("language");
+    for (const TLanguage& l : Languages)
+        QTest::newRow(qPrintable(l.Code)) << l.Code;
+}
 // The figures as the tool that draws them lists them: names and sizes.
 const std::vector<TTheoryFigure> Figures = TheoryFigures();
 const int FigureCount = int(Figures.size());
@@ -43,8 +71,8 @@ QSize FigureSize(int i) {
     return {Figures[size_t(i)].Width, Figures[size_t(i)].Height};
 }
 
-QByteArray Resource() {
-    QFile f(":/THEORY");
+QByteArray Resource(const QString& language = "ru") {
+    QFile f(language == "ru" ? ":/THEORY" : ":/THEORY_EN");
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
@@ -186,8 +214,10 @@ class TestTheory : public QObject {
 private slots:
     // ---- The archive carried as ":/THEORY" ----
 
+    void archiveLinesEndInCrLf_data() { LanguageRows(); }
     void archiveLinesEndInCrLf() {
-        const QByteArray a = Resource();
+        QFETCH(QString, language);
+        const QByteArray a = Resource(language);
         QVERIFY(a.size() > 10000);
         for (qsizetype i = 0; i < a.size(); ++i) {
             if (a[i] == '\n')
@@ -198,8 +228,10 @@ private slots:
         }
     }
 
+    void archiveTopLevel_data() { LanguageRows(); }
     void archiveTopLevel() {
-        const QByteArray a = Resource();
+        QFETCH(QString, language);
+        const QByteArray a = Resource(language);
         TParsed p = Parse(a);
         QVERIFY(p.Message && p.Parts);
         GMimeObject* msg = GMIME_OBJECT(p.Message.get());
@@ -211,7 +243,8 @@ private slots:
                 names << line.left(line.indexOf(':'));
         QCOMPARE(names,
                  (QStringList{"Content-Type", "Content-Location", "Subject", "MIME-Version"}));
-        QCOMPARE(QString::fromUtf8(g_mime_message_get_subject(p.Message.get())), Title);
+        QCOMPARE(QString::fromUtf8(g_mime_message_get_subject(p.Message.get())),
+                 Language(language).Title);
         QCOMPARE(Header(msg, "MIME-Version"), QStringLiteral("1.0"));
 
         GMimeObject* top = GMIME_OBJECT(p.Parts);
@@ -230,32 +263,36 @@ private slots:
         QCOMPARE(Header(top, "Content-Location"), Header(page, "Content-Location"));
     }
 
+    void archivePagePart_data() { LanguageRows(); }
     void archivePagePart() {
-        TParsed p = Parse(Resource());
+        QFETCH(QString, language);
+        TParsed p = Parse(Resource(language));
         QVERIFY(p.Parts);
         GMimeObject* page = g_mime_multipart_get_part(p.Parts, 0);
         QCOMPARE(HeaderNames(page),
                  (QStringList{"Content-Disposition", "Content-Type", "Content-ID",
                               "Content-Location", "Content-Transfer-Encoding"}));
-        QCOMPARE(Header(page, "Content-Disposition"),
-                 QStringLiteral("inline; filename=theory.htm"));
+        const TLanguage& l = Language(language);
+        QCOMPARE(Header(page, "Content-Disposition"), "inline; filename=" + l.Page);
         QCOMPARE(Header(page, "Content-Type"),
-                 QStringLiteral("text/html; charset=windows-1251; name=theory.htm"));
+                 QStringLiteral("text/html; charset=%1; name=%2").arg(l.Charset, l.Page));
         QCOMPARE(Header(page, "Content-Transfer-Encoding"), QStringLiteral("quoted-printable"));
 
-        // The page is really windows-1251 (the title's bytes), and decodes to the title.
+        // The page is really in its code page (the title's bytes), and decodes
+        // to the title.
         GMimeDataWrapper* w = g_mime_part_get_content(GMIME_PART(page));
         std::unique_ptr<GMimeStream, TUnref> mem(g_mime_stream_mem_new());
         g_mime_data_wrapper_write_to_stream(w, mem.get());
         GByteArray* raw = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(mem.get()));
         const QByteArray bytes(reinterpret_cast<const char*>(raw->data), qsizetype(raw->len));
-        QVERIFY(bytes.contains("\xD0\xE5\xF8\xE5\xED\xE8\xE5")); // "Решение"
+        QVERIFY(bytes.contains(l.TitleBytes));
         char* text = g_mime_text_part_get_text(GMIME_TEXT_PART(page));
         const QString html = QString::fromUtf8(text);
         g_free(text);
         QVERIFY(html.contains("<title>"));
+        QVERIFY(html.simplified().contains(l.Title));
         for (int i = 1; i <= FigureCount; ++i) {
-            QVERIFY(html.contains(QStringLiteral("Рис. %1.").arg(i)));
+            QVERIFY(html.contains(l.Figure.arg(i)));
             QVERIFY(html.contains(QStringLiteral("src=\"img%1.jpg\"").arg(i)));
         }
         // No picture from a local drive, no local address anywhere.
@@ -263,8 +300,10 @@ private slots:
         QVERIFY(!html.contains("file:", Qt::CaseInsensitive));
     }
 
+    void archiveFigureParts_data() { LanguageRows(); }
     void archiveFigureParts() {
-        const QByteArray a = Resource();
+        QFETCH(QString, language);
+        const QByteArray a = Resource(language);
         TParsed p = Parse(a);
         QVERIFY(p.Parts);
         const QString base = Header(g_mime_multipart_get_part(p.Parts, 0), "Content-Location");
@@ -283,8 +322,10 @@ private slots:
         }
     }
 
+    void archiveLineLengths_data() { LanguageRows(); }
     void archiveLineLengths() {
-        const QByteArray a = Resource();
+        QFETCH(QString, language);
+        const QByteArray a = Resource(language);
         TParsed p = Parse(a);
         QVERIFY(p.Parts);
         const QList<QByteArray> bodies = RawBodies(a, g_mime_multipart_get_boundary(p.Parts));
@@ -312,8 +353,10 @@ private slots:
         }
     }
 
+    void archiveFiguresAreBaselineJpegs_data() { LanguageRows(); }
     void archiveFiguresAreBaselineJpegs() {
-        const TWebArchive archive = ReadWebArchive(Resource());
+        QFETCH(QString, language);
+        const TWebArchive archive = ReadWebArchive(Resource(language));
         QCOMPARE(int(archive.Resources.size()), FigureCount);
         for (int i = 0; i < FigureCount; ++i) {
             const TArchiveResource& r = archive.Resources[size_t(i)];
@@ -329,6 +372,8 @@ private slots:
                 for (int x = 0; x < image.width(); x += 3)
                     colours.insert(image.pixel(x, y) & 0xF0F0F0);
             QVERIFY2(colours.size() > 4, qPrintable(r.Location.toString()));
+            // The pictures carry no words: every language shows the same ones.
+            QCOMPARE(r.Data, ReadWebArchive(Resource("ru")).Resources[size_t(i)].Data);
         }
     }
 
@@ -598,6 +643,44 @@ private slots:
         const QString path = WriteTheoryFile(folder);
         QCOMPARE(path, folder + "theory.mht");
         QCOMPARE(ReadAll(path), Resource());
+        // The English beside it, under its own name; the Russian stays.
+        const QString english = WriteTheoryFile(folder, "en");
+        QCOMPARE(english, folder + "theory_en.mht");
+        QCOMPARE(ReadAll(english), Resource("en"));
+        QCOMPARE(ReadAll(path), Resource());
+        QVERIFY(Resource("en") != Resource());
+    }
+
+    // The language codes the program may hand in: Russian for Russian,
+    // English for anything else.
+    void theoryLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ru") << "ru"
+                            << "ru";
+        QTest::newRow("en") << "en"
+                            << "en";
+        QTest::newRow("locale name ru_RU") << "ru_RU"
+                                           << "ru";
+        QTest::newRow("BCP 47 ru-RU") << "ru-RU"
+                                      << "ru";
+        QTest::newRow("upper case, blanks") << " RU "
+                                            << "ru";
+        QTest::newRow("en_US") << "en_US"
+                               << "en";
+        QTest::newRow("another language") << "de"
+                                          << "en";
+        QTest::newRow("a language starting with ru") << "rue"
+                                                     << "en";
+        QTest::newRow("empty") << ""
+                               << "en";
+    }
+    void theoryLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, expected);
+        QCOMPARE(TheoryLanguage(code), expected);
+        QCOMPARE(TheoryArchive(code), Resource(expected));
+        QCOMPARE(TheoryFileName(code), expected == "ru" ? "theory.mht" : "theory_en.mht");
     }
 
     void twoWritesInARow() {
@@ -814,7 +897,10 @@ private slots:
 
     // ---- The view ----
 
+    void viewShowsTitleAndAllFigures_data() { LanguageRows(); }
     void viewShowsTitleAndAllFigures() {
+        QFETCH(QString, language);
+        const TLanguage& l = Language(language);
         QTemporaryDir dir;
         TTheoryView view;
         view.resize(684, 595);
@@ -822,9 +908,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         // Two clicks: the file is written twice and the page shown each time.
         for (int click = 0; click < 2; ++click) {
-            view.Navigate(WriteTheoryFile(AddBackslash(dir.path())));
-            QCOMPARE(view.documentTitle().simplified(), Title);
-            QVERIFY(view.toPlainText().contains(Title));
+            view.Navigate(WriteTheoryFile(AddBackslash(dir.path()), language));
+            QCOMPARE(view.documentTitle().simplified(), l.Title);
+            QVERIFY(view.toPlainText().contains(l.Title));
             QTextDocument* doc = view.document();
             // Every picture the page names resolves to its figure.
             QList<QString> names;
@@ -843,7 +929,7 @@ private slots:
         // picture is drawn as a small grey placeholder).
         for (int i = 0; i < FigureCount; ++i) {
             QTextCursor c(view.document());
-            c.setPosition(view.toPlainText().indexOf(QStringLiteral("Рис. %1.").arg(i + 1)));
+            c.setPosition(view.toPlainText().indexOf(l.Figure.arg(i + 1)));
             view.setTextCursor(c);
             view.ensureCursorVisible();
             const QImage shot = view.grab().toImage();
@@ -862,7 +948,11 @@ private slots:
     // The view shows the bytes it wrote: the file is never opened again by
     // name, where whoever may write the folder could have swapped it for a
     // page of theirs or a FIFO. inotify sees every open of the folder's files.
+    void viewShowsTheBytesWrittenWithoutReopening_data() { LanguageRows(); }
     void viewShowsTheBytesWrittenWithoutReopening() {
+        QFETCH(QString, language);
+        const TLanguage& l = Language(language);
+        const QString name = TheoryFileName(language);
         TTempEnv env;
         QTemporaryDir dir;
         qputenv("TMPDIR", QFile::encodeName(dir.path()));
@@ -871,8 +961,11 @@ private slots:
         QVERIFY(::inotify_add_watch(fd, QFile::encodeName(dir.path()).constData(),
                                     IN_OPEN | IN_MOVED_TO) >= 0);
         TTheoryView view;
-        view.ShowTheory();
-        QCOMPARE(view.documentTitle().simplified(), Title);
+        if (language == "ru")
+            view.ShowTheory(); // the default
+        else
+            view.ShowTheory(language);
+        QCOMPARE(view.documentTitle().simplified(), l.Title);
         QStringList opened, movedIn;
         alignas(inotify_event) char buffer[8192];
         for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
@@ -883,9 +976,9 @@ private slots:
                 p += sizeof(inotify_event) + e->len;
             }
         ::close(fd);
-        QCOMPARE(movedIn, QStringList{"theory.mht"});
-        QVERIFY2(!opened.contains("theory.mht"), qPrintable(opened.join(", ")));
-        QCOMPARE(ReadAll(dir.filePath("theory.mht")), Resource());
+        QCOMPARE(movedIn, QStringList{name});
+        QVERIFY2(!opened.contains(name), qPrintable(opened.join(", ")));
+        QCOMPARE(ReadAll(dir.filePath(name)), Resource(language));
         RemoveTheoryFiles();
     }
 

@@ -1,14 +1,16 @@
 // The theory article against the solver: every figure's problem has the
-// outcome and the answer that its caption and the text around it claim, the
-// page quotes that answer in the report's own words and refers to the figure by
-// its number, and the picture marks an optimum only where there is a single
-// one and the method has been explained.
+// outcome and the answer that its caption and the text around it claim, each
+// language's page quotes that answer in the report's own words and refers to
+// the figure by its number, the two pages say the same numbers, and the
+// picture marks an optimum only where there is a single one and the method
+// has been explained.
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextDocument>
 #include <QtTest>
 #include <algorithm>
+#include <cstring>
 
 #include "Bitmap.h"
 #include "Fonts.h"
@@ -22,16 +24,65 @@ Q_DECLARE_METATYPE(kv::TTask)
 
 namespace {
 
-QByteArray PageSource() {
-    QFile f(QStringLiteral(KV_THEORY_PAGE));
+// The article in each of its languages: the page, how it names a figure in
+// its caption and in the text, and what opens its answer lines.
+struct TArticle {
+    const char* Language;
+    const char* Page;      // in resources/theory
+    const char* Caption;   // before the figure's number in its caption
+    const char* Reference; // a reference to the figure in the text
+    const char* AnswerLabel;
+    QChar DecimalPoint;
+};
+const TArticle Articles[] = {
+    {"ru", "theory.htm", "Рис\\. ", "(?<![А-Яа-я])[Рр]ис\\. ", "Ответ:", ','},
+    {"en", "theory_en.htm", "Figure ", "(?<![A-Za-z])[Ff]igure ", "Answer:", '.'},
+};
+const TArticle& Russian = Articles[0];
+const TArticle& English = Articles[1];
+
+QByteArray PageSource(const TArticle& article) {
+    QFile f(QStringLiteral(KV_THEORY_DIR "/") + article.Page);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The page as a reader sees it: entities decoded, white space collapsed.
-QString PageText() {
+QString PlainText(const QString& html) {
     QTextDocument doc;
-    doc.setHtml(QString::fromUtf8(PageSource()));
-    return doc.toPlainText().simplified();
+    doc.setHtml(html);
+    return doc.toPlainText();
+}
+
+// The page as a reader sees it: entities decoded, white space collapsed.
+QString PageText(const TArticle& article) {
+    return PlainText(QString::fromUtf8(PageSource(article))).simplified();
+}
+
+// The numbers a text says, in order, signs kept: "x1", "A2" and "B2" are
+// names, not numbers.
+QStringList Numbers(const QString& text) {
+    static const QRegularExpression number("(?<![\\p{L}\\d])[\u2212-]?\\d+(?:[.,]\\d+)?");
+    QStringList numbers;
+    for (const auto& m : number.globalMatch(text))
+        numbers << m.captured(0).replace(QChar(0x2212), '-').replace(',', '.');
+    return numbers;
+}
+
+// The article's sections: what comes before the first heading, then each
+// heading with its text, in the reader's words.
+QStringList Sections(const TArticle& article) {
+    QStringList sections;
+    for (const QString& part : QString::fromUtf8(PageSource(article)).split("<h4>"))
+        sections << PlainText(part.startsWith("<html") ? part : "<h4>" + part);
+    return sections;
+}
+
+// The lines that open with the answer label, label left out.
+QStringList AnswerLines(const TArticle& article) {
+    QStringList lines;
+    for (const QString& line : PlainText(QString::fromUtf8(PageSource(article))).split('\n'))
+        if (line.trimmed().startsWith(article.AnswerLabel))
+            lines << line.trimmed().mid(int(std::strlen(article.AnswerLabel))).trimmed();
+    return lines;
 }
 
 // A filled optimum disc: the 3 x 3 pixels around the point all dark green (a
@@ -66,8 +117,8 @@ bool RedAt(const QImage& image, const TGraphView& view, double x1, double x2) {
 
 // The article's words for a problem's vertices: "(0; 0), (3; 0)" and
 // "0, 3"; the solver's decimals as the page writes them.
-QString Number(double v) {
-    return QString::number(v, 'g', 15).replace('.', ',');
+QString Number(double v, const TArticle& article) {
+    return QString::number(v, 'g', 15).replace('.', article.DecimalPoint);
 }
 
 } // namespace
@@ -98,7 +149,9 @@ private slots:
         const TAnswer answer = FindAnswer(task);
         QCOMPARE(int(answer.Kind), int(figure.Outcome));
         const QString sentence = QString::fromStdString(AnswerSentence(answer, task.FTaskType));
-        QCOMPARE(sentence, QString::fromUtf8(figure.Answer));
+        QCOMPARE(sentence, QString::fromUtf8(figure.Answer.Ru));
+        // The English answer says the same numbers in the same order.
+        QCOMPARE(Numbers(QString::fromUtf8(figure.Answer.En)), Numbers(sentence));
         // The objective's arrow runs from the origin along (c1; c2); through a
         // single optimal point it would suggest that the optimum lies on it.
         if (answer.Kind == TAnswerKind::Point) {
@@ -110,20 +163,26 @@ private slots:
         task.SolveTask(report);
         QCOMPARE(int(task.FAnswer.Kind), int(figure.Outcome));
 
-        const QString text = PageText();
-        QVERIFY2(text.contains(sentence), qPrintable(sentence));
-        // A caption "Рис. N. ..." that says what it shows, and a reference to
-        // the figure from the text besides.
-        const QString n = QString::number(number);
-        QVERIFY(text.contains(QRegularExpression("Рис\\. " + n + "\\. \\S")));
-        QVERIFY2(text.count(QRegularExpression("(?<![А-Яа-я])[Рр]ис\\. " + n + "(?!\\d)")) >= 2,
-                 "the text does not refer to the figure");
-        // The page gives the picture its drawn size.
-        QVERIFY(QString::fromUtf8(PageSource())
-                    .contains(QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">")
-                                  .arg(figure.Name)
-                                  .arg(figure.Width)
-                                  .arg(figure.Height)));
+        for (const TArticle& article : Articles) {
+            const QString text = PageText(article);
+            const QString quoted =
+                QString::fromUtf8(&article == &Russian ? figure.Answer.Ru : figure.Answer.En);
+            QVERIFY2(text.contains(quoted), qPrintable(article.Language + (": " + quoted)));
+            // A caption "Рис. N. ..." ("Figure N. ...") that says what it
+            // shows, and a reference to the figure from the text besides.
+            const QString n = QString::number(number);
+            QVERIFY2(text.contains(QRegularExpression(article.Caption + n + "\\. \\S")),
+                     article.Language);
+            QVERIFY2(text.count(QRegularExpression(article.Reference + n + "(?!\\d)")) >= 2,
+                     article.Language);
+            // The page gives the picture its drawn size.
+            QVERIFY2(QString::fromUtf8(PageSource(article))
+                         .contains(QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">")
+                                       .arg(figure.Name)
+                                       .arg(figure.Width)
+                                       .arg(figure.Height)),
+                     article.Language);
+        }
     }
 
     void picture_data() { figure_data(); }
@@ -191,101 +250,178 @@ private slots:
     }
 
     // The vertices and their values f that the text lists for a problem,
-    // against the solver's: the same set, in the article's words.
+    // against the solver's: the same set, in each article's words.
     void vertexValues_data() {
         QTest::addColumn<TTask>("task");
-        QTest::addColumn<QString>("listed"); // the text's words, white space collapsed
+        QTest::addColumn<QString>("ru"); // the text's words, white space collapsed
+        QTest::addColumn<QString>("en");
         QTest::newRow("glass works")
             << TheoryGlassWorks()
-            << "вершинами (0; 0), (4; 0), (4; 3), (2; 6) и (0; 6); в них f = 0, 12, 27, 36 и 30";
+            << "вершинами (0; 0), (4; 0), (4; 3), (2; 6) и (0; 6); в них f = 0, 12, 27, 36 и 30"
+            << "vertices (0; 0), (4; 0), (4; 3), (2; 6) and (0; 6), where f = 0, 12, 27, 36 and 30";
         QTest::newRow("exercise 1")
             << MakeTask({{1, 1, sgLessEqual, 5}, {1, 0, sgLessEqual, 3}, {0, 1, sgLessEqual, 4}}, 1,
                         2)
-            << "Вершины (0; 0), (3; 0), (3; 2), (1; 4), (0; 4), значения f: 0, 3, 7, 9, 8";
+            << "Вершины (0; 0), (3; 0), (3; 2), (1; 4), (0; 4), значения f: 0, 3, 7, 9, 8"
+            << "Vertices (0; 0), (3; 0), (3; 2), (1; 4), (0; 4); values of f: 0, 3, 7, 9, 8";
         QTest::newRow("exercise 3")
             << MakeTask({{1, 2, sgGreaterEqual, 4}, {2, 1, sgGreaterEqual, 5}}, 1, 1, ttMinimize)
-            << "Вершины (0; 5), (2; 1), (4; 0), значения f: 5, 3, 4";
+            << "Вершины (0; 5), (2; 1), (4; 0), значения f: 5, 3, 4"
+            << "Vertices (0; 5), (2; 1), (4; 0); values of f: 5, 3, 4";
     }
     void vertexValues() {
         QFETCH(TTask, task);
-        QFETCH(QString, listed);
-        QVERIFY2(PageText().contains(listed), qPrintable(listed));
-        static const QRegularExpression point("\\((-?[\\d,]+); (-?[\\d,]+)\\)");
-        static const QRegularExpression number("-?\\d+(,\\d+)?");
-        const qsizetype split = listed.indexOf(QRegularExpression("в них|значения"));
-        QStringList points, values;
-        for (const auto& m : point.globalMatch(listed.left(split)))
-            points << m.captured(0);
-        for (const auto& m : number.globalMatch(listed.mid(split)))
-            values << m.captured(0);
-        QCOMPARE(values.size(), points.size());
-        QStringList stated, solved;
-        for (qsizetype i = 0; i < points.size(); ++i)
-            stated << points[i] + " " + values[i];
-        for (const TAnswerVertex& v : FindAnswer(task).Vertices)
-            solved << QStringLiteral("(%1; %2) %3").arg(Number(v.X1), Number(v.X2), Number(v.F));
-        stated.sort();
-        solved.sort();
-        QCOMPARE(stated, solved);
+        QFETCH(QString, ru);
+        QFETCH(QString, en);
+        for (const TArticle& article : Articles) {
+            const QString listed = &article == &Russian ? ru : en;
+            QVERIFY2(PageText(article).contains(listed), qPrintable(listed));
+            const QString d = QRegularExpression::escape(QString(article.DecimalPoint));
+            const QRegularExpression point("\\((-?[\\d" + d + "]+); (-?[\\d" + d + "]+)\\)");
+            const QRegularExpression number("-?\\d+(" + d + "\\d+)?");
+            const qsizetype split =
+                listed.indexOf(QRegularExpression("в них|значения|where|values"));
+            QStringList points, values;
+            for (const auto& m : point.globalMatch(listed.left(split)))
+                points << m.captured(0);
+            for (const auto& m : number.globalMatch(listed.mid(split)))
+                values << m.captured(0);
+            QCOMPARE(values.size(), points.size());
+            QStringList stated, solved;
+            for (qsizetype i = 0; i < points.size(); ++i)
+                stated << points[i] + " " + values[i];
+            for (const TAnswerVertex& v : FindAnswer(task).Vertices)
+                solved << QStringLiteral("(%1; %2) %3")
+                              .arg(Number(v.X1, article), Number(v.X2, article),
+                                   Number(v.F, article));
+            stated.sort();
+            solved.sort();
+            QCOMPARE(stated, solved);
+        }
     }
 
     // The worked problem's table of f at every vertex, and its degenerate
     // minimum: three lines (B, D and the x1 axis) through (2; 0).
     void workedProblemVertexTable() {
         const TAnswer answer = FindAnswer(TheoryWorkedProblem(ttMinimize));
-        const QString text = PageText();
         QCOMPARE(answer.Vertices.size(), std::size_t(5));
-        for (const TAnswerVertex& v : answer.Vertices) {
-            const QString cell =
-                QStringLiteral("f(%1; %2) = %3").arg(Number(v.X1), Number(v.X2), Number(v.F));
-            QVERIFY2(text.contains(cell), qPrintable(cell));
-        }
         QCOMPARE(answer.Rows, (std::vector<int>{1, 3, rowX2NonNegative})); // B, D, x2 >= 0
-        QVERIFY(text.contains("(2; 0) B, D, x2 = 0"));
+        for (const TArticle& article : Articles) {
+            const QString text = PageText(article);
+            for (const TAnswerVertex& v : answer.Vertices) {
+                const QString cell =
+                    QStringLiteral("f(%1; %2) = %3")
+                        .arg(Number(v.X1, article), Number(v.X2, article), Number(v.F, article));
+                QVERIFY2(text.contains(cell), qPrintable(article.Language + (": " + cell)));
+            }
+            QVERIFY2(text.contains("(2; 0) B, D, x2 = 0"), article.Language);
+        }
     }
 
-    // Answers the text quotes for problems it describes without a figure.
+    // Answers the text quotes for problems it describes without a figure: the
+    // Russian in the report's words, the English with the same numbers.
     void quotedWithoutFigure_data() {
         QTest::addColumn<TTask>("task");
         QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("quoted"); // as the page has it; part of the answer
+        QTest::addColumn<QString>("ru"); // as the page has it; part of the answer
+        QTest::addColumn<QString>("en");
         QTest::newRow("a row that holds nowhere")
             << MakeTask({{0, 0, sgGreaterEqual, 1}}, 1, 1) << int(TAnswerKind::Infeasible)
-            << "Ограничение A не выполняется ни в одной точке";
+            << "Ограничение A не выполняется ни в одной точке"
+            << "Constraint A holds at no point";
         QTest::newRow("no objective")
             << MakeTask({{1, 1, sgLessEqual, 1}}, 0, 0) << int(TAnswerKind::All)
-            << "Целевая функция не задана: оптимальна любая допустимая точка";
+            << "Целевая функция не задана: оптимальна любая допустимая точка"
+            << "No objective function: every feasible point is optimal";
         // 0 <= x2 <= 1, x1 >= 0: unbounded along (1; 0), not along c = (1; 1).
         QTest::newRow("the strip, maximised")
             << MakeTask({{0, 1, sgLessEqual, 1}}, 1, 1) << int(TAnswerKind::Unbounded)
-            << "Целевая функция не ограничена сверху: вдоль направления (1; 0) от точки (0; 1)";
+            << "Целевая функция не ограничена сверху: вдоль направления (1; 0) от точки (0; 1)"
+            << "The objective function is unbounded above: along the direction (1; 0) from the "
+               "point (0; 1)";
         QTest::newRow("exercise 1")
             << MakeTask({{1, 1, sgLessEqual, 5}, {1, 0, sgLessEqual, 3}, {0, 1, sgLessEqual, 4}}, 1,
                         2)
-            << int(TAnswerKind::Point) << "Максимум f = 9 достигается в единственной точке (1; 4)";
+            << int(TAnswerKind::Point) << "Максимум f = 9 достигается в единственной точке (1; 4)"
+            << "Maximum f = 9 is attained at the single point (1; 4)";
         QTest::newRow("exercise 2")
             << MakeTask({{1, 1, sgLessEqual, 4}, {1, -1, sgLessEqual, 2}}, 2, 2)
             << int(TAnswerKind::Segment)
-            << "Максимум f = 8 достигается на всём отрезке [(0; 4), (3; 1)]";
+            << "Максимум f = 8 достигается на всём отрезке [(0; 4), (3; 1)]"
+            << "Maximum f = 8 is attained on the whole segment [(0; 4), (3; 1)]";
         QTest::newRow("exercise 3, minimum")
             << MakeTask({{1, 2, sgGreaterEqual, 4}, {2, 1, sgGreaterEqual, 5}}, 1, 1, ttMinimize)
-            << int(TAnswerKind::Point) << "Минимум f = 3 достигается в единственной точке (2; 1)";
+            << int(TAnswerKind::Point) << "Минимум f = 3 достигается в единственной точке (2; 1)"
+            << "Minimum f = 3 is attained at the single point (2; 1)";
         QTest::newRow("exercise 3, maximum")
             << MakeTask({{1, 2, sgGreaterEqual, 4}, {2, 1, sgGreaterEqual, 5}}, 1, 1)
             << int(TAnswerKind::Unbounded)
-            << "Целевая функция не ограничена сверху: вдоль направления (0; 1) от точки (0; 5)";
+            << "Целевая функция не ограничена сверху: вдоль направления (0; 1) от точки (0; 5)"
+            << "The objective function is unbounded above: along the direction (0; 1) from the "
+               "point (0; 5)";
         QTest::newRow("the strip, minimised")
             << MakeTask({{0, 1, sgLessEqual, 1}}, -1, -1, ttMinimize) << int(TAnswerKind::Unbounded)
-            << "не ограничена снизу";
+            << "не ограничена снизу"
+            << "unbounded below";
     }
     void quotedWithoutFigure() {
         QFETCH(TTask, task);
         QFETCH(int, kind);
-        QFETCH(QString, quoted);
+        QFETCH(QString, ru);
+        QFETCH(QString, en);
         const TAnswer answer = FindAnswer(task);
         QCOMPARE(int(answer.Kind), kind);
-        QVERIFY(QString::fromStdString(AnswerSentence(answer, task.FTaskType)).contains(quoted));
-        QVERIFY2(PageText().contains(quoted), qPrintable(quoted));
+        QVERIFY(QString::fromStdString(AnswerSentence(answer, task.FTaskType)).contains(ru));
+        QVERIFY2(PageText(Russian).contains(ru), qPrintable(ru));
+        QVERIFY2(PageText(English).contains(en), qPrintable(en));
+        QCOMPARE(Numbers(en), Numbers(ru));
+    }
+
+    // The two articles say the same numbers in the same order, section by
+    // section: the problems, the worked steps, the vertex values and every
+    // answer, so that one cannot be changed without the other.
+    void sectionsSayTheSameNumbers_data() {
+        QTest::addColumn<QString>("ru");
+        QTest::addColumn<QString>("en");
+        const QStringList ru = Sections(Russian), en = Sections(English);
+        QCOMPARE(en.size(), ru.size());
+        QVERIFY(ru.size() >= 10);
+        QVERIFY(Numbers(ru.join('\n')).size() > 300);
+        for (qsizetype i = 0; i < ru.size(); ++i)
+            QTest::newRow(qPrintable(en[i].trimmed().section('\n', 0, 0).simplified().left(60)))
+                << ru[i] << en[i];
+    }
+    void sectionsSayTheSameNumbers() {
+        QFETCH(QString, ru);
+        QFETCH(QString, en);
+        QCOMPARE(Numbers(en), Numbers(ru));
+    }
+
+    // Every answer line of the two articles: as many, in the same order, with
+    // the same numbers; the figures' answers among them as the table has them.
+    void answerLinesAgree() {
+        const QStringList ru = AnswerLines(Russian), en = AnswerLines(English);
+        QCOMPARE(en.size(), ru.size());
+        for (qsizetype i = 0; i < ru.size(); ++i)
+            QVERIFY2(Numbers(en[i]) == Numbers(ru[i]), qPrintable(ru[i] + " / " + en[i]));
+        for (const TTheoryFigure& f : TheoryFigures()) {
+            const qsizetype at = ru.indexOf(QString::fromUtf8(f.Answer.Ru));
+            if (at >= 0)
+                QCOMPARE(en[at], QString::fromUtf8(f.Answer.En));
+        }
+    }
+
+    // Not one Cyrillic letter in the English page, its words or its table.
+    void englishHasNoCyrillic() {
+        static const QRegularExpression cyrillic("\\p{Cyrillic}");
+        QVERIFY(!PageSource(English).isEmpty());
+        const QString source = QString::fromUtf8(PageSource(English));
+        const QRegularExpressionMatch m = cyrillic.match(source);
+        QVERIFY2(!m.hasMatch(),
+                 qPrintable(source.mid(std::max<qsizetype>(0, m.capturedStart() - 40), 80)));
+        QVERIFY(!cyrillic.match(PageText(English)).hasMatch());
+        for (const TTheoryFigure& f : TheoryFigures())
+            QVERIFY2(!cyrillic.match(QString::fromUtf8(f.Answer.En)).hasMatch(), f.Answer.En);
     }
 
     // Every outcome the report can name for a problem with an objective has a
