@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "Commands.h"
 
@@ -34,6 +35,13 @@ const TOption* Find(const TCommandLine& command, const std::string& arg,
 TOption Flag(const char* name, bool& flag, bool value) {
     return {{name}, false, [&flag, value](const std::string&) {
                 flag = value;
+                return std::string();
+            }};
+}
+
+TOption Text(std::vector<const char*> names, std::string& out) {
+    return {std::move(names), true, [&out](const std::string& value) {
+                out = value;
                 return std::string();
             }};
 }

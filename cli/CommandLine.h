@@ -23,6 +23,8 @@ struct TOption {
 
 // An option without a value that sets flag to value.
 TOption Flag(const char* name, bool& flag, bool value);
+// An option whose value, whatever it is, goes into out.
+TOption Text(std::vector<const char*> names, std::string& out);
 
 // A command's options and what it says about wrong usage.
 struct TCommandLine {

@@ -81,12 +81,7 @@ int RunRender(int argc, char** argv) {
         kShortUsage,
         true,
         {
-            {{"--out", "-o"},
-             true,
-             [&](const std::string& v) {
-                 opt.outFile = v;
-                 return std::string();
-             }},
+            Text({"--out", "-o"}, opt.outFile),
             {{"--size"},
              true,
              [&](const std::string& v) {

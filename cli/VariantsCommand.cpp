@@ -121,12 +121,7 @@ int RunVariants(int argc, char** argv) {
                  opt.seedGiven = true;
                  return std::string();
              }},
-            {{"--out", "-o"},
-             true,
-             [&](const std::string& v) {
-                 opt.outDir = v;
-                 return std::string();
-             }},
+            Text({"--out", "-o"}, opt.outDir),
             {{"--jobs"},
              true,
              [&](const std::string& v) {
