@@ -52,9 +52,10 @@ std::string JsonString(const std::string& s) {
 }
 
 // A number that JSON can carry (the shortest digits that read back as x, a
-// point whatever the locale): null for a value beyond the double range.
+// point whatever the locale): null for a value beyond the double range. A
+// negative zero is 0: "-0" is a number some readers take for something else.
 std::string JsonValue(double x) {
-    return std::isfinite(x) ? ShortestText(x) : "null";
+    return std::isfinite(x) ? ShortestText(x == 0 ? 0.0 : x) : "null";
 }
 
 std::string JsonPoint(double x1, double x2) {

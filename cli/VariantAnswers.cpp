@@ -22,6 +22,11 @@ std::string RowsText(const TVariantSpec& spec) {
     return "2–4";
 }
 
+// A number in its shortest digits with a point; a negative zero is 0.
+std::string CsvNumber(double x) {
+    return ShortestText(x == 0 ? 0.0 : x);
+}
+
 } // namespace
 
 std::string AnswersMarkdown(const std::vector<TVariant>& variants,
@@ -61,7 +66,7 @@ std::string AnswersCsv(const std::vector<TVariant>& variants,
                        const std::vector<TSolvedVariant>& solved) {
     // A segment's second end in x1_end, x2_end; the exact fractions
     // (FractionText) of the numbers whose decimals do not end in the
-    // *_exact columns. Numbers in their shortest digits with a point.
+    // *_exact columns.
     std::string csv = "variant,kind,answer,x1,x2,value,x1_end,x2_end,"
                       "x1_exact,x2_exact,value_exact,x1_end_exact,x2_end_exact\n";
     for (std::size_t k = 0; k < variants.size(); ++k) {
@@ -75,12 +80,12 @@ std::string AnswersCsv(const std::vector<TVariant>& variants,
             return FractionText(second ? a.PointsExact[point].X2 : a.PointsExact[point].X1);
         };
         csv += std::to_string(k + 1) + "," + VariantKindName(variants[k].Kind) + "," +
-               CsvField(solved[k].Answer) + "," + (hasPoint ? ShortestText(a.Points[0].X1) : "") +
-               "," + (hasPoint ? ShortestText(a.Points[0].X2) : "") + "," +
-               (hasPoint ? ShortestText(a.Value) : "") + "," +
-               (hasEnd ? ShortestText(a.Points[1].X1) : "") + "," +
-               (hasEnd ? ShortestText(a.Points[1].X2) : "") + "," +
-               (hasPoint ? exact(0, false) : "") + "," + (hasPoint ? exact(0, true) : "") + "," +
+               CsvField(solved[k].Answer) + "," + (hasPoint ? CsvNumber(a.Points[0].X1) : "") +
+               "," + (hasPoint ? CsvNumber(a.Points[0].X2) : "") + "," +
+               (hasPoint ? CsvNumber(a.Value) : "") + "," +
+               (hasEnd ? CsvNumber(a.Points[1].X1) : "") + "," +
+               (hasEnd ? CsvNumber(a.Points[1].X2) : "") + "," + (hasPoint ? exact(0, false) : "") +
+               "," + (hasPoint ? exact(0, true) : "") + "," +
                (hasPoint ? FractionText(a.ValueExact) : "") + "," +
                (hasEnd ? exact(1, false) : "") + "," + (hasEnd ? exact(1, true) : "") + "\n";
     }

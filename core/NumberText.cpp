@@ -237,8 +237,6 @@ std::string ExactNumberText(double x, const TFraction& q, const std::string& sep
 }
 
 std::string ShortestText(double x) {
-    if (x == 0)
-        x = 0;
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, x);
     return std::string(buf, res.ptr);

@@ -58,8 +58,8 @@ inline std::string ExactNumberText(double x, const TFraction& q) {
 
 // The shortest text that reads back as exactly x (strtod, std::from_chars,
 // TextToFloat): std::to_chars without a precision, so a point as separator
-// whatever the locale, an exponent only where shorter ("0.1", "1e+300"), and
-// zero as "0" whatever its sign. The one writer of numbers another program reads.
+// whatever the locale, and an exponent only where it is shorter ("0.1",
+// "1e-07", "1e+12", "123.45"). For writing numbers another program reads.
 std::string ShortestText(double x);
 
 // The number a typed text stands for: the inverse of the number text, lenient

@@ -224,7 +224,8 @@ TEST(StoredNumberText, ShortestDigitsWhereFifteenChangeTheNumber) {
 }
 
 // The text of numbers for other programs: the shortest digits that read back
-// as the very double, a point whatever the locale, no negative zero.
+// as the very double, a point whatever the locale; a negative zero keeps its
+// sign, so a problem file reads back as the very doubles written.
 TEST(ShortestText, ShortestDigitsThatReadBack) {
     struct Case {
         double value;
@@ -240,7 +241,7 @@ TEST(ShortestText, ShortestDigitsThatReadBack) {
         {DBL_MAX, "1.7976931348623157e+308"},
         {DBL_TRUE_MIN, "5e-324"},
         {0.0, "0"},
-        {-0.0, "0"},
+        {-0.0, "-0"},
     };
     for (const auto& c : cases) {
         const std::string text = ShortestText(c.value);
