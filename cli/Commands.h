@@ -33,13 +33,6 @@ std::string Printable(const std::string& text);
 // Prints Printable(message) and a line end on stderr.
 void Complain(const std::string& message);
 
-// The value of option `name` at argv[k], given as "--name=VALUE" or as
-// "--name VALUE" (then k moves on to the value); false when argv[k] is not
-// that option with a value.
-bool OptionValue(int argc, char** argv, int& k, const char* name, std::string& out);
-// A whole decimal number in int range, nothing before or after it.
-bool ParseInt(const std::string& s, int& out);
-
 // Plain-words usage of each subcommand, for --help.
 const char* SolveUsage();
 const char* RenderUsage();

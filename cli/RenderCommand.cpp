@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Bitmap.h"
+#include "CommandLine.h"
 #include "Commands.h"
 #include "Fonts.h"
 #include "Graphics.h"
@@ -47,12 +48,6 @@ bool ParseSize(const std::string& s, int& w, int& h) {
     return x != std::string::npos && ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h);
 }
 
-int UsageError(const std::string& what) {
-    Complain("kvartalis-cli render: " + what);
-    std::fputs(kShortUsage, stderr);
-    return 2;
-}
-
 } // namespace
 
 const char* RenderUsage() {
@@ -80,59 +75,45 @@ const char* RenderUsage() {
 
 int RunRender(int argc, char** argv) {
     TRenderOptions opt;
-    bool optionsDone = false;
+    const TCommandLine command{
+        "render",
+        RenderUsage(),
+        kShortUsage,
+        true,
+        {
+            Text({"--out", "-o"}, opt.outFile),
+            {{"--size"},
+             true,
+             [&](const std::string& v) {
+                 if (!ParseSize(v, opt.width, opt.height) || opt.width < 1 || opt.height < 1 ||
+                     opt.width > kMaxSide || opt.height > kMaxSide ||
+                     static_cast<long long>(opt.width) * opt.height > kMaxPixels)
+                     return "--size wants WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxSide) +
+                            " pixels, got '" + v + "'";
+                 return std::string();
+             }},
+            {{"--scale"},
+             true,
+             [&](const std::string& v) { return WholeNumberIn("--scale", v, 1, 50, opt.scale); }},
+            Flag("--no-grid", opt.grid, false),
+            Flag("--no-vector", opt.vector, false),
+            Flag("--no-shading", opt.shading, false),
+            Flag("--no-hatching", opt.hatching, false),
+            Flag("--no-answer", opt.answer, false),
+        }};
     std::vector<std::string> files;
-    for (int k = 1; k < argc; ++k) {
-        const std::string arg = argv[k];
-        auto value = [&](const char* name, std::string& out) {
-            return OptionValue(argc, argv, k, name, out);
-        };
-        std::string v;
-        if (optionsDone || arg.empty() || arg[0] != '-' || arg == "-") {
-            files.push_back(arg);
-        } else if (arg == "--") {
-            optionsDone = true;
-        } else if (arg == "--help" || arg == "-h") {
-            std::fputs(RenderUsage(), stdout);
-            return 0;
-        } else if (value("--out", v) || value("-o", v)) {
-            opt.outFile = v;
-        } else if (value("--size", v)) {
-            if (!ParseSize(v, opt.width, opt.height) || opt.width < 1 || opt.height < 1 ||
-                opt.width > kMaxSide || opt.height > kMaxSide ||
-                static_cast<long long>(opt.width) * opt.height > kMaxPixels)
-                return UsageError("--size wants WIDTHxHEIGHT, each 1 to " +
-                                  std::to_string(kMaxSide) + " pixels, got '" + v + "'");
-        } else if (value("--scale", v)) {
-            if (!ParseInt(v, opt.scale) || opt.scale < 1 || opt.scale > 50)
-                return UsageError("--scale wants a whole number from 1 to 50, got '" + v + "'");
-        } else if (arg == "--no-grid") {
-            opt.grid = false;
-        } else if (arg == "--no-vector") {
-            opt.vector = false;
-        } else if (arg == "--no-shading") {
-            opt.shading = false;
-        } else if (arg == "--no-hatching") {
-            opt.hatching = false;
-        } else if (arg == "--no-answer") {
-            opt.answer = false;
-        } else if (arg == "--out" || arg == "-o" || arg == "--size" || arg == "--scale") {
-            return UsageError(arg + " needs a value");
-        } else {
-            return UsageError("unknown option '" + arg + "'");
-        }
-    }
-    if (files.size() != 1)
-        return UsageError(files.empty() ? "no problem file given"
-                                        : "give exactly one problem file");
+    if (const auto done = ReadCommandLine(command, argc, argv, files))
+        return *done;
+    if (const auto wrong = OneFile(command, files))
+        return *wrong;
     opt.problemFile = files[0];
     if (opt.outFile.empty())
-        return UsageError("no picture file given (--out PICTURE.png, .bmp, .svg or .pdf)");
+        return UsageError(command, "no picture file given (--out PICTURE.png, .bmp, .svg or .pdf)");
     const QString outFile = QString::fromLocal8Bit(opt.outFile.c_str());
     const std::optional<TPictureFormat> format = PictureFormatOfFileName(outFile);
     if (!format)
-        return UsageError("the picture file must end in " + PictureExtensionList() + ", got '" +
-                          opt.outFile + "'");
+        return UsageError(command, "the picture file must end in " + PictureExtensionList() +
+                                       ", got '" + opt.outFile + "'");
 
     TTask task;
     TPlainTextSink sink;

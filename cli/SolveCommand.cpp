@@ -1,14 +1,15 @@
 // kvartalis-cli solve: reads a problem file, solves it and prints the report,
 // as plain lines or as one JSON object.
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "CommandLine.h"
 #include "Commands.h"
 #include "LpFile.h"
+#include "NumberText.h"
 #include "Task.h"
 
 namespace kv::cli {
@@ -50,21 +51,11 @@ std::string JsonString(const std::string& s) {
     return out + "\"";
 }
 
-// 17 significant digits, so the value reads back as the same double. to_chars
-// ignores the locale, which JSON needs whatever the user's decimal separator.
-std::string JsonNumber(double x) {
-    // A negative zero is zero: "-0" reads as a number some readers take for
-    // something else than 0.
-    if (x == 0)
-        x = 0;
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 17);
-    return std::string(buf, res.ptr);
-}
-
-// A number that JSON can carry: null for a value beyond the double range.
+// A number that JSON can carry (the shortest digits that read back as x, a
+// point whatever the locale): null for a value beyond the double range. A
+// negative zero is 0: "-0" is a number some readers take for something else.
 std::string JsonValue(double x) {
-    return std::isfinite(x) ? JsonNumber(x) : "null";
+    return std::isfinite(x) ? ShortestText(x == 0 ? 0.0 : x) : "null";
 }
 
 std::string JsonPoint(double x1, double x2) {
@@ -200,8 +191,8 @@ const char* SolveUsage() {
            "    {\"outcome\": \"solved\" | \"infinite\" | \"infeasible\" | \"no_objective\",\n"
            "     \"x1\": ..., \"x2\": ..., \"value\": ..., \"report\": \"the report's lines\"}\n"
            "  where x1, x2 and value (the optimum and the objective there) appear only\n"
-           "  when the outcome is \"solved\"; they are written with 17 significant digits,\n"
-           "  enough to read back the exact numbers. \"infinite\" means the problem has\n"
+           "  when the outcome is \"solved\"; they are written with the fewest digits\n"
+           "  that read back as the exact numbers. \"infinite\" means the problem has\n"
            "  infinitely many solutions or an unbounded objective. Before \"report\" stand\n"
            "  the whole answer:\n"
            "    \"vertices\": [{\"rows\": [R, R], \"x1\": ..., \"x2\": ..., \"f\": ...}, ...]\n"
@@ -255,31 +246,13 @@ TSolveStatus ReadAndSolve(const std::string& fileName, TTask& task, TPlainTextSi
 
 int RunSolve(int argc, char** argv) {
     bool json = false;
-    bool optionsDone = false;
+    const TCommandLine command{
+        "solve", SolveUsage(), kShortUsage, true, {Flag("--json", json, true)}};
     std::vector<std::string> files;
-    for (int k = 1; k < argc; ++k) {
-        const std::string arg = argv[k];
-        if (!optionsDone && arg == "--") {
-            optionsDone = true;
-        } else if (!optionsDone && (arg == "--help" || arg == "-h")) {
-            std::fputs(SolveUsage(), stdout);
-            return 0;
-        } else if (!optionsDone && arg == "--json") {
-            json = true;
-        } else if (!optionsDone && arg.size() > 1 && arg[0] == '-') {
-            Complain("kvartalis-cli solve: unknown option '" + arg + "'");
-            std::fputs(kShortUsage, stderr);
-            return 2;
-        } else {
-            files.push_back(arg);
-        }
-    }
-    if (files.size() != 1) {
-        std::fprintf(stderr, "kvartalis-cli solve: %s\n%s",
-                     files.empty() ? "no problem file given" : "give exactly one problem file",
-                     kShortUsage);
-        return 2;
-    }
+    if (const auto done = ReadCommandLine(command, argc, argv, files))
+        return *done;
+    if (const auto wrong = OneFile(command, files))
+        return *wrong;
 
     TTask task;
     TPlainTextSink sink;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -200,6 +201,74 @@ QString WriteReplacing(const QString& fileName, const TFileWriter& write, TOnRef
     }
     temp.Release();
     return fileName;
+}
+
+namespace {
+
+[[noreturn]] void FailFolder(const std::string& message) {
+    throw std::runtime_error(message + ": " + std::strerror(errno));
+}
+
+} // namespace
+
+TReplacingFolder::TReplacingFolder(const std::filesystem::path& target) : FTarget(target) {
+    std::filesystem::path parent = target.parent_path();
+    if (parent.empty())
+        parent = ".";
+    std::string pattern = (parent / ".kvartalis-new-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        FailFolder("cannot create a folder in " + parent.string());
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const int fd = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 || ::fchmod(fd, 0777 & ~mask) != 0) {
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        ::rmdir(pattern.c_str());
+        errno = error;
+        FailFolder("cannot set the permissions of " + pattern);
+    }
+    ::close(fd);
+    FWork = pattern;
+}
+
+TReplacingFolder::~TReplacingFolder() {
+    if (FInPlace)
+        return;
+    std::error_code ec;
+    std::filesystem::remove_all(FWork, ec);
+}
+
+void TReplacingFolder::PutInPlace() {
+    // Everything in the folder on disk, and the folder itself.
+    const std::string work = FWork.string();
+    const int fd = ::open(work.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::syncfs(fd) != 0 || ::fsync(fd) != 0) {
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        errno = error;
+        FailFolder("cannot write " + work + " to disk");
+    }
+    ::close(fd);
+
+    if (::rename(work.c_str(), FTarget.c_str()) == 0) {
+        FInPlace = true;
+        return;
+    }
+    if (errno != ENOTEMPTY && errno != EEXIST)
+        FailFolder("cannot rename " + work + " to " + FTarget.string());
+    const std::string old = work + ".old";
+    if (::rename(FTarget.c_str(), old.c_str()) != 0 || ::rename(work.c_str(), FTarget.c_str()) != 0)
+        FailFolder("cannot replace " + FTarget.string());
+    FInPlace = true;
+    std::error_code ec;
+    std::filesystem::remove_all(old, ec);
+    if (ec)
+        throw std::runtime_error(FTarget.string() +
+                                 " holds the new files, but its old content could not be " +
+                                 "removed and is left in " + old + ": " + ec.message());
 }
 
 } // namespace kv

@@ -8,6 +8,7 @@
 // folder can swap the name for a link to a file of theirs in between.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include <QString>
@@ -46,5 +47,40 @@ enum class TFileSync { EachFile, ByCaller };
 QString WriteReplacing(const QString& fileName, const TFileWriter& write,
                        TOnRefusal onRefusal = TOnRefusal::Throw,
                        TFileSync sync = TFileSync::EachFile);
+
+// A folder of many files replaced in one step, the same way: the files go
+// into a new folder beside the target, which takes the target's place only
+// when all of them are written and on disk. Until then the target is
+// untouched; a new folder that never takes its place is removed with
+// everything in it when this object goes.
+class TReplacingFolder {
+public:
+    // Creates the new folder beside target under a name of fixed length
+    // (".kvartalis-new-" and six letters, so that any name the target takes
+    // can be used), with the permissions a new folder gets, set through a
+    // handle on the folder made. Throws std::runtime_error ("cannot create a
+    // folder in ...") when it cannot.
+    explicit TReplacingFolder(const std::filesystem::path& target);
+    ~TReplacingFolder();
+    TReplacingFolder(const TReplacingFolder&) = delete;
+    TReplacingFolder& operator=(const TReplacingFolder&) = delete;
+
+    // The new folder, to write the files into (WriteReplacing with
+    // TFileSync::ByCaller: PutInPlace syncs them all at once).
+    const std::filesystem::path& Path() const { return FWork; }
+
+    // Puts everything in the new folder on disk, then the folder in the
+    // target's place: at once over a missing or empty folder, over a full one
+    // by moving that aside first and removing it after. Throws
+    // std::runtime_error with the reason. When the old content cannot be
+    // removed (files read-only to us), the new folder is in place and the old
+    // content stays under its moved-aside name, which the message gives.
+    void PutInPlace();
+
+private:
+    std::filesystem::path FTarget;
+    std::filesystem::path FWork;
+    bool FInPlace = false;
+};
 
 } // namespace kv

@@ -353,6 +353,9 @@ TEST(Cli, JsonNumbersRoundTrip) {
             EXPECT_EQ(std::strtod(json.Numbers["x2"].c_str(), nullptr), task.sy) << r.Out;
             EXPECT_EQ(std::strtod(json.Numbers["value"].c_str(), nullptr), task.FBestValue)
                 << r.Out;
+            // In the fewest digits that do.
+            EXPECT_EQ(json.Numbers["x1"], ShortestText(task.sx)) << r.Out;
+            EXPECT_EQ(json.Numbers["value"], ShortestText(task.FBestValue)) << r.Out;
         }
     }
 }
@@ -633,6 +636,46 @@ INSTANTIATE_TEST_SUITE_P(
                               ".png, .bmp, .svg or .pdf"},
                     UsageCase{"Help", {"--help"}, 0, "Exit status"},
                     UsageCase{"SolveHelp", {"solve", "--help"}, 0, "--json"}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
+
+// The options of each command, read by its table: spellings, values, and the
+// first wrong argument reported.
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, Usage,
+    testing::Values(
+        // One dash is no long option, nor a run of short ones.
+        UsageCase{
+            "SingleDashLongOption", {"solve", "-json", "a.lp"}, 2, "solve: unknown option '-json'"},
+        UsageCase{"ValueForAFlag", {"solve", "--json=1", "a.lp"}, 2, "unknown option '--json=1'"},
+        UsageCase{"RenderHelp", {"render", "--help"}, 0, "--no-answer"},
+        UsageCase{"VariantsHelp", {"variants", "--help"}, 0, "--jobs J"},
+        UsageCase{"ValueMissing", {"render", "a.lp", "--out"}, 2, "--out needs a value"},
+        UsageCase{
+            "ShortOptionWithEquals", {"render", "a.lp", "-o=graph.jpg"}, 2, "got 'graph.jpg'"},
+        UsageCase{"ValueWithEquals",
+                  {"render", "a.lp", "--out=g.png", "--scale=51"},
+                  2,
+                  "--scale wants a whole number from 1 to 50, got '51'"},
+        UsageCase{"BadSize",
+                  {"render", "a.lp", "--out", "g.png", "--size", "0x5"},
+                  2,
+                  "--size wants WIDTHxHEIGHT, each 1 to 16384 pixels, got '0x5'"},
+        // The first wrong argument is the one reported.
+        UsageCase{"FirstWrongArgumentWins",
+                  {"render", "a.lp", "--scale", "0", "--bogus", "--help"},
+                  2,
+                  "render: --scale wants"},
+        UsageCase{"HelpBeforeAWrongArgument", {"render", "--help", "--bogus"}, 0, "--no-answer"},
+        UsageCase{"NoPictureFile", {"render", "a.lp"}, 2, "no picture file given"},
+        UsageCase{"RenderTwoFiles",
+                  {"render", "a.lp", "b.lp", "--out", "g.png"},
+                  2,
+                  "render: give exactly one problem file"},
+        // variants takes no files, so "--" ends nothing.
+        UsageCase{"VariantsDoubleDash",
+                  {"variants", "--count", "1", "--", "x"},
+                  2,
+                  "variants: unknown argument '--'"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 TEST(Cli, DoubleDashAllowsAFileNamedLikeAnOption) {

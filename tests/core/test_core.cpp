@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -220,4 +221,32 @@ TEST(StoredNumberText, ShortestDigitsWhereFifteenChangeTheNumber) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(StoredNumberText(c.value, ","), c.text) << c.value;
+}
+
+// The text of numbers for other programs: the shortest digits that read back
+// as the very double, a point whatever the locale; a negative zero keeps its
+// sign, so a problem file reads back as the very doubles written.
+TEST(ShortestText, ShortestDigitsThatReadBack) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.1, "0.1"},
+        {1e300, "1e+300"},
+        {2.0 / 3, "0.6666666666666666"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {-2.5, "-2.5"},
+        {1e-7, "1e-07"},
+        {2, "2"},
+        {DBL_MAX, "1.7976931348623157e+308"},
+        {DBL_TRUE_MIN, "5e-324"},
+        {0.0, "0"},
+        {-0.0, "-0"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = ShortestText(c.value);
+        EXPECT_EQ(text, c.text) << c.value;
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), c.value) << text;
+        EXPECT_EQ(TextToFloat(text), std::optional<double>(c.value)) << text;
+    }
 }

@@ -320,3 +320,63 @@ TEST(ReplaceFile, LongestNamesTheFolderTakes) {
     }
     EXPECT_EQ(Entries(dir.Path()).size(), 2u);
 }
+
+// TReplacingFolder: the files written into the new folder take the target's
+// place whole, over no folder, an empty one or a full one; the new folder has
+// the permissions a new folder gets, and nothing else is left beside it.
+TEST(ReplaceFolder, NewFolderTakesTheTargetsPlace) {
+    TUmask mask(027);
+    for (const char* before : {"missing", "empty", "full"}) {
+        TempDir dir("kv-files");
+        const std::string target = dir.Path("out");
+        if (std::string(before) != "missing")
+            fs::create_directory(target);
+        if (std::string(before) == "full")
+            dir.Write("out/old.txt", "old");
+        {
+            TReplacingFolder folder(target);
+            EXPECT_EQ(folder.Path().parent_path(), dir.Path()) << before;
+            WriteReplacing(Q((folder.Path() / "new.txt").string()), Writes("new"),
+                           TOnRefusal::Throw, TFileSync::ByCaller);
+            // Nothing changes at the target until the folder is put in place.
+            EXPECT_EQ(fs::exists(target + "/old.txt"), std::string(before) == "full") << before;
+            folder.PutInPlace();
+        }
+        EXPECT_EQ(Entries(target), std::set<std::string>{"new.txt"}) << before;
+        EXPECT_EQ(ReadAll(target + "/new.txt"), "new");
+        EXPECT_EQ(Mode(target), 0750u) << before;
+        EXPECT_EQ(Entries(dir.Path()), std::set<std::string>{"out"}) << before;
+    }
+}
+
+// A folder never put in place goes with everything in it, and the target
+// stays as it was; so does a target that is no folder.
+TEST(ReplaceFolder, FailureLeavesTheTargetAndNothingElse) {
+    TempDir dir("kv-files");
+    fs::create_directory(dir.Path("full"));
+    dir.Write("full/keep.txt", "mine");
+    {
+        TReplacingFolder folder(dir.Path("full"));
+        dir.Write((folder.Path() / "half.txt").string(), "half");
+    }
+    EXPECT_EQ(Entries(dir.Path()), std::set<std::string>{"full"});
+    EXPECT_EQ(ReadAll(dir.Path("full/keep.txt")), "mine");
+
+    const std::string file = dir.Write("file", "not a folder");
+    try {
+        TReplacingFolder folder(file);
+        folder.PutInPlace();
+        ADD_FAILURE() << "a file replaced by a folder";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot rename"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadAll(file), "not a folder");
+    EXPECT_EQ(Entries(dir.Path()), (std::set<std::string>{"file", "full"}));
+
+    try {
+        TReplacingFolder folder(file + "/sub");
+        ADD_FAILURE() << "a folder made inside a file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot create a folder in " + file + ": Not a directory");
+    }
+}

@@ -1,0 +1,109 @@
+// Reading the commands' options by their tables.
+#include "CommandLine.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "Commands.h"
+
+namespace kv::cli {
+
+namespace {
+
+// The option that arg spells, and its value when given as "--name=VALUE".
+const TOption* Find(const TCommandLine& command, const std::string& arg,
+                    std::optional<std::string>& value) {
+    for (const TOption& option : command.Options)
+        for (const char* name : option.Names) {
+            if (arg == name)
+                return &option;
+            const std::size_t n = std::strlen(name);
+            if (option.TakesValue && arg.size() > n && arg.compare(0, n, name) == 0 &&
+                arg[n] == '=') {
+                value = arg.substr(n + 1);
+                return &option;
+            }
+        }
+    return nullptr;
+}
+
+} // namespace
+
+TOption Flag(const char* name, bool& flag, bool value) {
+    return {{name}, false, [&flag, value](const std::string&) {
+                flag = value;
+                return std::string();
+            }};
+}
+
+TOption Text(std::vector<const char*> names, std::string& out) {
+    return {std::move(names), true, [&out](const std::string& value) {
+                out = value;
+                return std::string();
+            }};
+}
+
+int UsageError(const TCommandLine& command, const std::string& what) {
+    Complain(std::string("kvartalis-cli ") + command.Command + ": " + what);
+    std::fputs(command.ShortUsage, stderr);
+    return 2;
+}
+
+std::optional<int> ReadCommandLine(const TCommandLine& command, int argc, char** argv,
+                                   std::vector<std::string>& files) {
+    bool optionsDone = false;
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        if (command.Files && (optionsDone || arg.empty() || arg[0] != '-' || arg == "-")) {
+            files.push_back(arg);
+            continue;
+        }
+        if (command.Files && arg == "--") {
+            optionsDone = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(command.Usage, stdout);
+            return 0;
+        }
+        std::optional<std::string> value;
+        const TOption* option = Find(command, arg, value);
+        if (!option)
+            return UsageError(
+                command,
+                std::string(command.Files ? "unknown option '" : "unknown argument '") + arg + "'");
+        if (option->TakesValue && !value) {
+            if (k + 1 >= argc)
+                return UsageError(command, arg + " needs a value");
+            value = argv[++k];
+        }
+        if (const std::string wrong = option->Take(value.value_or("")); !wrong.empty())
+            return UsageError(command, wrong);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> OneFile(const TCommandLine& command, const std::vector<std::string>& files) {
+    if (files.size() == 1)
+        return std::nullopt;
+    return UsageError(command,
+                      files.empty() ? "no problem file given" : "give exactly one problem file");
+}
+
+bool ParseInt(const std::string& s, int& out) {
+    const char* end = s.data() + s.size();
+    const auto res = std::from_chars(s.data(), end, out);
+    return res.ec == std::errc() && res.ptr == end;
+}
+
+std::string WholeNumberIn(const char* name, const std::string& s, int lo, int hi, int& out) {
+    if (ParseInt(s, out) && out >= lo && out <= hi)
+        return "";
+    return std::string(name) + " wants a whole number from " + std::to_string(lo) + " to " +
+           std::to_string(hi) + ", got '" + s + "'";
+}
+
+} // namespace kv::cli

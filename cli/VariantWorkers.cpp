@@ -1,0 +1,150 @@
+// kvartalis-cli variants on several threads: each problem solved, written as
+// a problem file and drawn as the question and the solution picture by
+// whichever thread takes it.
+#include <QIODevice>
+#include <QImage>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include <unistd.h>
+
+#include "Bitmap.h"
+#include "LpFile.h"
+#include "ReplaceFile.h"
+#include "Task.h"
+#include "VariantFiles.h"
+
+namespace kv::cli {
+
+namespace {
+
+TSolvedVariant Solve(const TVariant& v) {
+    TSolvedVariant s;
+    s.Statement = VariantStatement(v.Task);
+    s.Whole = FindAnswer(v.Task);
+    s.Answer = AnswerSentence(s.Whole, v.Task.FTaskType);
+    s.Key = VariantKeyText(v.Task, s.Whole);
+    return s;
+}
+
+// The picture as the window shows it.
+QImage Picture(const TTask& task, const TGraphOptions& options) {
+    TBitmap bitmap;
+    bitmap.SetSize(kPictureWidth, kPictureHeight);
+    TGraphView view;
+    view.FitTo(bitmap.Width(), bitmap.Height());
+    view.FScalePosition = kVariantPictureScale;
+    PaintGraph(bitmap, task, view, options);
+    return bitmap.Image();
+}
+
+} // namespace
+
+// The question shows the rows' lines only; the solution everything the
+// window shows.
+TGraphOptions QuestionOptions() {
+    TGraphOptions o;
+    o.FShowFunctionDomain = false;
+    o.FShowDirectFunctionDomain = false;
+    o.FShowDirectVector = false;
+    o.FShowOptimum = false;
+    o.FShowOptimalSet = false;
+    o.FShowVertices = false;
+    o.FShowGrowthArrow = false;
+    o.FShowConflictingRows = false;
+    o.FShowTask = true;
+    return o;
+}
+
+TGraphOptions SolutionOptions() {
+    TGraphOptions o;
+    o.FShowTask = true;
+    return o;
+}
+
+// Every file goes into the new folder, which is synced once before it is
+// renamed into place.
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    WriteReplacing(
+        path, [&](QIODevice& file) { return file.write(bytes) == bytes.size(); }, TOnRefusal::Throw,
+        TFileSync::ByCaller);
+}
+
+// The graph has a handful of colours and no smoothing, so a palette image
+// holds exactly the same pixels; with it and the faster compression the PNG
+// encoding takes a fraction of the time of 24-bit colour at the default level
+// (and was most of the time of a run), for files of about 17 KB.
+namespace {
+
+void WritePng(const QString& path, const QImage& image) {
+    const QImage palette =
+        image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    WriteReplacing(
+        path, [&](QIODevice& file) { return palette.save(&file, "PNG", 80); }, TOnRefusal::Throw,
+        TFileSync::ByCaller);
+}
+
+} // namespace
+
+void WriteText(const QString& path, const std::string& text) {
+    WriteBytes(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+std::vector<TSolvedVariant> WriteVariantFiles(const std::vector<TVariant>& variants,
+                                              const QString& folder,
+                                              const std::vector<QString>& stems, int jobs) {
+    // Each problem on its own: solved, written and drawn by whichever thread
+    // takes it; nothing of one depends on another.
+    const int count = static_cast<int>(variants.size());
+    std::vector<TSolvedVariant> solved(variants.size());
+    std::atomic<int> next{0}, done{0};
+    std::atomic<bool> stop{false};
+    std::mutex errorLock;
+    std::string firstError;
+    const bool progress = ::isatty(STDERR_FILENO);
+    auto worker = [&] {
+        for (;;) {
+            const int k = next.fetch_add(1);
+            if (k >= count || stop)
+                return;
+            const TVariant& v = variants[static_cast<std::size_t>(k)];
+            try {
+                solved[static_cast<std::size_t>(k)] = Solve(v);
+                const QString stem = folder + QLatin1Char('/') + stems[static_cast<std::size_t>(k)];
+                WriteText(stem + QLatin1String(".lp"), LpFileText(v.Task));
+                WritePng(stem + QLatin1String("-question.png"), Picture(v.Task, QuestionOptions()));
+                WritePng(stem + QLatin1String("-solution.png"), Picture(v.Task, SolutionOptions()));
+            } catch (const std::exception& e) {
+                const std::lock_guard<std::mutex> lock(errorLock);
+                if (firstError.empty())
+                    firstError = e.what();
+                stop = true;
+                return;
+            }
+            const int n = ++done;
+            if (progress) {
+                const std::lock_guard<std::mutex> lock(errorLock);
+                std::fprintf(stderr, "\rkvartalis-cli variants: %d of %d", n, count);
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int j = 1; j < std::min(jobs, count); ++j)
+        threads.emplace_back(worker);
+    worker();
+    for (std::thread& t : threads)
+        t.join();
+    if (progress)
+        std::fputs("\n", stderr);
+    if (!firstError.empty())
+        throw std::runtime_error(firstError);
+    return solved;
+}
+
+} // namespace kv::cli
