@@ -55,6 +55,7 @@
 #include "StringGrid.h"
 #include "TaskBuilder.h"
 #include "TaskSizeFormUnit.h"
+#include "WindowTestMain.h"
 
 using namespace kv::test;
 
@@ -1356,21 +1357,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    // Run as a user of a comma locale (ru_RU where it can be had) would: the
-    // application object takes the locale from the environment.
-    if (const auto& comma = kv::test::CommaLocale()) {
-        if (!comma->LocPath.empty())
-            qputenv("LOCPATH", QByteArray::fromStdString(comma->LocPath));
-        qputenv("LC_ALL", QByteArray::fromStdString(comma->Name));
-    }
-    std::optional<kv::TKvApplication> app;
-    {
-        const kv::test::TLocaleLeakGuard guard;
-        app.emplace(argc, argv);
-    }
-    kv::RegisterProgramFonts();
-    TestMainForm test;
-    return QTest::qExec(&test, argc, argv);
+    return kv::test::RunWindowTest<TestMainForm>(argc, argv);
 }
 
 #include "test_main_form.moc"

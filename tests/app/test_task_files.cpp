@@ -27,14 +27,12 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "CommaLocale.h"
-#include "Fonts.h"
-#include "KvApplication.h"
 #include "LpFile.h"
 #include "MainFormDriver.h"
 #include "NumberText.h"
 #include "RandomTaskFormUnit.h"
 #include "TaskDocument.h"
+#include "WindowTestMain.h"
 
 using namespace kv::test;
 
@@ -1130,23 +1128,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    // The recent list goes to a private settings folder, not the user's.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    // Run as a user of a comma locale (ru_RU where it can be had) would.
-    if (const auto& comma = kv::test::CommaLocale()) {
-        if (!comma->LocPath.empty())
-            qputenv("LOCPATH", QByteArray::fromStdString(comma->LocPath));
-        qputenv("LC_ALL", QByteArray::fromStdString(comma->Name));
-    }
-    std::optional<kv::TKvApplication> app;
-    {
-        const kv::test::TLocaleLeakGuard guard;
-        app.emplace(argc, argv);
-    }
-    kv::RegisterProgramFonts();
-    TestTaskFiles test;
-    return QTest::qExec(&test, argc, argv);
+    return kv::test::RunWindowTest<TestTaskFiles>(argc, argv);
 }
 
 #include "test_task_files.moc"

@@ -42,6 +42,7 @@
 #include <string>
 
 #include "GlpkProblem.h"
+#include "RandomCases.h"
 #include "TaskBuilder.h"
 
 using namespace kv;
@@ -237,7 +238,7 @@ std::string AnswerDisagreement(const TTask& t, const TGlpkAnswer& glpk) {
 struct Family {
     const char* name;
     unsigned seed;
-    int count;
+    int count;            // problems in a plain build (RandomCases.h)
     bool decimals;        // coefficients like 2.5 and -0.3 besides integers
     int range;            // coefficients up to +-range, right-hand sides up to +-2 range
     double zeroCoef;      // chance of a zero coefficient
@@ -267,7 +268,8 @@ TEST_P(Differential, AgreesWithGlpk) {
 
     std::map<std::string, int> seen;
     int failures = 0;
-    for (int n = 0; n < f.count && failures < 5; ++n) {
+    const int count = test::RandomCases(f.count);
+    for (int n = 0; n < count && failures < 5; ++n) {
         TTask t;
         t.FM = std::uniform_int_distribution<>(1, 10)(rng);
         t.FTaskType = chance(0.5) ? ttMaximize : ttMinimize;
@@ -335,9 +337,9 @@ TEST_P(Differential, AgreesWithGlpk) {
         counts << name << " " << k << "; ";
     RecordProperty("outcomes", counts.str());
     std::printf("%s: %s\n", f.name, counts.str().c_str());
-    EXPECT_GT(seen["solved"], f.count / 20) << counts.str();
-    EXPECT_GT(seen["infinite"], f.count / 50) << counts.str();
-    EXPECT_GT(seen["infeasible"], f.count / 50) << counts.str();
+    EXPECT_GT(seen["solved"], count / 20) << counts.str();
+    EXPECT_GT(seen["infinite"], count / 50) << counts.str();
+    EXPECT_GT(seen["infeasible"], count / 50) << counts.str();
     if (f.zeroObjective > 0) {
         EXPECT_GT(seen["no objective"], 0) << counts.str();
     }

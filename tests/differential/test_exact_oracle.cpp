@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "RandomCases.h"
 #include "TaskBuilder.h"
 
 using namespace kv;
@@ -357,7 +358,7 @@ const char* OutcomeName(Outcome o) {
 struct Family {
     const char* name;
     unsigned seed;
-    int count;
+    int count; // problems in a plain build (RandomCases.h)
     int maxRows;
     int decimals; // up to this many decimals in the coefficients (1..3)
     int minScale; // each row is scaled by 10^s, s in [minScale, maxScale]
@@ -389,8 +390,9 @@ TEST_P(ExactOracle, AgreesExactly) {
 
     std::map<std::string, int> seen;
     int failures = 0;
+    const int count = test::RandomCases(f.count);
     const std::uint64_t exactBefore = ExactEvaluationCount();
-    for (int n = 0; n < f.count && failures < 5; ++n) {
+    for (int n = 0; n < count && failures < 5; ++n) {
         TProblem p;
         p.type = chance(0.5) ? ttMaximize : ttMinimize;
         const int m = pick(1, f.maxRows);
@@ -478,9 +480,9 @@ TEST_P(ExactOracle, AgreesExactly) {
     counts << "exact evaluations " << ExactEvaluationCount() - exactBefore;
     RecordProperty("outcomes", counts.str());
     std::printf("%s: %s\n", f.name, counts.str().c_str());
-    EXPECT_GT(seen["solved"], f.count / 20) << counts.str();
-    EXPECT_GT(seen["infinite"], f.count / 50) << counts.str();
-    EXPECT_GT(seen["infeasible"], f.count / 50) << counts.str();
+    EXPECT_GT(seen["solved"], count / 20) << counts.str();
+    EXPECT_GT(seen["infinite"], count / 50) << counts.str();
+    EXPECT_GT(seen["infeasible"], count / 50) << counts.str();
 }
 
 // clang-format off

@@ -3,10 +3,19 @@
 
 #include <string>
 
+#include <QFontInfo>
+
 #include "Bitmap.h"
+#include "Fonts.h"
 #include "ImageCanvas.h"
 
 namespace kv::test {
+
+// Whether text comes out in Tahoma (the wine fonts), the face the stored
+// pictures and the glyph checks were made with.
+inline bool HaveProgramFont() {
+    return QFontInfo(CanvasDefaultFont()).family() == QStringLiteral("Tahoma");
+}
 
 inline TColor At(TBitmap& bmp, int x, int y) {
     return ColorOfPixel(bmp.Image().pixel(x, y));

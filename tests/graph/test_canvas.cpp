@@ -6,7 +6,6 @@
 #include <ostream>
 
 #include <QFile>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QTemporaryDir>
@@ -458,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(Canvas, WideEllipse,
 // in bold covers every pixel it covers in regular, and more. (A bold face whose
 // glyphs Qt cannot draw falls back to another family: a glyph of another shape.)
 TEST(Canvas, BoldGlyphsAreTheRegularGlyphsMadeHeavier) {
-    if (QFontInfo(CanvasDefaultFont()).family() != QStringLiteral("Tahoma"))
+    if (!HaveProgramFont())
         GTEST_SKIP() << "the wine fonts are not installed";
     for (const char* glyph : {"К", "ж", "Ы", "A", "2"}) {
         TBitmap bmp[2];

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DecimalComma.h"
 #include "GraphFixture.h"
 #include "LpFile.h"
 #include "NumberText.h"
@@ -29,13 +30,7 @@ bool Has(const std::string& text, const std::string& part) {
 }
 
 class ExampleStory : public ::testing::TestWithParam<std::string> {
-protected:
-    void SetUp() override {
-        saved_ = DecimalSeparator();
-        SetDecimalSeparator(",");
-    }
-    void TearDown() override { SetDecimalSeparator(saved_); }
-    std::string saved_;
+    TDecimalComma FComma;
 };
 
 TEST_P(ExampleStory, ReportPictureAndAnswerAgree) {

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "GraphFixture.h"
+#include "RandomCases.h"
 
 using namespace kv;
 using namespace kv::test;
@@ -61,8 +62,9 @@ TEST(Fuzz, RandomAndExtremeProblemsSizesAndSliders) {
     const std::pair<int, int> sizes[] = {{0, 0},     {1, 1},    {3, 3},    {4, 4},
                                          {5, 7},     {64, 48},  {2000, 3}, {3, 900},
                                          {160, 900}, {900, 60}, {684, 595}};
+    const int iterations = RandomCases(1500);
     int passes = 0, problemPasses = 0, fills = 0;
-    for (int iter = 0; iter < 1500; ++iter) {
+    for (int iter = 0; iter < iterations; ++iter) {
         const TTask task = RandomTask(rng);
         const auto [w, h] = sizes[iter % std::size(sizes)];
         TBitmap bmp;
@@ -87,9 +89,9 @@ TEST(Fuzz, RandomAndExtremeProblemsSizesAndSliders) {
     }
     // The problem's own drawing was reached often, fills included (only
     // problems with a feasible point fill).
-    EXPECT_GT(problemPasses, 300);
-    EXPECT_GT(fills, 80);
-    EXPECT_EQ(passes, 3000);
+    EXPECT_GT(problemPasses, iterations / 5);
+    EXPECT_GT(fills, iterations / 30); // 14 of the first 300, 80 of 1500
+    EXPECT_EQ(passes, 2 * iterations);
 }
 
 TEST(Fuzz, MalformedTasksAndViewsDrawTheFrameOnly) {
@@ -137,7 +139,8 @@ TEST(Fuzz, ShadingNeverLeavesTheRegion) {
     std::mt19937_64 rng(8);
     long long outside = 0, shaded = 0;
     int shadedPasses = 0, failures = 0;
-    for (int iter = 0; iter < 3000; ++iter) {
+    const int iterations = RandomCases(3000);
+    for (int iter = 0; iter < iterations; ++iter) {
         TTask t;
         t.FM = std::uniform_int_distribution<int>(1, 4)(rng);
         for (int i = 0; i < t.FM; ++i) {
@@ -175,6 +178,6 @@ TEST(Fuzz, ShadingNeverLeavesTheRegion) {
     EXPECT_EQ(outside, 0);
     // Most passes shade something (those of infeasible problems nothing), so
     // the check had pixels to judge.
-    EXPECT_GT(shadedPasses, 1200);
-    EXPECT_GT(shaded, 25000000);
+    EXPECT_GT(shadedPasses, iterations * 2 / 5);
+    EXPECT_GT(shaded, iterations * 25000LL / 3);
 }

@@ -1,16 +1,19 @@
 // Whole passes at the design size compared pixel for pixel with stored
 // pictures. KV_UPDATE_GOLDEN=1 writes the pictures instead (check them by eye
-// before committing).
+// before committing). A failed case writes its picture and one of the
+// differences in red beside the test program and names both files.
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <cstdlib>
 
 #include "GraphFixture.h"
+#include "PixelHelpers.h"
 
 using namespace kv;
 using namespace kv::test;
@@ -33,7 +36,31 @@ TTask UnboundedThree() {
     return t;
 }
 
-class Golden : public ::testing::TestWithParam<GoldenCase> {};
+// The stored picture, faded, with every pixel the new picture has otherwise in
+// red.
+QImage DifferencePicture(const QImage& golden, const QImage& actual) {
+    QImage diff(golden.size(), QImage::Format_RGB32);
+    for (int y = 0; y < golden.height(); ++y)
+        for (int x = 0; x < golden.width(); ++x) {
+            const QRgb g = golden.pixel(x, y);
+            if (g != actual.pixel(x, y)) {
+                diff.setPixel(x, y, qRgb(255, 0, 0));
+            } else {
+                const int grey = 191 + qGray(g) / 4;
+                diff.setPixel(x, y, qRgb(grey, grey, grey));
+            }
+        }
+    return diff;
+}
+
+class Golden : public ::testing::TestWithParam<GoldenCase> {
+protected:
+    void SetUp() override {
+        if (!HaveProgramFont())
+            GTEST_SKIP() << "the Tahoma face of the wine fonts is not installed (Debian package "
+                            "fonts-wine): the stored pictures were drawn with it";
+    }
+};
 
 TEST_P(Golden, WholePassMatchesTheStoredPicture) {
     const GoldenCase& c = GetParam();
@@ -58,15 +85,38 @@ TEST_P(Golden, WholePassMatchesTheStoredPicture) {
     ASSERT_FALSE(golden.isNull()) << "missing " << file.toStdString()
                                   << " (run with KV_UPDATE_GOLDEN=1 to create it)";
     golden = golden.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(golden.size(), bmp.Image().size());
+    const QImage& actual = bmp.Image();
+
+    // A failed case leaves its picture and the difference in the build folder.
+    const QDir out(KV_GOLDEN_OUT_DIR);
+    const QString actualFile = out.filePath(QString::fromLatin1(c.name) + ".actual.png");
+    const QString diffFile = out.filePath(QString::fromLatin1(c.name) + ".diff.png");
+    QFile::remove(actualFile);
+    QFile::remove(diffFile);
+    const auto saved = [&] {
+        QDir().mkpath(out.path());
+        std::string where = "\n  actual: " + actualFile.toStdString();
+        if (!actual.save(actualFile, "PNG"))
+            where += " (not written)";
+        if (golden.size() == actual.size()) {
+            where += "\n  difference: " + diffFile.toStdString();
+            if (!DifferencePicture(golden, actual).save(diffFile, "PNG"))
+                where += " (not written)";
+        }
+        return where + "\n  stored: " + file.toStdString();
+    };
+
+    ASSERT_EQ(golden.size(), actual.size()) << saved();
     int differ = 0, firstX = -1, firstY = -1;
     for (int y = 0; y < golden.height(); ++y)
         for (int x = 0; x < golden.width(); ++x)
-            if (golden.pixel(x, y) != bmp.Image().pixel(x, y) && differ++ == 0) {
+            if (golden.pixel(x, y) != actual.pixel(x, y) && differ++ == 0) {
                 firstX = x;
                 firstY = y;
             }
-    EXPECT_EQ(differ, 0) << "first at (" << firstX << ", " << firstY << ")";
+    if (differ != 0)
+        ADD_FAILURE() << differ << " pixels differ, the first at (" << firstX << ", " << firstY
+                      << ")" << saved();
 }
 
 INSTANTIATE_TEST_SUITE_P(

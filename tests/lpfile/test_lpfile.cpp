@@ -19,6 +19,7 @@
 
 #include "CommaLocale.h"
 #include "LpFile.h"
+#include "RandomCases.h"
 #include "TaskTable.h"
 #include "TempDir.h"
 
@@ -402,8 +403,9 @@ TEST(LpFile, FuzzedFilesNeverCrash) {
     TempDir dir("kv-lpfile");
     const std::string path = (dir.Path() / "f.lp").string();
     std::mt19937 rng(20240611);
+    const int iterations = test::RandomCases(3000);
     int accepted = 0, refused = 0;
-    for (int iter = 0; iter < 3000; ++iter) {
+    for (int iter = 0; iter < iterations; ++iter) {
         std::string text = seeds[rng() % seeds.size()];
         const int edits = 1 + static_cast<int>(rng() % 4);
         for (int e = 0; e < edits; ++e) {
@@ -454,8 +456,8 @@ TEST(LpFile, FuzzedFilesNeverCrash) {
         }
     }
     // Both sides of the reader were exercised.
-    EXPECT_GT(accepted, 30);
-    EXPECT_GT(refused, 100);
+    EXPECT_GT(accepted, iterations / 100);
+    EXPECT_GT(refused, iterations / 30);
 }
 
 // The writer: the file it makes, and that the reader takes back exactly the

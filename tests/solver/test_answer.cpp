@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "DecimalComma.h"
 #include "NumberText.h"
 #include "TaskBuilder.h"
 
@@ -52,13 +53,7 @@ void PrintTo(const AnswerCase& c, std::ostream* os) {
 }
 
 class Answer : public testing::TestWithParam<AnswerCase> {
-protected:
-    void SetUp() override {
-        saved_ = DecimalSeparator();
-        SetDecimalSeparator(",");
-    }
-    void TearDown() override { SetDecimalSeparator(saved_); }
-    std::string saved_;
+    TDecimalComma FComma;
 };
 
 TEST_P(Answer, ExactSetsAndReportLine) {

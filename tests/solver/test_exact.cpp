@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "SolveTable.h"
 #include "TaskBuilder.h"
 
 using namespace kv;
@@ -19,152 +20,118 @@ namespace {
 constexpr int EQ = sgEqual, GE = sgGreaterEqual, LE = sgLessEqual;
 constexpr int MAX = ttMaximize, MIN = ttMinimize;
 
-struct ExactCase {
-    const char* name;
-    std::vector<Row> rows;
-    double c1, c2;
-    int type;
-    Outcome outcome;
-    double sx = 0, sy = 0, value = 0; // checked exactly when solved (sx, sy also when infinite)
-};
-
-void PrintTo(const ExactCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class ExactVerdict : public ::testing::TestWithParam<ExactCase> {};
-
-TEST_P(ExactVerdict, AsTyped) {
-    const ExactCase& c = GetParam();
-    TTask t = MakeTask(c.rows, c.c1, c.c2, c.type);
-    t.sx = -99;
-    t.sy = -98;
-    Solve(t);
-    ASSERT_EQ(OutcomeOf(t), c.outcome);
-    if (c.outcome == Outcome::Solved || c.outcome == Outcome::Infinite) {
-        EXPECT_EQ(t.sx, c.sx);
-        EXPECT_EQ(t.sy, c.sy);
-    }
-    if (c.outcome == Outcome::Solved) {
-        EXPECT_EQ(t.FBestValue, c.value);
-    }
-    if (c.outcome == Outcome::Infeasible) {
-        EXPECT_EQ(t.sx, -99);
-        EXPECT_EQ(t.sy, -98);
-    }
-}
-
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    Reported, ExactVerdict,
+    Reported, SolveTable,
     ::testing::Values(
         // Parallel as typed (3 x1 - x2 = 20 and = 23.33...), not in binary.
-        ExactCase{"parallelDecimalEqualities",
+        SolveCase{"parallelDecimalEqualities",
                   {{0.3, -0.1, EQ, 2}, {0.9, -0.3, EQ, 7}}, 1, 1, MAX, Outcome::Infeasible},
-        ExactCase{"parallelDecimalInequalities",
+        SolveCase{"parallelDecimalInequalities",
                   {{0.9, -0.3, GE, 7}, {0.3, -0.1, LE, 2}}, 1, 1, MIN, Outcome::Infeasible},
-        ExactCase{"largeRowBrokenByOne",
+        SolveCase{"largeRowBrokenByOne",
                   {{1, 1, LE, 1000000000}, {1, 1, GE, 1000000001}}, 1, 1, MAX,
                   Outcome::Infeasible},
-        ExactCase{"twoVerticalLinesApart",
+        SolveCase{"twoVerticalLinesApart",
                   {{1, 0, EQ, 1e12}, {1, 0, EQ, 1000000001000}}, 1, 1, MAX, Outcome::Infeasible},
-        ExactCase{"objectiveJustOffTheEdge",
+        SolveCase{"objectiveJustOffTheEdge",
                   {{1, -1, LE, 1}}, 1, -1.0000000005, MAX, Outcome::Solved, 1, 0, 1},
         // The objective beyond the old search's starting value: the ray x1 = 1
         // is a whole line of optima.
-        ExactCase{"hugeObjectiveRayOfOptima",
+        SolveCase{"hugeObjectiveRayOfOptima",
                   {{1, 0, GE, 1}}, -1.75e308, 0, MAX, Outcome::Infinite, 1, 0},
-        ExactCase{"hugeObjectiveBounded",
+        SolveCase{"hugeObjectiveBounded",
                   {{1, 0, GE, 1}, {0, 1, LE, 5}}, -1.75e308, 0, MAX, Outcome::Solved, 1, 5,
                   -1.75e308},
-        ExactCase{"hugeObjectiveMinimised",
+        SolveCase{"hugeObjectiveMinimised",
                   {{1, 0, GE, 1}, {0, 1, LE, 5}}, 1.75e308, 1, MIN, Outcome::Solved, 1, 0,
-                  1.75e308}));
+                  1.75e308}),
+    SolveCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, ExactVerdict,
+    Table, SolveTable,
     ::testing::Values(
         // Parallel pairs, one decimal: no common point, the same line, redundant.
-        ExactCase{"oneDecimalParallelInfeasible",
+        SolveCase{"oneDecimalParallelInfeasible",
                   {{0.3, 0.1, GE, 2.1}, {0.9, 0.3, LE, 6.2}}, 1, 1, MIN, Outcome::Infeasible},
-        ExactCase{"oneDecimalSameLineOfOptima",
+        SolveCase{"oneDecimalSameLineOfOptima",
                   {{0.3, 0.1, EQ, 2}, {0.9, 0.3, EQ, 6}}, 3, 1, MAX, Outcome::Solved, 0, 20, 20},
-        ExactCase{"oneDecimalSameLineRay",
+        SolveCase{"oneDecimalSameLineRay",
                   {{0.3, -0.1, GE, 2}, {0.9, -0.3, LE, 6}}, 1, 0, MIN, Outcome::Solved,
                   20.0 / 3.0, 0, 20.0 / 3.0},
-        ExactCase{"oneDecimalRedundant",
+        SolveCase{"oneDecimalRedundant",
                   {{0.3, -0.1, LE, 2}, {0.9, -0.3, LE, 7}, {0, 1, LE, 10}}, 1, 0, MAX,
                   Outcome::Solved, 10, 10, 10},
         // Two decimals.
-        ExactCase{"twoDecimalsParallelInfeasible",
+        SolveCase{"twoDecimalsParallelInfeasible",
                   {{0.12, 0.07, GE, 1.4}, {0.36, 0.21, LE, 4.1}}, 1, 1, MIN,
                   Outcome::Infeasible},
-        ExactCase{"twoDecimalsLineOfOptima",
+        SolveCase{"twoDecimalsLineOfOptima",
                   {{0.12, 0.07, LE, 1.4}, {0.36, 0.21, GE, 4.2}}, 0.12, 0.07, MAX,
                   Outcome::Solved, 0, 20, 1.4},
-        ExactCase{"twoDecimalsRedundant",
+        SolveCase{"twoDecimalsRedundant",
                   {{0.12, 0.07, LE, 1.4}, {0.36, 0.21, LE, 4.3}}, 1, 1, MAX, Outcome::Solved,
                   0, 20, 20},
-        ExactCase{"twoDecimalsParallelEqualities",
+        SolveCase{"twoDecimalsParallelEqualities",
                   {{0.03, -0.01, EQ, 0.2}, {0.09, -0.03, EQ, 0.61}}, 1, 1, MAX,
                   Outcome::Infeasible},
         // Near-parallel rows that do meet.
-        ExactCase{"nearParallelMeet",
+        SolveCase{"nearParallelMeet",
                   {{0.3, -0.1, EQ, 2}, {0.3, -0.1000001, EQ, 1.9999}}, 1, 1, MIN,
                   Outcome::Solved, 340, 1000, 1340},
-        ExactCase{"nearParallelTinyMeet",
+        SolveCase{"nearParallelTinyMeet",
                   {{0.0000001, 0.0000002, EQ, 0.0000003}, {0.0000001, 0.0000003, EQ, 0.0000004}},
                   1, 1, MAX, Outcome::Solved, 1, 1, 2},
         // Three decimal rows through (1, 1).
-        ExactCase{"threeRowsMeetAtVertex",
+        SolveCase{"threeRowsMeetAtVertex",
                   {{0.1, 0.2, EQ, 0.3}, {0.7, -0.3, EQ, 0.4}, {0.6, 0.5, LE, 1.1}}, 1, 1, MAX,
                   Outcome::Solved, 1, 1, 2},
-        ExactCase{"threeRowsMeetAtVertexGE",
+        SolveCase{"threeRowsMeetAtVertexGE",
                   {{0.1, 0.2, EQ, 0.3}, {0.7, -0.3, EQ, 0.4}, {0.6, 0.5, GE, 1.1}}, 1, 1, MAX,
                   Outcome::Solved, 1, 1, 2},
-        ExactCase{"threeRowsOptimumAtShared",
+        SolveCase{"threeRowsOptimumAtShared",
                   {{0.1, 0.2, LE, 0.3}, {0.2, 0.1, LE, 0.3}, {0.3, 0.3, LE, 0.6}}, 1, 1, MAX,
                   Outcome::Solved, 1, 1, 2},
-        ExactCase{"threeRowsMissByOneUnit",
+        SolveCase{"threeRowsMissByOneUnit",
                   {{0.1, 0.2, EQ, 0.3}, {0.7, -0.3, EQ, 0.4}, {0.6, 0.5, GE, 1.11}}, 1, 1, MAX,
                   Outcome::Infeasible},
         // 1e-7 and 1e12 with gaps of one unit in the last typed digit.
-        ExactCase{"tinyGapInfeasible",
+        SolveCase{"tinyGapInfeasible",
                   {{1, 1, LE, 0.0000002}, {1, 1, GE, 0.0000003}}, 1, 1, MAX, Outcome::Infeasible},
-        ExactCase{"tinyCoefficientsGap",
+        SolveCase{"tinyCoefficientsGap",
                   {{0.0000001, 0.0000001, LE, 0.0000002}, {0.0000001, 0.0000001, GE, 0.0000003}},
                   1, 1, MAX, Outcome::Infeasible},
-        ExactCase{"tinyExactVertex",
+        SolveCase{"tinyExactVertex",
                   {{1.0000001, 0, LE, 2.0000002}, {0, 1, LE, 1}}, 1, 1, MAX, Outcome::Solved, 2,
                   1, 3},
-        ExactCase{"bigGapInfeasible",
+        SolveCase{"bigGapInfeasible",
                   {{1, 1, LE, 1000000000000}, {1, 1, GE, 1000000000001}}, 1, 1, MAX,
                   Outcome::Infeasible},
-        ExactCase{"bigRowsMeetExactly",
+        SolveCase{"bigRowsMeetExactly",
                   {{1000000000000, 1000000000001, LE, 2000000000001}, {1, -1, EQ, 0}}, 1, 1, MAX,
                   Outcome::Solved, 1, 1, 2},
-        ExactCase{"bigRowsMissByOne",
+        SolveCase{"bigRowsMissByOne",
                   {{1000000000000, 1000000000001, EQ, 2000000000000}, {1, -1, EQ, 0}}, 1, 1, MAX,
                   Outcome::Solved, 2000000000000.0 / 2000000000001.0,
                   2000000000000.0 / 2000000000001.0, 4000000000000.0 / 2000000000001.0},
         // Objectives exactly parallel to an edge and 1e-10 off it.
-        ExactCase{"objectiveParallelTieKeepsFirst",
+        SolveCase{"objectiveParallelTieKeepsFirst",
                   {{1, 1, LE, 4}, {1, 0, LE, 3}}, 1, 1, MAX, Outcome::Solved, 3, 1, 4},
-        ExactCase{"objectiveParallelDecimal",
+        SolveCase{"objectiveParallelDecimal",
                   {{1, 1, LE, 4}, {1, 0, LE, 3}}, 0.3, 0.3, MAX, Outcome::Solved, 3, 1, 1.2},
-        ExactCase{"objectiveTiltedUp",
+        SolveCase{"objectiveTiltedUp",
                   {{1, 1, LE, 4}, {1, 0, LE, 3}}, 1, 1.0000000001, MAX, Outcome::Solved, 0, 4,
                   4.0000000004},
-        ExactCase{"objectiveTiltedDown",
+        SolveCase{"objectiveTiltedDown",
                   {{1, 1, LE, 4}, {1, 0, LE, 3}}, 1, 0.9999999999, MAX, Outcome::Solved, 3, 1,
                   3.9999999999},
-        ExactCase{"objectiveParallelToOpenEdge",
+        SolveCase{"objectiveParallelToOpenEdge",
                   {{1, -1, LE, 1}}, 1, -1, MAX, Outcome::Infinite, 1, 0},
-        ExactCase{"objectiveOffOpenEdgeUnbounded",
+        SolveCase{"objectiveOffOpenEdgeUnbounded",
                   {{1, -1, LE, 1}}, 1, -0.9999999999, MAX, Outcome::Infinite, 1, 0},
-        ExactCase{"objectiveDecimalParallelToOpenEdge",
+        SolveCase{"objectiveDecimalParallelToOpenEdge",
                   {{0.3, -0.1, LE, 2}}, 0.9, -0.3, MAX, Outcome::Infinite, 20.0 / 3.0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    SolveCaseName);
 // clang-format on
 
 // The common problem (small integers, a vertex of two rows) never needs the

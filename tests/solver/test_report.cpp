@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DecimalComma.h"
 #include "NumberText.h"
 #include "TaskBuilder.h"
 
@@ -23,13 +24,7 @@ std::vector<std::string> OutcomeLines(const TPlainTextSink& sink) {
 }
 
 class Report : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = DecimalSeparator();
-        SetDecimalSeparator(",");
-    }
-    void TearDown() override { SetDecimalSeparator(saved_); }
-    std::string saved_;
+    TDecimalComma FComma;
 };
 
 TEST_F(Report, WorkedExampleLinesAndRuns) {

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "SolveTable.h"
 #include "TaskBuilder.h"
 
 using namespace kv;
@@ -91,32 +92,19 @@ TEST(NonZero, Values) {
     EXPECT_EQ(NonZero(1e-300), 1e-300);
 }
 
-struct SolveCase {
-    const char* name;
-    std::vector<Row> rows;
-    double c1, c2;
-    int type;
-    Outcome outcome;
-    double sx, sy, value; // checked when solved (and sx, sy when infinite)
-};
-
-void PrintTo(const SolveCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class SolveTable : public ::testing::TestWithParam<SolveCase> {};
-
+// The flags agree with the outcome; an infeasible solve leaves the point as it
+// was.
 TEST_P(SolveTable, Outcome) {
     const SolveCase& c = GetParam();
     TTask t = MakeTask(c.rows, c.c1, c.c2, c.type);
     t.sx = -99;
     t.sy = -98;
     Solve(t);
-    EXPECT_EQ(OutcomeOf(t), c.outcome);
+    ASSERT_EQ(OutcomeOf(t), c.outcome);
     if (c.outcome == Outcome::Solved) {
         EXPECT_EQ(t.sx, c.sx);
         EXPECT_EQ(t.sy, c.sy);
-        EXPECT_DOUBLE_EQ(t.FBestValue, c.value);
+        EXPECT_EQ(t.FBestValue, c.value);
         EXPECT_FALSE(t.FTaskInfinite);
     }
     if (c.outcome == Outcome::Infinite) {
@@ -127,7 +115,7 @@ TEST_P(SolveTable, Outcome) {
     if (c.outcome == Outcome::Infeasible) {
         EXPECT_FALSE(t.FTaskSolved);
         EXPECT_FALSE(t.FTaskInfinite);
-        EXPECT_EQ(t.sx, -99); // untouched
+        EXPECT_EQ(t.sx, -99);
         EXPECT_EQ(t.sy, -98);
     }
 }
@@ -256,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                   4,
                   0,
                   12}),
-    [](const auto& info) { return std::string(info.param.name); });
+    SolveCaseName);
 
 TEST(SolveTask, NoObjectiveKeepsFirstFeasibleCandidate) {
     TTask t = MakeTask({{1, 1, LE, 4}}, 0, 0);
