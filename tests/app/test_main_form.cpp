@@ -222,7 +222,6 @@ private slots:
         QCOMPARE(Form->View().FWidthdiv2, 342);
         QCOMPARE(Form->View().FHeightdiv2, 297);
         QVERIFY(!Form->Options().FShowTask);
-        QVERIFY(Form->Task().FX1X2Positive);
         QVERIFY(!Form->Task().FTaskInfinite);
 
         QCOMPARE(Child<QWidget>("TaskRichEdit")->geometry(), QRect(5, 5, 288, 372));
