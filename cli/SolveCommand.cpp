@@ -147,14 +147,20 @@ std::string JsonAnswer(const TAnswer& a) {
     return json + "}";
 }
 
+// The answer's kind in the words of the "outcome" key.
 const char* OutcomeName(const TTask& task) {
     if (task.C[0] == 0 && task.C[1] == 0)
         return "no_objective";
-    if (task.FTaskInfinite)
-        return "infinite";
-    if (task.FTaskSolved)
+    switch (task.FAnswer.Kind) {
+    case TAnswerKind::Point:
+    case TAnswerKind::Segment:
         return "solved";
-    return "infeasible";
+    case TAnswerKind::Ray:
+    case TAnswerKind::Unbounded:
+        return "infinite";
+    default:
+        return "infeasible";
+    }
 }
 
 void PrintJson(const TTask& task, const TPlainTextSink& sink) {
@@ -165,14 +171,12 @@ void PrintJson(const TTask& task, const TPlainTextSink& sink) {
         report += (k ? "\n" : "") + lines[k];
     std::string json = "{\"outcome\": " + JsonString(outcome);
     if (outcome == "solved") {
-        json += ", \"x1\": " + JsonValue(task.sx);
-        json += ", \"x2\": " + JsonValue(task.sy);
-        json += ", \"value\": " + JsonValue(task.FBestValue);
-        for (const TAnswerVertex& v : task.FAnswer.Vertices)
-            if (v.X1 == task.sx && v.X2 == task.sy) {
-                json += JsonExact({{"x1", v.X1Exact}, {"x2", v.X2Exact}, {"value", v.FExact}});
-                break;
-            }
+        // The optimum the report names: the answer's best vertex.
+        const TAnswerVertex& v = task.FAnswer.Vertices[task.FAnswer.Best];
+        json += ", \"x1\": " + JsonValue(v.X1);
+        json += ", \"x2\": " + JsonValue(v.X2);
+        json += ", \"value\": " + JsonValue(v.F);
+        json += JsonExact({{"x1", v.X1Exact}, {"x2", v.X2Exact}, {"value", v.FExact}});
     }
     json += ", " + JsonAnswer(task.FAnswer);
     json += ", \"report\": " + JsonString(report) + "}\n";

@@ -24,10 +24,11 @@ namespace kv::cli {
 
 namespace {
 
+// From a problem that SolveTask has solved: its answer is the solve's.
 TSolvedVariant Solve(const TVariant& v) {
     TSolvedVariant s;
     s.Statement = VariantStatement(v.Task);
-    s.Whole = FindAnswer(v.Task);
+    s.Whole = v.Task.FAnswer;
     s.Answer = AnswerSentence(s.Whole, v.Task.FTaskType);
     s.Key = VariantKeyText(v.Task, s.Whole);
     return s;

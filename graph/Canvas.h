@@ -88,11 +88,10 @@ public:
     // for a canvas without pixels.
     virtual TImageCanvas* Raster() { return nullptr; }
 
-    // Pen position after MoveTo/LineTo.
+protected:
+    // Pen position after MoveTo/LineTo, where LineTo starts.
     int PenX() const { return FPenX; }
     int PenY() const { return FPenY; }
-
-protected:
     // Puts the corners of a box in order: left <= right, top <= bottom.
     static void NormalizeBox(int& left, int& top, int& right, int& bottom);
     // The font of the current boldness (made on first use: fonts need the GUI

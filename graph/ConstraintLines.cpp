@@ -131,10 +131,11 @@ bool DrawLevelLineAt(TCanvas& canvas, const TTask& task, const TGraphView& view,
 
 namespace {
 
-// Whether (sx, sy) is an optimal point: the optimum, an end of an optimal
-// segment or the vertex of an optimal ray; not the start of an unbounded
-// objective's ray, and no point of a problem without an objective. A task
-// that only ran the vertex search decides by its flags.
+// Whether (sx, sy), the solve's best vertex, is an optimal point: the
+// optimum, an end of an optimal segment or the vertex of an optimal ray; not
+// a vertex of a problem whose objective is without bound, and no point of a
+// problem without an objective. A task given its results without an answer
+// decides by its flags.
 bool HasOptimum(const TTask& task) {
     switch (task.FAnswer.Kind) {
     case TAnswerKind::Point:

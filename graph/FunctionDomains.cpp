@@ -64,7 +64,7 @@ struct TWalk {
 // side that the line's band leaves white, and a fill from there floods the
 // forbidden side.
 bool MaySeed(const TTask& task, const TWorldPoint& p) {
-    return task.CheckConstraints(task.FX1X2Positive, p.x1, p.x2);
+    return task.CheckConstraints(true, p.x1, p.x2);
 }
 
 struct TVertex {
@@ -126,8 +126,7 @@ std::vector<TVertex> VisibleRegion(const TTask& task, const TGraphView& view) {
         if (task.S[i] != sgGreaterEqual)
             planes.push_back({-a1, -a2, -b});
     }
-    return ClipRect(task.FX1X2Positive ? 0 : rect.Left, task.FX1X2Positive ? 0 : rect.Bottom,
-                    rect.Right, rect.Top, planes);
+    return ClipRect(0, 0, rect.Right, rect.Top, planes);
 }
 
 // A polygon of world points in pixel units (TCanvasPoint), or empty when it
@@ -182,7 +181,7 @@ void SeedVisibleRegion(TCanvas& canvas, TImageCanvas& raster, const TTask& task,
     auto seeds = [&](int col, int row) {
         TWorldPoint p;
         return raster.Pixel(col, row) == clWhite && view.PixelToWorld(col, row, p) &&
-               task.CheckConstraints(task.FX1X2Positive, p.x1, p.x2);
+               task.CheckConstraints(true, p.x1, p.x2);
     };
     auto fill = [&](int col, int row) {
         canvas.SetBrushColor(clMoneyGreen);

@@ -35,8 +35,8 @@ struct TEdge {
 
 class TAnswerFinder {
 public:
-    explicit TAnswerFinder(const TTask& task)
-        : T(task), K(task.A, task.B, task.C, task.FM), FM(task.FM), FMasks(task.FM + 2 <= 64) {
+    TAnswerFinder(const TTask& task, TExactKernel& kernel)
+        : T(task), K(kernel), FM(task.FM), FMasks(task.FM + 2 <= 64) {
         // A row with an unknown sign code holds everywhere: its line bounds nothing.
         for (int l = 0; l < FM; ++l)
             if (!IsZeroRow(l) && T.S[l] >= sgEqual && T.S[l] <= sgLessEqual)
@@ -49,18 +49,43 @@ public:
         FCheckOrder = {K.X2Axis(), K.X1Axis()};
         for (int l = 0; l < FM; ++l)
             FCheckOrder.push_back(l);
+        // The search order of the candidates (see FindAnswer). A candidate
+        // met again (the pair (j, i) after (i, j), an intercept after row 0)
+        // has its first rank: as comparisons are exact it cannot beat itself.
+        const int n = FM + 2;
+        FSearchRank.assign(static_cast<std::size_t>(n) * n, 0);
+        int rank = 0;
+        auto examine = [&](int l, int k) {
+            FSearchRank[static_cast<std::size_t>(l) * n + k] = rank;
+            FSearchRank[static_cast<std::size_t>(k) * n + l] = rank;
+            ++rank;
+        };
+        for (int i = 0; i < FM; ++i) {
+            for (int j = i + 1; j < FM; ++j)
+                examine(i, j);
+            if (i == 0)
+                for (int j = 0; j < FM; ++j) {
+                    examine(j, K.X2Axis());
+                    examine(j, K.X1Axis());
+                }
+        }
+        examine(K.X2Axis(), K.X1Axis());
     }
 
     TAnswer Find();
 
 private:
     const TTask& T;
-    TExactKernel K;
+    TExactKernel& K;
     int FM;
     std::vector<int> FLines;      // kernel lines with a direction: rows, then the axes
     std::vector<int> FAllRows;    // every row and both conditions, by kernel index
     std::vector<int> FCheckOrder; // the same, in the order feasibility is tested
     std::vector<TVertex> FVertices;
+    // Each vertex's rank in the search order: the first examination of a
+    // pair of lines through it.
+    std::vector<int> FRank;
+    std::vector<int> FSearchRank; // by pair of kernel lines, (FM + 2) x (FM + 2)
     // The lines through each vertex as bits by kernel index, when every line
     // has a bit (always for the ten rows a problem can have).
     std::vector<std::uint64_t> FTight;
@@ -201,12 +226,18 @@ void TAnswerFinder::CollectVertices() {
                 continue;
             // Two points on the same two crossing lines are one point, so
             // equal sets of lines through them mean the same vertex.
-            bool seen = false;
-            for (std::size_t w = 0; w < FVertices.size() && !seen; ++w)
-                seen = FMasks ? FTight[w] == tight : K.SamePoint(v, FVertices[w]);
-            if (!seen) {
+            const int rank =
+                FSearchRank[static_cast<std::size_t>(FLines[i]) * (FM + 2) + FLines[j]];
+            std::size_t w = 0;
+            while (w < FVertices.size() &&
+                   !(FMasks ? FTight[w] == tight : K.SamePoint(v, FVertices[w])))
+                ++w;
+            if (w < FVertices.size()) {
+                FRank[w] = std::min(FRank[w], rank);
+            } else {
                 FVertices.push_back(v);
                 FTight.push_back(tight);
+                FRank.push_back(rank);
             }
         }
 }
@@ -415,6 +446,18 @@ TAnswer TAnswerFinder::Find() {
     const std::vector<int> order = OrderBoundary(answer, first, last);
     const int nv = static_cast<int>(order.size());
 
+    const bool maximize = T.FTaskType == ttMaximize;
+    auto better = [&](int c) { return maximize ? c > 0 : c < 0; };
+    // The best vertex: the best value, of equal values the earliest in the
+    // search order (without an objective every vertex ties).
+    int best = 0;
+    for (int i = 1; i < nv; ++i) {
+        const int c = K.CompareObjective(FVertices[order[i]], FVertices[order[best]]);
+        if (better(c) || (c == 0 && FRank[order[i]] < FRank[order[best]]))
+            best = i;
+    }
+    answer.Best = best;
+
     if (T.C[0] == 0 && T.C[1] == 0) {
         answer.Kind = TAnswerKind::All;
         std::vector<TRay> rays;
@@ -426,8 +469,6 @@ TAnswer TAnswerFinder::Find() {
         return answer;
     }
 
-    const bool maximize = T.FTaskType == ttMaximize;
-    auto better = [&](int c) { return maximize ? c > 0 : c < 0; };
     // Whether the objective improves (1), stays (0) or worsens (-1) along a ray.
     auto gain = [&](const TRay& r) {
         const int g = K.DirectionSign(K.Objective(), r.L, r.S);
@@ -453,10 +494,6 @@ TAnswer TAnswerFinder::Find() {
     }
 
     // The optimal vertices, in boundary order.
-    int best = 0;
-    for (int i = 1; i < nv; ++i)
-        if (better(K.CompareObjective(FVertices[order[i]], FVertices[order[best]])))
-            best = i;
     std::vector<int> optimal; // kernel vertices
     std::vector<int> position(FVertices.size(), -1);
     for (int i = 0; i < nv; ++i) {
@@ -499,7 +536,12 @@ std::string PointText(const TPoint2& p) {
 } // namespace
 
 TAnswer FindAnswer(const TTask& task) {
-    return TAnswerFinder(task).Find();
+    TExactKernel kernel(task.A, task.B, task.C, task.FM);
+    return FindAnswer(task, kernel);
+}
+
+TAnswer FindAnswer(const TTask& task, TExactKernel& kernel) {
+    return TAnswerFinder(task, kernel).Find();
 }
 
 std::string AnswerRowName(int row) {

@@ -17,6 +17,7 @@
 
 namespace kv {
 
+class TExactKernel;
 class TTask;
 
 enum class TAnswerKind {
@@ -85,12 +86,29 @@ struct TAnswer {
     // directions (equal when the region is a ray).
     bool RegionUnbounded = false;
     TPoint2 FirstDirection, LastDirection;
+
+    // The vertex the solve names as its optimum (index in Vertices; -1 when
+    // there are none): of the vertices with the best objective value, the
+    // one the search examines first (see FindAnswer): Points[0] for Point
+    // and Ray, one of the ends for Segment; for Unbounded and All a vertex
+    // where the objective is best among the vertices.
+    int Best = -1;
 };
 
 // Computes the answer of the problem as the task holds it now; reads only the
 // problem fields (FM, FTaskType, A, B, C, S). Never raises: a value beyond the
 // double range is kept as an infinity.
+//
+// The search examines each candidate vertex (the common point of two lines)
+// once; the order that ranks tied vertices for Best is, for each row i, its
+// pairs (i, j) for every j > i, after row 0's also the intercepts of every
+// row with the x2 axis and with the x1 axis; the origin last. The earliest
+// examination of a point counts.
 TAnswer FindAnswer(const TTask& task);
+// The same with the kernel of the task's arrays (built on task.A, task.B,
+// task.C and task.FM), so that a solve decides everything on one kernel and
+// its exact values are made once.
+TAnswer FindAnswer(const TTask& task, TExactKernel& kernel);
 
 // How the report and the JSON name a row: the constraint's letter ("A" for the
 // first, as on the graph), "x1 ≥ 0" or "x2 ≥ 0".

@@ -515,19 +515,4 @@ TFraction TExactKernel::ObjectiveFraction(const TVertex& v) {
     return FractionOf(num, den);
 }
 
-bool ExactIntersection(double a11, double a12, double b1, double a21, double a22, double b2,
-                       double& x1, double& x2) {
-    const TMatrix A{{a11, a12}, {a21, a22}};
-    const TVector B{b1, b2}, C{0, 0};
-    TExactKernel kernel(A, B, C, 2);
-    TExactKernel::TVertex v;
-    if (!kernel.MakeVertex(0, 1, v))
-        return false;
-    const double rx = kernel.VertexX1(v);
-    const double ry = kernel.VertexX2(v);
-    x1 = rx;
-    x2 = ry;
-    return true;
-}
-
 } // namespace kv

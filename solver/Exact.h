@@ -95,6 +95,8 @@ public:
     // Sign of the determinant a1*a2' - a2*a1' of lines l and k; zero when
     // they are parallel (or one of them has no direction).
     int DetSign(int l, int k) {
+        if (l == k)
+            return 0; // the rounded terms cancel exactly, but no filter can tell
         const TLine& p = Line(l);
         const TLine& q = Line(k);
         if (p.Filterable && q.Filterable) {
@@ -127,6 +129,8 @@ public:
     // line k (b plays no part): which vertex lies further along a_k. With the
     // x2 axis as k it compares x1, with the x1 axis x2.
     int CompareAt(int k, const TVertex& v, const TVertex& w) {
+        if ((v.L == w.L && v.M == w.M) || (v.L == w.M && v.M == w.L))
+            return 0; // one point (as for DetSign(l, l))
         const TLine& c = Line(k);
         if (v.Filterable && w.Filterable && c.Filterable) {
             const double fv = c.a1 * v.Nx + c.a2 * v.Ny;
@@ -191,10 +195,5 @@ private:
     TLine* FLines;
     std::unique_ptr<TExactData> FExact;
 };
-
-// The intersection of two lines a*x1 + b*x2 = c, rounded once to doubles.
-// False (outputs untouched) when the lines are parallel, decided exactly.
-bool ExactIntersection(double a11, double a12, double b1, double a21, double a22, double b2,
-                       double& x1, double& x2);
 
 } // namespace kv

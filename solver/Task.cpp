@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Exact.h"
 #include "NumberText.h"
@@ -28,10 +29,6 @@ bool ConstraintHolds(double a1, double a2, double b, int sign, double x1, double
     return SideHolds(SideAtPoint(a1, a2, b, x1, x2), sign);
 }
 
-double NonZero(double x) {
-    return x == 0 ? 1.0 : x;
-}
-
 bool TTask::CheckConstraint(int i, bool nonNegative, double x1, double x2) const {
     if (nonNegative && (x1 < 0 || x2 < 0))
         return false;
@@ -48,118 +45,26 @@ bool TTask::CheckConstraints(bool nonNegative, double x1, double x2) const {
     return true;
 }
 
-bool TTask::IntersectLines(double a11, double a12, double b1, double a21, double a22, double b2,
-                           double& x1, double& x2) {
-    return ExactIntersection(a11, a12, b1, a21, a22, b2, x1, x2);
-}
-
-bool TTask::IsVertexFeasible(TExactKernel& kernel, const TExactKernel::TVertex& v) const {
-    if (FX1X2Positive && (kernel.SideAtVertex(kernel.X2Axis(), v) < 0 ||
-                          kernel.SideAtVertex(kernel.X1Axis(), v) < 0))
-        return false;
-    for (int i = 0; i < FM; ++i)
-        if (!SideHolds(kernel.SideAtVertex(i, v), S[i]))
-            return false;
-    return true;
-}
-
-bool TTask::IsTaskInfinite(const TVector& line1, const TVector& line2, double bestValue) const {
-    (void)bestValue; // the exact test needs no sample values
-    const bool accepted = line1[0] != 0 || line1[1] != 0 || line2[0] != 0 || line2[1] != 0;
-    TExactKernel kernel(A, B, C, FM);
-    return accepted && IsTaskInfinite(kernel);
-}
-
-bool TTask::IsTaskInfinite(TExactKernel& kernel) const {
-    // Direction d = s * (a2, -a1) along line l: the x1 axis gives (1, 0), the
-    // x2 axis with s = -1 gives (0, 1).
-    auto tryDirection = [&](int l, double a1, double a2, int s) {
-        const double d1 = s * a2, d2 = -s * a1;
-        if (d1 < 0 || d2 < 0 || (d1 == 0 && d2 == 0))
-            return false;
-        for (int i = 0; i < FM; ++i)
-            if (!SideHolds(kernel.DirectionSign(i, l, s), S[i]))
-                return false;
-        const int gain = kernel.DirectionSign(kernel.Objective(), l, s);
-        return FTaskType == ttMaximize ? gain >= 0 : gain <= 0;
-    };
-
-    if (tryDirection(kernel.X1Axis(), 0, 1, 1) || tryDirection(kernel.X2Axis(), 1, 0, -1))
-        return true;
-    for (int i = 0; i < FM; ++i) {
-        const double a1 = A[i][0], a2 = A[i][1];
-        if (a1 == 0 && a2 == 0)
-            continue;
-        if (tryDirection(i, a1, a2, 1) || tryDirection(i, a1, a2, -1))
-            return true;
-    }
-    return false;
-}
-
-bool TTask::FindBestVertex(TExactKernel& kernel, TExactKernel::TVertex& best) const {
-    bool found = false;
-    // Each candidate is the vertex of two lines. The search examines them in
-    // this order: for each row i, its pairs (i, j) for every j != i, then the
-    // intercepts of every row with the x2 axis and with the x1 axis; the origin
-    // last. As comparisons are exact, a candidate examined again (the pair
-    // (j, i) after (i, j), an intercept after row 0) can never beat itself, so
-    // only first examinations are made. The first candidate strictly better
-    // than the best so far is taken: of equal values the earliest wins.
-    auto consider = [&](int l, int k) {
-        TExactKernel::TVertex v;
-        if (!kernel.MakeVertex(l, k, v) || !IsVertexFeasible(kernel, v))
-            return;
-        if (found) {
-            const int c = kernel.CompareObjective(v, best);
-            if (FTaskType == ttMaximize ? c <= 0 : c >= 0)
-                return;
-        }
-        best = v;
-        found = true;
-    };
-    for (int i = 0; i < FM; ++i) {
-        for (int j = i + 1; j < FM; ++j)
-            consider(i, j);
-        if (i == 0)
-            for (int j = 0; j < FM; ++j) {
-                consider(j, kernel.X2Axis());
-                consider(j, kernel.X1Axis());
-            }
-    }
-    consider(kernel.X2Axis(), kernel.X1Axis());
-    return found;
-}
-
-namespace {
-
-// The exact value rounded once, or an infinity of its sign when it is beyond
-// the double range (signLine: the line whose side gives that sign).
-double StoredOrInfinite(TExactKernel& kernel,
-                        double (TExactKernel::*round)(const TExactKernel::TVertex&), int signLine,
-                        const TExactKernel::TVertex& v) {
-    try {
-        return (kernel.*round)(v);
-    } catch (const EOverflow&) {
-        return kernel.SideAtVertex(signLine, v) * HUGE_VAL;
-    }
-}
-
-} // namespace
-
 void TTask::SearchVertex() {
-    FTaskSolved = false;
-    FTaskInfinite = false;
     TExactKernel kernel(A, B, C, FM);
-    TExactKernel::TVertex best;
-    if (!FindBestVertex(kernel, best))
+    TakeAnswer(FindAnswer(*this, kernel));
+}
+
+void TTask::TakeAnswer(TAnswer answer) {
+    FAnswer = std::move(answer);
+    const TAnswerKind kind = FAnswer.Kind;
+    FTaskSolved = FAnswer.Best >= 0;
+    // A direction in which the objective does not get worse: it grows, it
+    // keeps the optimal value along a ray, or there is no objective on an
+    // unbounded region.
+    FTaskInfinite = kind == TAnswerKind::Unbounded || kind == TAnswerKind::Ray ||
+                    (kind == TAnswerKind::All && FAnswer.RegionUnbounded);
+    if (!FTaskSolved)
         return;
-    // The verdict is decided exactly first; the numbers are rounded after it,
-    // so a coordinate beyond the double range changes no verdict.
-    FTaskInfinite = IsTaskInfinite(kernel);
-    sx = StoredOrInfinite(kernel, &TExactKernel::VertexX1, kernel.X2Axis(), best);
-    sy = StoredOrInfinite(kernel, &TExactKernel::VertexX2, kernel.X1Axis(), best);
-    FBestValue = StoredOrInfinite(kernel, &TExactKernel::ObjectiveAt, kernel.Objective(), best);
-    FTaskSolved = true;
+    const TAnswerVertex& best = FAnswer.Vertices[FAnswer.Best];
+    sx = best.X1;
+    sy = best.X2;
+    FBestValue = best.F;
 }
 
 std::string TTask::SignToStr(int i) const {
@@ -403,13 +308,11 @@ void TTask::WriteAnswer(TRichTextSink& sink) const {
 void TTask::SolveTask(TRichTextSink& sink) {
     FAnswer = {};
     WriteStatement(sink);
-    FTaskSolved = false;
     SearchVertex();
     // A best vertex with a direction in which the objective does not get worse
     // is reported as infinitely many solutions, not as solved.
-    if (FTaskSolved && FTaskInfinite && !(C[0] == 0 && C[1] == 0))
+    if (FAnswer.Kind == TAnswerKind::Unbounded || FAnswer.Kind == TAnswerKind::Ray)
         FTaskSolved = false;
-    FAnswer = FindAnswer(*this);
     WriteOutcome(sink);
     WriteAnswer(sink);
     // The report is whole and the verdict stands; only a number the outcome

@@ -16,10 +16,6 @@
 
 namespace kv {
 
-// The two fixed line triples (a1, a2, b): x1 = 0 is the x2 axis, x2 = 0 the x1 axis.
-inline const TVector X2AxisLine{1, 0, 0};
-inline const TVector X1AxisLine{0, 1, 0};
-
 // The note that says which numbers were stored rounded (empty for none).
 std::string RoundingNote(const std::vector<TRoundedNumber>& rounded);
 
@@ -31,13 +27,14 @@ public:
     TVector B;          // right-hand sides
     TVector C;          // c1 at index 0, c2 at index 1
     std::vector<int> S; // sign code of each row
-    bool FX1X2Positive = true;
-    double sx = 0; // optimum (or best vertex) of the last solve
+    // The results of the last solve, each read from FAnswer: sx, sy and
+    // FBestValue are the answer's best vertex (TAnswer::Best) and the
+    // objective's value there, kept as they were when the region is empty;
+    // the flags are described at SearchVertex and SolveTask.
+    double sx = 0;
     double sy = 0;
     bool FTaskSolved = false;
     bool FTaskInfinite = false;
-    // Objective value of the accepted candidate as the search stored it (what
-    // the report prints after "f(x1, x2) = "); meaningful when FTaskSolved.
     double FBestValue = 0;
     // The whole answer of the last SolveTask (see Answer.h): the optimal set
     // and the region's vertices. Kind None before the first solve and after a
@@ -55,35 +52,24 @@ public:
     // Whether (x1, x2) passes x1, x2 >= 0 (when nonNegative) and every constraint.
     bool CheckConstraints(bool nonNegative, double x1, double x2) const;
 
-    // The common point of two lines a*x1 + b*x2 = c, each coordinate the exact
-    // value for the lines as typed rounded once. False (outputs untouched) when
-    // the determinant is exactly zero. Raises EOverflow when a coordinate is
-    // beyond the double range.
-    static bool IntersectLines(double a11, double a12, double b1, double a21, double a22, double b2,
-                               double& x1, double& x2);
-
-    // Solves the problem by examining every candidate vertex, writes the
-    // statement and the outcome into the sink and sets sx, sy, FTaskSolved and
-    // FTaskInfinite; then finds the whole answer (FAnswer) and appends it as
-    // the report's last line. Every verdict is exact; when the optimum it
-    // reports has a coordinate or value beyond the double range, the report,
-    // the flags and the answer stand (that number is an infinity) and it then
-    // raises EOverflow.
+    // Solves the problem (SearchVertex), writes the statement and the outcome
+    // into the sink, and appends the whole answer as the report's last line;
+    // FTaskSolved is then the verdict: an optimum was found (or there is no
+    // objective), not an objective without bound nor a ray of optima. When
+    // the optimum it reports has a coordinate or value beyond the double
+    // range, the report, the flags and the answer stand (that number is an
+    // infinity) and it then raises EOverflow.
     void SolveTask(TRichTextSink& sink);
 
-    // SolveTask without the report: the vertex search and the unboundedness
-    // test, decided exactly for the problem as typed before any number is
-    // rounded; sx, sy and FBestValue are the exact values rounded once, an
-    // infinity of the right sign beyond the double range. FTaskSolved is left
-    // True also when FTaskInfinite is (SolveTask resets it when it classifies
-    // the outcome). Raises nothing.
+    // SolveTask without the report: finds the whole answer (FAnswer) on one
+    // exact kernel, decided for the problem as typed before any number is
+    // rounded, and sets from it sx, sy and FBestValue (the exact values
+    // rounded once, an infinity of the right sign beyond the double range),
+    // FTaskSolved (the region has a point) and FTaskInfinite (it has a
+    // direction in which the objective does not get worse: the objective
+    // grows without bound, keeps its optimum along a ray, or there is none on
+    // an unbounded region). Raises nothing.
     void SearchVertex();
-
-    // True when a vertex was accepted (a recorded line is not the zero vector)
-    // and the feasible region has a direction d != 0 along which the objective
-    // does not get worse. Exact: the extreme rays of the recession cone are among
-    // (1, 0), (0, 1) and +-(a2, -a1) of each row.
-    bool IsTaskInfinite(const TVector& line1, const TVector& line2, double bestValue) const;
 
     // Sign text of row i: "=", "≥" or "≤".
     std::string SignToStr(int i) const;
@@ -106,21 +92,14 @@ public:
     void WriteAnswer(TRichTextSink& sink) const;
 
 private:
-    // Whether vertex v passes x1, x2 >= 0 (when FX1X2Positive) and every row.
-    bool IsVertexFeasible(TExactKernel& kernel, const TExactKernel::TVertex& v) const;
-    // The accepted candidate of the search; false when none is feasible.
-    bool FindBestVertex(TExactKernel& kernel, TExactKernel::TVertex& best) const;
-    // IsTaskInfinite for a search that accepted a vertex.
-    bool IsTaskInfinite(TExactKernel& kernel) const;
+    // Keeps the answer as FAnswer and sets the results read from it.
+    void TakeAnswer(TAnswer answer);
 };
 
 // The letter that names row i in the report and on the graph: "A" for the
 // first row, "B" for the second...; the intercept labels add 1 (x2 axis) or 2
 // (x1 axis).
 std::string ConstraintLetter(int i);
-
-// x, or 1.0 when x is zero.
-double NonZero(double x);
 
 // Whether a row with the given sign code holds when a . x - b has the sign
 // side (-1, 0, 1). Unknown codes hold.

@@ -1,5 +1,5 @@
-// How long SolveTask takes (the vertex search, the unboundedness test, the
-// whole answer and the report into a plain sink), the search alone
+// How long SolveTask takes (the one search for the whole answer and the report
+// into a plain sink), the search with the results read from its answer
 // (SearchVertex) and the whole answer alone (FindAnswer), next to
 // GLPK's simplex solving the same problems in-process, on two sets: common
 // problems, which the floating-point filters decide, and hard ones (every row
@@ -134,8 +134,8 @@ void BM_SolveTask(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveTask);
 
-// The search alone: candidates, acceptance, the rounding of the reported
-// values and the unboundedness test, without the report.
+// The search without the report: the whole answer on one kernel and the
+// results read from it.
 void BM_VertexSearch(benchmark::State& state, const std::vector<TTask>& (*set)()) {
     std::vector<TTask> tasks = set();
     for (auto _ : state) {

@@ -223,7 +223,6 @@ private slots:
         QCOMPARE(Form->Graph().View().FWidthdiv2, 342);
         QCOMPARE(Form->Graph().View().FHeightdiv2, 297);
         QVERIFY(!Form->Graph().Options().FShowTask);
-        QVERIFY(Form->Task().FX1X2Positive);
         QVERIFY(!Form->Task().FTaskInfinite);
 
         QCOMPARE(Child<QWidget>("TaskRichEdit")->geometry(), QRect(5, 5, 288, 372));

@@ -72,8 +72,8 @@ inline TShadeCount CountShading(TBitmap& bmp, const TTask& task, const TGraphVie
                 continue;
             ++n.shaded;
             TWorldPoint p;
-            const bool inside = feasible && view.PixelToWorld(x, y, p) &&
-                                task.CheckConstraints(task.FX1X2Positive, p.x1, p.x2);
+            const bool inside =
+                feasible && view.PixelToWorld(x, y, p) && task.CheckConstraints(true, p.x1, p.x2);
             if (!inside && n.outside++ == 0) {
                 n.firstX = x;
                 n.firstY = y;

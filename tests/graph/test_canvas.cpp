@@ -89,7 +89,10 @@ TEST_P(ThinLine, PaintsEveryPixelButTheLast) {
     if (lc.x1 >= 0 && lc.x1 < 8 && lc.y1 >= 0 && lc.y1 < 8) {
         EXPECT_EQ(At(bmp, lc.x1, lc.y1), clWhite) << "end pixel painted\n" << Picture(bmp);
     }
-    EXPECT_EQ(static_cast<TImageCanvas&>(bmp.Canvas()).PenX(), lc.x1);
+    // The pen is left at the end: a line from there to there paints nothing.
+    const QImage before = bmp.Image();
+    bmp.Canvas().LineTo(lc.x1, lc.y1);
+    EXPECT_EQ(bmp.Image(), before) << Picture(bmp);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,8 +165,14 @@ TEST(Canvas, RectangleCoversLeftToRightMinusOne) {
                             ".rgggr..\n"
                             ".rrrrr..\n"
                             "........\n");
-    // The pen position is not moved by a rectangle.
-    EXPECT_EQ(static_cast<TImageCanvas&>(c).PenX(), 7);
+    // The pen position is not moved by a rectangle: a line goes on from (7, 5).
+    c.LineTo(7, 0);
+    EXPECT_EQ(Picture(bmp), "........\n"
+                            ".rrrrr.r\n"
+                            ".rgggr.r\n"
+                            ".rgggr.r\n"
+                            ".rrrrr.r\n"
+                            ".......r\n");
 }
 
 TEST(Canvas, PaintRectangleWhitensEverythingWhateverThePen) {

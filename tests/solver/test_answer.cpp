@@ -374,4 +374,54 @@ TEST(AnswerReport, OverflowKeepsTheAnswer) {
     EXPECT_EQ(t.FAnswer.Points[0].X1, HUGE_VAL);
 }
 
+// The solve's optimum (sx, sy: the graph's marker, the JSON's x1 and x2) is
+// the answer's best vertex: of tied vertices the one whose pair of lines the
+// search examines first (row pairs before a row's intercepts, the x2 axis's
+// before the x1 axis's, the origin last), not the first point of the answer.
+TEST(AnswerBest, EarliestOfTiedVerticesInTheSearchOrder) {
+    struct Case {
+        const char* name;
+        TTask task;
+        TAnswerKind kind;
+        TPoint2 best;
+    };
+    const std::vector<Case> cases = {
+        // Points (0; 4), (3; 1): the pair A, B comes before A's intercepts.
+        {"SegmentOfTwoRows",
+         MakeTask({{1, 1, LE, 4}, {1, 0, LE, 3}}, 1, 1),
+         TAnswerKind::Segment,
+         {3, 1}},
+        // Points (0; 4), (4; 0): the x2 axis before the x1 axis.
+        {"SegmentOfTheIntercepts",
+         MakeTask({{1, 1, LE, 4}}, -1, -1, ttMinimize),
+         TAnswerKind::Segment,
+         {0, 4}},
+        // Every vertex ties without an objective; the origin comes last.
+        {"NoObjective", MakeTask({{1, 1, LE, 4}}, 0, 0), TAnswerKind::All, {0, 4}},
+        // The better of the two vertices, whatever the ray's start.
+        {"Unbounded", MakeTask({{1, -1, LE, 1}}, 1, 0), TAnswerKind::Unbounded, {1, 0}},
+        {"Point", MakeTask({{1, 1, LE, 4}, {1, -1, LE, 1}}, 1, 0), TAnswerKind::Point, {2.5, 1.5}},
+    };
+    for (const Case& c : cases) {
+        TTask t = c.task;
+        Solve(t);
+        const TAnswer& a = t.FAnswer;
+        ASSERT_EQ(static_cast<int>(a.Kind), static_cast<int>(c.kind)) << c.name;
+        ASSERT_GE(a.Best, 0) << c.name;
+        ASSERT_LT(a.Best, static_cast<int>(a.Vertices.size())) << c.name;
+        const TAnswerVertex& v = a.Vertices[static_cast<std::size_t>(a.Best)];
+        EXPECT_EQ((TPoint2{v.X1, v.X2}), c.best) << c.name;
+        EXPECT_EQ(t.sx, c.best.X1) << c.name;
+        EXPECT_EQ(t.sy, c.best.X2) << c.name;
+        EXPECT_EQ(t.FBestValue, v.F) << c.name;
+        EXPECT_EQ(v.Optimal, c.kind != TAnswerKind::Unbounded) << c.name;
+    }
+    // An empty region has no best vertex and leaves the results alone.
+    TTask none = MakeTask({{1, 1, GE, 5}, {1, 1, LE, 4}}, 1, 1);
+    none.sx = -99;
+    Solve(none);
+    EXPECT_EQ(none.FAnswer.Best, -1);
+    EXPECT_EQ(none.sx, -99);
+}
+
 } // namespace

@@ -182,10 +182,10 @@ TEST(ExactKernel, ParallelSolvesCountEveryExactEvaluation) {
 TEST(ExactKernel, RoundsOnceToNearest) {
     double x = 0, y = 0;
     // 5/3 lies above its truncation: rounding to nearest goes up.
-    ASSERT_TRUE(TTask::IntersectLines(3, 0, 5, 0, 1, 1, x, y));
+    ASSERT_TRUE(KernelIntersection(3, 0, 5, 0, 1, 1, x, y));
     EXPECT_EQ(x, 5.0 / 3.0);
     // Subnormal and underflowing results.
-    ASSERT_TRUE(TTask::IntersectLines(1, 0, 1e-310, 0, 1e300, 1e-300, x, y));
+    ASSERT_TRUE(KernelIntersection(1, 0, 1e-310, 0, 1e300, 1e-300, x, y));
     EXPECT_EQ(x, 1e-310);
     EXPECT_EQ(y, 0);
     // The decimal 0.1 * 3 is 0.3, not the binary product 0.30000000000000004.

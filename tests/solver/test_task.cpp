@@ -65,31 +65,24 @@ TEST(CheckConstraint, ExactAtThePointsBinaryValue) {
     EXPECT_FALSE(tiny.CheckConstraint(0, true, 1, 1e-300));
 }
 
-TEST(IntersectLines, CramerAndParallel) {
+TEST(KernelIntersection, CramerAndParallel) {
     double x = -7, y = -7;
-    EXPECT_TRUE(TTask::IntersectLines(1, 1, 4, 1, 0, 3, x, y));
+    EXPECT_TRUE(KernelIntersection(1, 1, 4, 1, 0, 3, x, y));
     EXPECT_EQ(x, 3);
     EXPECT_EQ(y, 1);
     x = y = -7;
-    EXPECT_FALSE(TTask::IntersectLines(1, 1, 4, 2, 2, 5, x, y));
-    EXPECT_FALSE(TTask::IntersectLines(1, 1, 4, 2, 2, 8, x, y));
-    EXPECT_FALSE(TTask::IntersectLines(0, 0, 3, 1, 2, 8, x, y));
+    EXPECT_FALSE(KernelIntersection(1, 1, 4, 2, 2, 5, x, y));
+    EXPECT_FALSE(KernelIntersection(1, 1, 4, 2, 2, 8, x, y));
+    EXPECT_FALSE(KernelIntersection(0, 0, 3, 1, 2, 8, x, y));
     EXPECT_EQ(x, -7);
     EXPECT_EQ(y, -7);
     // The determinant 1e600 is no stored value any more; the point is ~1e-300.
-    EXPECT_TRUE(TTask::IntersectLines(1e300, 1, 1, 1, 1e300, 1, x, y));
+    EXPECT_TRUE(KernelIntersection(1e300, 1, 1, 1, 1e300, 1, x, y));
     EXPECT_NEAR(x, 1e-300, 1e-310);
     // A coordinate beyond the double range is.
-    EXPECT_THROW(TTask::IntersectLines(1e-300, 0, 1e300, 0, 1, 0, x, y), EOverflow);
+    EXPECT_THROW(KernelIntersection(1e-300, 0, 1e300, 0, 1, 0, x, y), EOverflow);
     // Decimal rows that are parallel as typed, although not in binary.
-    EXPECT_FALSE(TTask::IntersectLines(0.3, -0.1, 2, 0.9, -0.3, 7, x, y));
-}
-
-TEST(NonZero, Values) {
-    EXPECT_EQ(NonZero(0.0), 1.0);
-    EXPECT_EQ(NonZero(-0.0), 1.0);
-    EXPECT_EQ(NonZero(-2.5), -2.5);
-    EXPECT_EQ(NonZero(1e-300), 1e-300);
+    EXPECT_FALSE(KernelIntersection(0.3, -0.1, 2, 0.9, -0.3, 7, x, y));
 }
 
 // The flags agree with the outcome; an infeasible solve leaves the point as it
@@ -327,13 +320,6 @@ INSTANTIATE_TEST_SUITE_P(
         HugeCase{"RayFromAVertexBeyondRange", MakeTask({{1e-200, 0, GE, 1e200}}, 0, 1, ttMinimize),
                  true, TAnswerKind::Ray}),
     [](const testing::TestParamInfo<HugeCase>& info) { return info.param.name; });
-
-TEST(IsTaskInfinite, NothingAcceptedIsFalse) {
-    TTask t = MakeTask({{0, 0, LE, 5}}, 1, 1);
-    TVector zero(3, 0.0);
-    EXPECT_FALSE(t.IsTaskInfinite(zero, zero, 0));
-    EXPECT_TRUE(t.IsTaskInfinite(X2AxisLine, X1AxisLine, 0));
-}
 
 // The statement ends with the notes on how the problem was taken in.
 TEST(WriteStatement, EndsWithTheNotes) {
