@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+// Marks a text in a table for translation and leaves it as it is; the table's
+// user passes it to Tr with the same context where it is shown.
+#define KV_TEXT(context, text) text
+
 namespace kv {
 
 // Looks up (context, source) and returns the text in the chosen language, in

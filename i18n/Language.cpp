@@ -107,6 +107,10 @@ QString InstalledLanguage() {
     return Installed().Code;
 }
 
+bool QtTextsInLanguage() {
+    return Installed().Code == QLatin1String("en") || Installed().Qt != nullptr;
+}
+
 QString LanguageNativeName(const QString& code) {
     // Qt names English by a country ("American English").
     if (code == QLatin1String("en"))

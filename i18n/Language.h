@@ -34,6 +34,10 @@ bool InstallLanguage(const QString& code);
 // The code of the language installed last ("en" before any).
 QString InstalledLanguage();
 
+// Whether Qt's own texts are translated into the installed language (Qt's
+// translations for it were found; always true for English).
+bool QtTextsInLanguage();
+
 // The language's name in itself, as a language menu lists it ("English").
 QString LanguageNativeName(const QString& code);
 

@@ -4,299 +4,267 @@
 <context>
     <name>AboutForm</name>
     <message>
-        <source>О программе</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Кварталис</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Лицензия: GNU GPL 3 или более поздняя</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Учебная программа по графическому методу ЛП</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Связь с автором:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Домашняя страница программы:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Решение задач оптимизации:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Kvartalis</source>
+        <translation>Кварталис</translation>
+    </message>
+    <message>
+        <source>License: GNU GPL 3 or later</source>
+        <translation>Лицензия: GNU GPL 3 или более поздняя</translation>
+    </message>
+    <message>
+        <source>Teaching program for the graphical method of LP</source>
+        <translation>Учебная программа по графическому методу ЛП</translation>
+    </message>
+    <message>
+        <source>Contact the author:</source>
+        <translation>Связь с автором:</translation>
+    </message>
+    <message>
+        <source>Program home page:</source>
+        <translation>Домашняя страница программы:</translation>
+    </message>
+    <message>
+        <source>Solving optimization problems:</source>
+        <translation>Решение задач оптимизации:</translation>
     </message>
 </context>
 <context>
     <name>MainForm</name>
     <message>
-        <source>Кварталис</source>
-        <translation type="unfinished"></translation>
+        <source>Kvartalis</source>
+        <translation>Кварталис</translation>
     </message>
     <message>
-        <source>Максимизировать</source>
-        <translation type="unfinished"></translation>
+        <source>Maximize</source>
+        <translation>Максимизировать</translation>
     </message>
     <message>
-        <source>Минимизировать</source>
-        <translation type="unfinished"></translation>
+        <source>Minimize</source>
+        <translation>Минимизировать</translation>
     </message>
     <message>
-        <source>Купить исходники!</source>
-        <translation type="unfinished"></translation>
+        <source>Buy the source code!</source>
+        <translation>Купить исходники!</translation>
     </message>
     <message>
-        <source>Рисовать сетку</source>
-        <translation type="unfinished"></translation>
+        <source>Draw the grid</source>
+        <translation>Рисовать сетку</translation>
     </message>
     <message>
-        <source>Рисовать направляющий вектор</source>
-        <translation type="unfinished"></translation>
+        <source>Draw the gradient vector</source>
+        <translation>Рисовать направляющий вектор</translation>
     </message>
     <message>
-        <source>Рисовать области определений ограничений</source>
-        <translation type="unfinished"></translation>
+        <source>Shade the side each constraint allows</source>
+        <translation>Рисовать области определений ограничений</translation>
     </message>
     <message>
-        <source>Рисовать направление области определений ограничений</source>
-        <translation type="unfinished"></translation>
+        <source>Hatch the side each constraint allows</source>
+        <translation>Рисовать направление области определений ограничений</translation>
     </message>
     <message>
-        <source>Задача</source>
-        <translation type="unfinished"></translation>
+        <source>Problem</source>
+        <translation>Задача</translation>
     </message>
     <message>
-        <source>Теория</source>
-        <translation type="unfinished"></translation>
+        <source>Theory</source>
+        <translation>Теория</translation>
     </message>
     <message>
-        <source>Масштаб:</source>
-        <translation type="unfinished"></translation>
+        <source>Scale:</source>
+        <translation>Масштаб:</translation>
     </message>
     <message>
-        <source>&amp;Задача</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Problem</source>
+        <translation>&amp;Задача</translation>
     </message>
     <message>
-        <source>&amp;Примеры</source>
-        <translation type="unfinished"></translation>
+        <source>Exa&amp;mples</source>
+        <translation>&amp;Примеры</translation>
     </message>
     <message>
-        <source>Н&amp;едавние задачи</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Recent problems</source>
+        <translation>Н&amp;едавние задачи</translation>
     </message>
     <message>
-        <source>&amp;Вид</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
-        <source>&amp;Справка</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
-        <source>&amp;Новая задача…</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;New problem…</source>
+        <translation>&amp;Новая задача…</translation>
     </message>
     <message>
-        <source>&amp;Открыть задачу…</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Open problem…</source>
+        <translation>&amp;Открыть задачу…</translation>
     </message>
     <message>
-        <source>&amp;Изменить задачу…</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Edit problem…</source>
+        <translation>&amp;Изменить задачу…</translation>
     </message>
     <message>
-        <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Save problem</source>
+        <translation>&amp;Сохранить задачу</translation>
     </message>
     <message>
-        <source>&amp;Сохранить задачу</source>
-        <translation type="unfinished"></translation>
+        <source>Save problem &amp;as…</source>
+        <translation>Сохранить задачу к&amp;ак…</translation>
     </message>
     <message>
-        <source>Сохранить задачу к&amp;ак…</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Theory</source>
+        <translation>&amp;Теория</translation>
     </message>
     <message>
-        <source>&amp;Теория</source>
-        <translation type="unfinished"></translation>
+        <source>Save as *.&amp;bmp</source>
+        <translation>Сохранить &amp;в *.bmp</translation>
     </message>
     <message>
-        <source>F1</source>
-        <translation type="unfinished"></translation>
+        <source>Save &amp;picture…</source>
+        <translation>Сохранить &amp;рисунок…</translation>
     </message>
     <message>
-        <source>Сохранить &amp;в *.bmp</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Копировать рисунок</translation>
     </message>
     <message>
-        <source>Сохранить &amp;рисунок…</source>
-        <translation type="unfinished"></translation>
+        <source>Pr&amp;int…</source>
+        <translation>Пе&amp;чать…</translation>
     </message>
     <message>
-        <source>Ctrl+Shift+E</source>
-        <translation type="unfinished"></translation>
+        <source>E&amp;xit</source>
+        <translation>Вы&amp;ход</translation>
     </message>
     <message>
-        <source>&amp;Копировать рисунок</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
-        <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Optimal set</source>
+        <translation>&amp;Оптимальное множество</translation>
     </message>
     <message>
-        <source>Пе&amp;чать…</source>
-        <translation type="unfinished"></translation>
+        <source>Region &amp;vertices</source>
+        <translation>&amp;Вершины области</translation>
     </message>
     <message>
-        <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Direction of unbounded growth</source>
+        <translation>&amp;Направление неограниченного роста</translation>
     </message>
     <message>
-        <source>Вы&amp;ход</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Conflicting constraints</source>
+        <translation>Не&amp;совместные ограничения</translation>
     </message>
     <message>
-        <source>&amp;О программе</source>
-        <translation type="unfinished"></translation>
+        <source>Vertex &amp;table…</source>
+        <translation>&amp;Таблица вершин…</translation>
     </message>
     <message>
-        <source>&amp;Оптимальное множество</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Вершины области</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Направление неограниченного роста</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Не&amp;совместные ограничения</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Таблица вершин…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Показать движение линии уровня</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <source>Sweep the &amp;level line</source>
+        <translation>&amp;Показать движение линии уровня</translation>
     </message>
 </context>
 <context>
     <name>NewTaskForm</name>
     <message>
-        <source>Новая задача</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Коэф-ты ограничений:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Свободные члены:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Коэф-ты целевой функции:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>при x1&gt;=0; x2&gt;=0;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Максимизировать</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Минимизировать</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <source>New problem</source>
+        <translation>Новая задача</translation>
+    </message>
+    <message>
+        <source>Constraint coefficients:</source>
+        <translation>Коэф-ты ограничений:</translation>
+    </message>
+    <message>
+        <source>Right-hand sides:</source>
+        <translation>Свободные члены:</translation>
+    </message>
+    <message>
+        <source>Objective coefficients:</source>
+        <translation>Коэф-ты целевой функции:</translation>
+    </message>
+    <message>
+        <source>with x1&gt;=0; x2&gt;=0;</source>
+        <translation>при x1&gt;=0; x2&gt;=0;</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Максимизировать</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Минимизировать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>RandomTaskForm</name>
     <message>
-        <source>Случайная задача</source>
-        <translation type="unfinished"></translation>
+        <source>Random problem</source>
+        <translation>Случайная задача</translation>
     </message>
     <message>
-        <source>Вид задачи:</source>
-        <translation type="unfinished"></translation>
+        <source>Kind of problem:</source>
+        <translation>Вид задачи:</translation>
     </message>
     <message>
-        <source>Кол-во ограничений:</source>
-        <translation type="unfinished"></translation>
+        <source>Number of constraints:</source>
+        <translation>Кол-во ограничений:</translation>
     </message>
 </context>
 <context>
     <name>TaskSizeForm</name>
     <message>
-        <source>Новая симплекс-таблица</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Для решения задачи графическим методом кол-во переменных, не должно быть больше двух. (n = 2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Кол-во ограничений (m):</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <source>New simplex table</source>
+        <translation>Новая симплекс-таблица</translation>
+    </message>
+    <message>
+        <source>To solve a problem by the graphical method, the number of variables must not exceed two. (n = 2)</source>
+        <translation>Для решения задачи графическим методом кол-во переменных, не должно быть больше двух. (n = 2)</translation>
+    </message>
+    <message>
+        <source>Number of constraints (m):</source>
+        <translation>Кол-во ограничений (m):</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>VertexTableForm</name>
     <message>
-        <source>Таблица вершин</source>
-        <translation type="unfinished"></translation>
+        <source>Vertex table</source>
+        <translation>Таблица вершин</translation>
     </message>
     <message>
-        <source>Копировать</source>
-        <translation type="unfinished"></translation>
+        <source>Copy</source>
+        <translation>Копировать</translation>
     </message>
     <message>
-        <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 </TS>
