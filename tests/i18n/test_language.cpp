@@ -29,16 +29,14 @@ TEST_P(UiLanguagesTest, PicksRussianOrEnglish) {
 // As QLocale::uiLanguages lists them for LANG, LC_MESSAGES and LANGUAGE.
 INSTANTIATE_TEST_SUITE_P(
     Table, UiLanguagesTest,
-    ::testing::Values(
-        UiLanguagesCase{"RussianLocale", {"ru-RU", "ru-Cyrl-RU", "ru"}, "ru"},
-        UiLanguagesCase{"EnglishLocale", {"en-US", "en-Latn-US", "en"}, "en"},
-        UiLanguagesCase{"CLocale", {"C"}, "en"},
-        UiLanguagesCase{"Nothing", {}, "en"},
-        UiLanguagesCase{"OtherLanguageOnly", {"de-DE", "de"}, "en"},
-        UiLanguagesCase{"RussianAfterAnother", {"de", "de-DE", "ru", "ru-RU"}, "ru"},
-        UiLanguagesCase{"EnglishBeforeRussian", {"en-GB", "ru-RU"}, "en"},
-        UiLanguagesCase{"UnderscoreAndCodeset", {"ru_RU.UTF-8"}, "ru"},
-        UiLanguagesCase{"UpperCase", {"RU"}, "ru"}),
+    ::testing::Values(UiLanguagesCase{"RussianLocale", {"ru-RU", "ru-Cyrl-RU", "ru"}, "ru"},
+                      UiLanguagesCase{"EnglishLocale", {"en-US", "en-Latn-US", "en"}, "en"},
+                      UiLanguagesCase{"CLocale", {"C"}, "en"}, UiLanguagesCase{"Nothing", {}, "en"},
+                      UiLanguagesCase{"OtherLanguageOnly", {"de-DE", "de"}, "en"},
+                      UiLanguagesCase{"RussianAfterAnother", {"de", "de-DE", "ru", "ru-RU"}, "ru"},
+                      UiLanguagesCase{"EnglishBeforeRussian", {"en-GB", "ru-RU"}, "en"},
+                      UiLanguagesCase{"UnderscoreAndCodeset", {"ru_RU.UTF-8"}, "ru"},
+                      UiLanguagesCase{"UpperCase", {"RU"}, "ru"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LanguageTest, UnknownCodeChangesNothing) {
@@ -71,13 +69,12 @@ TEST_P(FillArgsTest, PutsArgumentsWhereTheMarkersAre) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FillArgsTest,
-    ::testing::Values(
-        FillCase{"InOrder", "x1 = %1, x2 = %2", {"3", "4"}, "x1 = 3, x2 = 4"},
-        FillCase{"Reordered", "%2 before %1", {"a", "b"}, "b before a"},
-        FillCase{"Repeated", "%1 and %1", {"a"}, "a and a"},
-        FillCase{"MarkerInArgumentStays", "%1 %2", {"%2", "b"}, "%2 b"},
-        FillCase{"MissingArgumentStays", "%1 %3", {"a", "b"}, "a %3"},
-        FillCase{"PercentAlone", "100% of %1", {"f"}, "100% of f"}),
+    ::testing::Values(FillCase{"InOrder", "x1 = %1, x2 = %2", {"3", "4"}, "x1 = 3, x2 = 4"},
+                      FillCase{"Reordered", "%2 before %1", {"a", "b"}, "b before a"},
+                      FillCase{"Repeated", "%1 and %1", {"a"}, "a and a"},
+                      FillCase{"MarkerInArgumentStays", "%1 %2", {"%2", "b"}, "%2 b"},
+                      FillCase{"MissingArgumentStays", "%1 %3", {"a", "b"}, "a %3"},
+                      FillCase{"PercentAlone", "100% of %1", {"f"}, "100% of f"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TrTest, EnglishWithoutTranslatorPutsTheCount) {
