@@ -28,7 +28,6 @@ class TKvApplication : public QApplication {
 public:
     TKvApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
-
 };
 
 // Shows an error that no handler turned into a message of its own
