@@ -2,7 +2,8 @@
 # Fails when a text the user reads is not translated: a .ts entry unfinished
 # or obsolete after bringing a copy of the files up to date with the sources,
 # or a Cyrillic letter in the program's C++ (every Russian text lives in
-# translations/kvartalis_ru.ts; tests may hold Russian).
+# translations/kvartalis_ru.ts; tests may hold Russian, and the theory
+# article's pages and their figure table are written in each language).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tmp="$(mktemp -d)"
@@ -19,7 +20,7 @@ for ts in "$tmp"/*.ts; do
   fi
 done
 if grep -rnP '[\x{0400}-\x{04FF}]' --include='*.cpp' --include='*.h' \
-     core i18n solver report lpfile variants graph entry app cli resources 2>/dev/null >"$tmp/cyr"; then
+     core i18n solver report lpfile variants graph entry app cli resources/forms 2>/dev/null >"$tmp/cyr"; then
   echo "Cyrillic text in the program's C++ (write it in English through tr()/Tr and translate it in translations/kvartalis_ru.ts):" >&2
   head -20 "$tmp/cyr" >&2
   status=1

@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Draw the gradient vector</source>
-        <translation>Рисовать направляющий вектор</translation>
+        <translation type="vanished">Рисовать направляющий вектор</translation>
     </message>
     <message>
         <source>Shade the side each constraint allows</source>
@@ -172,6 +172,14 @@
     </message>
     <message>
         <source>Sweep the &amp;level line</source>
+        <translation type="vanished">&amp;Показать движение линии уровня</translation>
+    </message>
+    <message>
+        <source>Draw the direction vector</source>
+        <translation>Рисовать направляющий вектор</translation>
+    </message>
+    <message>
+        <source>Show the &amp;level line moving</source>
         <translation>&amp;Показать движение линии уровня</translation>
     </message>
 </context>
