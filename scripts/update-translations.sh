@@ -15,7 +15,7 @@ sources=(core i18n solver report lpfile variants graph entry app cli resources/f
          resources/theory)
 existing=()
 for d in "${sources[@]}"; do [ -d "$d" ] && existing+=("$d"); done
-options=(-silent -locations none -no-ui-lines -tr-function-alias translate+=Tr,QT_TRANSLATE_NOOP+=KV_TEXT
+options=(-silent -no-obsolete -locations none -no-ui-lines -tr-function-alias translate+=Tr,QT_TRANSLATE_NOOP+=KV_TEXT
          -extensions cpp,h,ui)
 "$LUPDATE" "${options[@]}" "${existing[@]}" -source-language en -target-language ru \
   -ts "$out/kvartalis_ru.ts"

@@ -59,10 +59,6 @@
         <translation>Рисовать сетку</translation>
     </message>
     <message>
-        <source>Draw the gradient vector</source>
-        <translation type="vanished">Рисовать направляющий вектор</translation>
-    </message>
-    <message>
         <source>Shade the side each constraint allows</source>
         <translation>Рисовать области определений ограничений</translation>
     </message>
@@ -169,10 +165,6 @@
     <message>
         <source>Vertex &amp;table…</source>
         <translation>&amp;Таблица вершин…</translation>
-    </message>
-    <message>
-        <source>Sweep the &amp;level line</source>
-        <translation type="vanished">&amp;Показать движение линии уровня</translation>
     </message>
     <message>
         <source>Draw the direction vector</source>
