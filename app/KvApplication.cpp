@@ -1,8 +1,8 @@
 #include "KvApplication.h"
 
 #include <QFileDialog>
-#include <QLibraryInfo>
 
+#include "Language.h"
 #include "NumberText.h"
 
 namespace kv {
@@ -13,11 +13,9 @@ TKvApplication::TKvApplication(int& argc, char** argv) : QApplication(argc, argv
     setDesktopFileName(QStringLiteral("kvartalis"));
     // QApplication has set the C library's locale from the environment.
     SetDecimalSeparatorFromLocale();
-    // The program speaks Russian whatever the locale, so Qt's texts (file
-    // dialog, standard buttons, edit menus) do too.
-    FQtTranslated = FQtTranslator.load(QStringLiteral("qtbase_ru"),
-                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-                    installTranslator(&FQtTranslator);
+    // The program's texts and Qt's own (file dialog, standard buttons, edit
+    // menus) in the user's language.
+    InstallLanguage(SystemLanguage());
 }
 
 bool TKvApplication::notify(QObject* receiver, QEvent* event) {

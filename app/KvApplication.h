@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QString>
-#include <QTranslator>
 
 class QFileDialog;
 
@@ -22,22 +21,15 @@ inline const QString ProgramTitle = QStringLiteral("Кварталис");
 
 // Creating it sets the program up as a user's session needs it: the names the
 // desktop knows it by, report numbers with the decimal separator of the
-// user's locale, and Qt's own dialogs and buttons in Russian, the language of
-// the whole program. No application display name is set: on X11 Qt appends it
-// to every window title ("О программе — Кварталис"), and each window is to
-// read exactly as it names itself.
+// user's locale, and the program's texts and Qt's own dialogs and buttons in
+// the user's language (Russian or English). No application display name is
+// set: on X11 Qt appends it to every window title ("About — Kvartalis"), and
+// each window is to read exactly as it names itself.
 class TKvApplication : public QApplication {
     Q_OBJECT
 public:
     TKvApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
-
-    // Whether Qt's Russian translations were found and installed.
-    bool QtTranslated() const { return FQtTranslated; }
-
-private:
-    QTranslator FQtTranslator;
-    bool FQtTranslated = false;
 };
 
 // Shows an error that no handler turned into a message of its own

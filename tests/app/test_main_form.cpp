@@ -44,6 +44,7 @@
 #include "Fonts.h"
 #include "GraphArea.h"
 #include "KvApplication.h"
+#include "Language.h"
 #include "Links.h"
 #include "MainFormDriver.h"
 #include "MainFormUnit.h"
@@ -736,7 +737,7 @@ private slots:
         const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         if (!QFile::exists(dir + "/qtbase_ru.qm"))
             QSKIP("Qt's Russian translations are not installed (qt6-translations-l10n)");
-        QVERIFY(static_cast<kv::TKvApplication*>(qApp)->QtTranslated());
+        QVERIFY(kv::QtTextsInLanguage());
         QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QString("Отмена"));
 

@@ -1,0 +1,53 @@
+#include "Translate.h"
+
+#include <atomic>
+
+namespace kv {
+
+namespace {
+
+std::atomic<TTranslator> GTranslator{nullptr};
+
+std::string EnglishText(const char* source, int n) {
+    std::string text = source ? source : "";
+    if (n < 0)
+        return text;
+    const std::string number = std::to_string(n);
+    for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at)) {
+        text.replace(at, 2, number);
+        at += number.size();
+    }
+    return text;
+}
+
+} // namespace
+
+void SetTranslator(TTranslator translator) {
+    GTranslator.store(translator, std::memory_order_release);
+}
+
+std::string Tr(const char* context, const char* source, const char* disambiguation, int n) {
+    if (const TTranslator translator = GTranslator.load(std::memory_order_acquire))
+        return translator(context, source, disambiguation, n);
+    return EnglishText(source, n);
+}
+
+std::string FillArgs(std::string_view pattern, std::span<const std::string_view> args) {
+    std::string out;
+    out.reserve(pattern.size() + 16 * args.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+            pattern[i + 1] <= '9') {
+            const std::size_t k = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (k < args.size()) {
+                out += args[k];
+                ++i;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+} // namespace kv
