@@ -27,6 +27,7 @@
 #include "Links.h"
 #include "NewTaskFormUnit.h"
 #include "ReplaceFile.h"
+#include "Report.h"
 #include "Settings.h"
 #include "SweepAnimation.h"
 #include "TaskSizeFormUnit.h"
@@ -385,7 +386,7 @@ void TMainForm::SolveAndRepaint() {
     // The report states the new problem before the search can raise, so the
     // graph shows that problem too before the error goes on to the message.
     try {
-        FTask.SolveTask(*FReport);
+        SolveTask(FTask, *FReport);
     } catch (...) {
         FOptions.FShowTask = true;
         UpdateAnswerActions();

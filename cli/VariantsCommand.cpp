@@ -33,12 +33,14 @@
 #include <unistd.h>
 
 #include "Answer.h"
+#include "AnswerText.h"
 #include "Bitmap.h"
 #include "Commands.h"
 #include "Fonts.h"
 #include "Graphics.h"
 #include "LpFile.h"
 #include "ReplaceFile.h"
+#include "Report.h"
 #include "Task.h"
 #include "TaskGraph.h"
 #include "VariantSheet.h"
@@ -513,7 +515,7 @@ int RunVariants(int argc, char** argv) {
         // shading's seeds, the level line, the optimum and the whole answer.
         for (TVariant& v : variants) {
             TPlainTextSink sink;
-            v.Task.SolveTask(sink);
+            SolveTask(v.Task, sink);
         }
     } catch (const std::exception& e) {
         Complain(std::string("kvartalis-cli variants: ") + e.what());

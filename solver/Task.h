@@ -1,7 +1,7 @@
 // The problem on hand and the results of its last solve: m constraints
 // a1*x1 + a2*x2 {=, >=, <=} b with x1, x2 >= 0 and an objective to maximise or
 // minimise. The main window owns one TTask; the graph reads it. It knows nothing
-// of widgets: the report goes to whatever TRichTextSink the caller passes.
+// of widgets nor of the report's words (report/Report.h writes those).
 #pragma once
 
 #include <string>
@@ -11,7 +11,6 @@
 #include "Arith.h"
 #include "Exact.h"
 #include "NumberText.h"
-#include "RichText.h"
 #include "Types.h"
 
 namespace kv {
@@ -19,9 +18,6 @@ namespace kv {
 // The two fixed line triples (a1, a2, b): x1 = 0 is the x2 axis, x2 = 0 the x1 axis.
 inline const TVector X2AxisLine{1, 0, 0};
 inline const TVector X1AxisLine{0, 1, 0};
-
-// The note that says which numbers were stored rounded (empty for none).
-std::string RoundingNote(const std::vector<TRoundedNumber>& rounded);
 
 class TTask {
 public:
@@ -39,7 +35,7 @@ public:
     // Objective value of the accepted candidate as the search stored it (what
     // the report prints after "f(x1, x2) = "); meaningful when FTaskSolved.
     double FBestValue = 0;
-    // The whole answer of the last SolveTask (see Answer.h): the optimal set
+    // The whole answer of the last Solve (see Answer.h): the optimal set
     // and the region's vertices. Kind None before the first solve and after a
     // solve that stopped on an arithmetic error.
     TAnswer FAnswer;
@@ -62,20 +58,19 @@ public:
     static bool IntersectLines(double a11, double a12, double b1, double a21, double a22, double b2,
                                double& x1, double& x2);
 
-    // Solves the problem by examining every candidate vertex, writes the
-    // statement and the outcome into the sink and sets sx, sy, FTaskSolved and
-    // FTaskInfinite; then finds the whole answer (FAnswer) and appends it as
-    // the report's last line. Every verdict is exact; when the optimum it
-    // reports has a coordinate or value beyond the double range, the report,
-    // the flags and the answer stand (that number is an infinity) and it then
-    // raises EOverflow.
-    void SolveTask(TRichTextSink& sink);
+    // Solves the problem by examining every candidate vertex and sets sx, sy,
+    // FTaskSolved and FTaskInfinite; then finds the whole answer (FAnswer).
+    // Every verdict is exact; when the optimum it finds has a coordinate or
+    // value beyond the double range, the flags and the answer stand (that
+    // number is an infinity) and it then raises EOverflow. SolveTask
+    // (report/Report.h) solves and writes the report.
+    void Solve();
 
-    // SolveTask without the report: the vertex search and the unboundedness
+    // Solve without the answer: the vertex search and the unboundedness
     // test, decided exactly for the problem as typed before any number is
     // rounded; sx, sy and FBestValue are the exact values rounded once, an
     // infinity of the right sign beyond the double range. FTaskSolved is left
-    // True also when FTaskInfinite is (SolveTask resets it when it classifies
+    // True also when FTaskInfinite is (Solve resets it when it classifies
     // the outcome). Raises nothing.
     void SearchVertex();
 
@@ -84,26 +79,6 @@ public:
     // does not get worse. Exact: the extreme rays of the recession cone are among
     // (1, 0), (0, 1) and +-(a2, -a1) of each row.
     bool IsTaskInfinite(const TVector& line1, const TVector& line2, double bestValue) const;
-
-    // Sign text of row i: "=", "≥" or "≤".
-    std::string SignToStr(int i) const;
-
-    // Writes the problem statement (clears the sink first), FNotes last.
-    void WriteStatement(TRichTextSink& sink) const;
-    // Appends FNotes, each on a line of its own.
-    void WriteNotes(TRichTextSink& sink) const;
-    // The statement's line of row i (without the line break): left-hand
-    // side, sign, right-hand side with every stored digit, intercept labels.
-    void WriteConstraintLine(TRichTextSink& sink, int i) const;
-    // The statement's objective line: "3x1+2x2 → max", or "f = 0".
-    void WriteObjectiveLine(TRichTextSink& sink) const;
-    // Appends the outcome of FAnswer: no objective, no feasible solution, an
-    // objective without bound, or the optimum (a point, both ends of a
-    // segment with its parametrisation, a ray) and its value. Nothing for an
-    // answer of kind None.
-    void WriteOutcome(TRichTextSink& sink) const;
-    // Appends a separator and the line "Ответ: " + AnswerSentence of FAnswer.
-    void WriteAnswer(TRichTextSink& sink) const;
 
 private:
     // Whether vertex v passes x1, x2 >= 0 (when FX1X2Positive) and every row.
@@ -130,10 +105,5 @@ bool SideHolds(int side, int sign);
 // decimals they stand for and x1, x2 as their binary values. Unknown sign codes
 // hold; a non-finite number fails.
 bool ConstraintHolds(double a1, double a2, double b, int sign, double x1, double x2);
-
-// Coefficient text in front of a variable: "" for 1, "-" for -1, else the number text.
-std::string CoefToStr(double x);
-// The same with an explicit "+" for x >= 0.
-std::string SignedCoefToStr(double x);
 
 } // namespace kv

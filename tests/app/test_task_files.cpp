@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "AnswerText.h"
 #include "CommaLocale.h"
 #include "Fonts.h"
 #include "KvApplication.h"

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "AnswerText.h"
 #include "GraphFixture.h"
 #include "LpFile.h"
 #include "NumberText.h"
 #include "PixelHelpers.h"
+#include "Report.h"
 
 namespace kv::test {
 namespace {

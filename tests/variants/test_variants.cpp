@@ -19,6 +19,7 @@
 #include "GlpkProblem.h"
 #include "GraphView.h"
 #include "LpFile.h"
+#include "Report.h"
 #include "TaskGraph.h"
 #include "VariantMeasures.h"
 #include "Variants.h"
