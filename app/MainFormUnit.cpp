@@ -17,6 +17,7 @@
 #include "GraphArea.h"
 #include "KvApplication.h"
 #include "Links.h"
+#include "Report.h"
 #include "Settings.h"
 #include "TheoryView.h"
 #include "VertexTableFormUnit.h"
@@ -302,7 +303,7 @@ void TMainForm::SolveAndRepaint() {
     // The report states the new problem before the search can raise, so the
     // graph shows that problem too before the error goes on to the message.
     try {
-        FTask.SolveTask(*FReport);
+        SolveTask(FTask, *FReport);
     } catch (...) {
         FForm->PaintBox->Options().FShowTask = true;
         UpdateAnswerActions();

@@ -13,6 +13,7 @@
 #include "LpFile.h"
 #include "NumberText.h"
 #include "ReplaceFile.h"
+#include "Report.h"
 
 namespace kv {
 

@@ -4,6 +4,7 @@
 
 #include "ErrorBox.h"
 #include "NewTaskFormUnit.h"
+#include "Report.h"
 #include "TaskSizeFormUnit.h"
 
 namespace kv {

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include "Answer.h"
+#include "AnswerText.h"
 #include "NumberText.h"
 #include "Task.h"
 #include "ui_VertexTableForm.h"

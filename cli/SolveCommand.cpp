@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "AnswerText.h"
 #include "CommandLine.h"
 #include "Commands.h"
 #include "LpFile.h"
 #include "NumberText.h"
+#include "Report.h"
 #include "Task.h"
 
 namespace kv::cli {
@@ -240,7 +242,7 @@ TSolveStatus ReadAndSolve(const std::string& fileName, TTask& task, TPlainTextSi
     for (const std::string& note : task.FNotes)
         Complain(fileName + ": " + note);
     try {
-        task.SolveTask(sink);
+        SolveTask(task, sink);
     } catch (const EMathError& e) {
         Complain(e.what());
         return TSolveStatus::Overflow;

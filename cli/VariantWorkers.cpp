@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "AnswerText.h"
 #include "Bitmap.h"
 #include "LpFile.h"
 #include "ReplaceFile.h"

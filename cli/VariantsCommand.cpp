@@ -19,6 +19,7 @@
 #include "Commands.h"
 #include "Graphics.h"
 #include "ReplaceFile.h"
+#include "Report.h"
 #include "Task.h"
 #include "VariantFiles.h"
 #include "Variants.h"
@@ -176,7 +177,7 @@ int RunVariants(int argc, char** argv) {
         // shading's seeds, the level line, the optimum and the whole answer.
         for (TVariant& v : variants) {
             TPlainTextSink sink;
-            v.Task.SolveTask(sink);
+            SolveTask(v.Task, sink);
         }
     } catch (const std::exception& e) {
         Complain(std::string("kvartalis-cli variants: ") + e.what());

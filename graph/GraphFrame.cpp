@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GraphMath.h"
+#include "GraphScale.h"
 #include "TaskGraph.h"
 
 namespace kv {
@@ -15,10 +16,8 @@ using namespace graph_detail;
 
 namespace {
 
-// The scale without a problem, and the value standing for "no limit" when every
-// intercept on an axis is 0.
+// The scale without a problem.
 constexpr double kDefaultScale = 50.0;
-constexpr double kNoLimit = 1.7e308;
 // Tick labels can stick out of the bitmap by their own width; lines and labels
 // beyond this many pixels past the bitmap's size are invisible.
 constexpr int kLabelReach = 128;
@@ -60,30 +59,7 @@ bool TouchesRing(const std::vector<std::pair<int, int>>& rings, int x, int y,
 double AutoGraphScale(const TTask& task, const TGraphView& view, const TGraphOptions& options) {
     if (!options.FShowTask)
         return kDefaultScale;
-    // The quotients are kept in extended precision: an intercept beyond the
-    // double range then only makes the scale tiny instead of raising.
-    Extended max1 = 0, max2 = 0;
-    const int m = std::min<int>(task.FM, static_cast<int>(std::min(task.A.size(), task.B.size())));
-    for (int i = 0; i < m; ++i) {
-        if (task.A[i].size() < 2)
-            continue;
-        const double a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
-        if (a1 == 0 && a2 == 0)
-            continue;
-        const Extended p = a1 != 0 ? Stored(Extended(b) / a1) : 0;
-        const Extended q = a2 != 0 ? Stored(Extended(b) / a2) : 0;
-        if (std::fabs(p) > max1)
-            max1 = std::fabs(p);
-        if (std::fabs(q) > max2)
-            max2 = std::fabs(q);
-    }
-    const int halfW = view.FWidthdiv2 / 2, halfH = view.FHeightdiv2 / 2;
-    const double sX = max1 != 0 ? static_cast<double>(Extended(halfW) / max1) : kNoLimit;
-    const double sY = max2 != 0 ? static_cast<double>(Extended(halfH) / max2) : kNoLimit;
-    double scale = sX < sY ? sX : sY;
-    if (scale >= 1000)
-        scale = halfW / 3.0;
-    return scale;
+    return FittedScale(LargestIntercepts(task), view.FWidthdiv2, view.FHeightdiv2);
 }
 
 TGridLayout GetGridLayout(const TGraphView& view, int width, int height) {

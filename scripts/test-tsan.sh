@@ -14,4 +14,4 @@ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVARTALIS_TSAN=ON -DK
 cmake --build "$BUILD" --target test_solver test_variants -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 "$BUILD/tests/solver/test_solver" --gtest_brief=1
-"$BUILD/tests/solver/test_variants" --gtest_brief=1
+"$BUILD/tests/variants/test_variants" --gtest_brief=1

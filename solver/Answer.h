@@ -2,8 +2,8 @@
 // around the boundary and the set of all optimal points (or why there is none),
 // each decided exactly on the problem as typed (see Exact.h). The solve
 // computes it once and keeps it in TTask::FAnswer; the report's closing
-// sentence, the command-line tool's JSON, and whatever draws or tabulates the
-// answer read it from there.
+// sentence (report/AnswerText.h), the command-line tool's JSON, and whatever
+// draws or tabulates the answer read it from there.
 //
 // The feasible region always includes x1 >= 0 and x2 >= 0, so it contains no
 // whole line: when it is not empty it has a vertex, and every face of it is a
@@ -109,21 +109,5 @@ TAnswer FindAnswer(const TTask& task);
 // task.C and task.FM), so that a solve decides everything on one kernel and
 // its exact values are made once.
 TAnswer FindAnswer(const TTask& task, TExactKernel& kernel);
-
-// How the report and the JSON name a row: the constraint's letter ("A" for the
-// first, as on the graph), "x1 ≥ 0" or "x2 ≥ 0".
-std::string AnswerRowName(int row);
-
-// The answer in one sentence, numbers in the report's number text, e.g.
-// "Максимум f = 10 достигается на всём отрезке [(0; 2,5), (3; 1)]". Empty for
-// TAnswerKind::None.
-std::string AnswerSentence(const TAnswer& answer, int taskType);
-
-// "(8/3 ≈ 2,667; 1)": point k of the answer in the report's number texts,
-// exact fractions where PointsExact has them.
-std::string AnswerPointText(const TAnswer& answer, std::size_t k);
-// "2 + t": coordinate p + t * d of a ray (d = 0 gives the number text of p),
-// p's exact value q.
-std::string RayCoordinateText(double p, const TFraction& q, double d);
 
 } // namespace kv

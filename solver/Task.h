@@ -1,7 +1,7 @@
 // The problem on hand and the results of its last solve: m constraints
 // a1*x1 + a2*x2 {=, >=, <=} b with x1, x2 >= 0 and an objective to maximise or
 // minimise. The main window owns one TTask; the graph reads it. It knows nothing
-// of widgets: the report goes to whatever TRichTextSink the caller passes.
+// of widgets nor of the report's words (report/Report.h writes those).
 #pragma once
 
 #include <string>
@@ -11,13 +11,9 @@
 #include "Arith.h"
 #include "Exact.h"
 #include "NumberText.h"
-#include "RichText.h"
 #include "Types.h"
 
 namespace kv {
-
-// The note that says which numbers were stored rounded (empty for none).
-std::string RoundingNote(const std::vector<TRoundedNumber>& rounded);
 
 class TTask {
 public:
@@ -30,13 +26,13 @@ public:
     // The results of the last solve, each read from FAnswer: sx, sy and
     // FBestValue are the answer's best vertex (TAnswer::Best) and the
     // objective's value there, kept as they were when the region is empty;
-    // the flags are described at SearchVertex and SolveTask.
+    // the flags are described at SearchVertex and Solve.
     double sx = 0;
     double sy = 0;
     bool FTaskSolved = false;
     bool FTaskInfinite = false;
     double FBestValue = 0;
-    // The whole answer of the last SolveTask (see Answer.h): the optimal set
+    // The whole answer of the last Solve (see Answer.h): the optimal set
     // and the region's vertices. Kind None before the first solve and after a
     // solve that stopped on an arithmetic error.
     TAnswer FAnswer;
@@ -52,16 +48,15 @@ public:
     // Whether (x1, x2) passes x1, x2 >= 0 (when nonNegative) and every constraint.
     bool CheckConstraints(bool nonNegative, double x1, double x2) const;
 
-    // Solves the problem (SearchVertex), writes the statement and the outcome
-    // into the sink, and appends the whole answer as the report's last line;
-    // FTaskSolved is then the verdict: an optimum was found (or there is no
-    // objective), not an objective without bound nor a ray of optima. When
-    // the optimum it reports has a coordinate or value beyond the double
-    // range, the report, the flags and the answer stand (that number is an
-    // infinity) and it then raises EOverflow.
-    void SolveTask(TRichTextSink& sink);
+    // Solves the problem (SearchVertex); FTaskSolved is then the verdict: an
+    // optimum was found (or there is no objective), not an objective without
+    // bound nor a ray of optima. When the optimum has a coordinate or value
+    // beyond the double range, the flags and the answer stand (that number is
+    // an infinity) and it then raises EOverflow. SolveTask (report/Report.h)
+    // solves and writes the report.
+    void Solve();
 
-    // SolveTask without the report: finds the whole answer (FAnswer) on one
+    // Solve without the verdict: finds the whole answer (FAnswer) on one
     // exact kernel, decided for the problem as typed before any number is
     // rounded, and sets from it sx, sy and FBestValue (the exact values
     // rounded once, an infinity of the right sign beyond the double range),
@@ -70,26 +65,6 @@ public:
     // grows without bound, keeps its optimum along a ray, or there is none on
     // an unbounded region). Raises nothing.
     void SearchVertex();
-
-    // Sign text of row i: "=", "≥" or "≤".
-    std::string SignToStr(int i) const;
-
-    // Writes the problem statement (clears the sink first), FNotes last.
-    void WriteStatement(TRichTextSink& sink) const;
-    // Appends FNotes, each on a line of its own.
-    void WriteNotes(TRichTextSink& sink) const;
-    // The statement's line of row i (without the line break): left-hand
-    // side, sign, right-hand side with every stored digit, intercept labels.
-    void WriteConstraintLine(TRichTextSink& sink, int i) const;
-    // The statement's objective line: "3x1+2x2 → max", or "f = 0".
-    void WriteObjectiveLine(TRichTextSink& sink) const;
-    // Appends the outcome of FAnswer: no objective, no feasible solution, an
-    // objective without bound, or the optimum (a point, both ends of a
-    // segment with its parametrisation, a ray) and its value. Nothing for an
-    // answer of kind None.
-    void WriteOutcome(TRichTextSink& sink) const;
-    // Appends a separator and the line "Ответ: " + AnswerSentence of FAnswer.
-    void WriteAnswer(TRichTextSink& sink) const;
 
 private:
     // Keeps the answer as FAnswer and sets the results read from it.
@@ -109,10 +84,5 @@ bool SideHolds(int side, int sign);
 // decimals they stand for and x1, x2 as their binary values. Unknown sign codes
 // hold; a non-finite number fails.
 bool ConstraintHolds(double a1, double a2, double b, int sign, double x1, double x2);
-
-// Coefficient text in front of a variable: "" for 1, "-" for -1, else the number text.
-std::string CoefToStr(double x);
-// The same with an explicit "+" for x >= 0.
-std::string SignedCoefToStr(double x);
 
 } // namespace kv

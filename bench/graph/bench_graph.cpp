@@ -26,6 +26,7 @@
 #include "Bitmap.h"
 #include "Fonts.h"
 #include "Picture.h"
+#include "Report.h"
 #include "Task.h"
 #include "TaskGraph.h"
 
@@ -58,7 +59,7 @@ kv::TTask TenConstraints() {
     t.FM = 10;
     t.C = {3, 2};
     kv::TPlainTextSink sink;
-    t.SolveTask(sink);
+    SolveTask(t, sink);
     return t;
 }
 
@@ -128,7 +129,7 @@ kv::TTask WorkedExample() {
     t.FM = 2;
     t.C = {3, 2};
     kv::TPlainTextSink sink;
-    t.SolveTask(sink);
+    SolveTask(t, sink);
     return t;
 }
 

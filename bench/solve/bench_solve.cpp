@@ -126,7 +126,7 @@ void BM_SolveTask(benchmark::State& state) {
     TPlainTextSink sink;
     for (auto _ : state) {
         for (TTask& t : tasks) {
-            t.SolveTask(sink);
+            SolveTask(t, sink);
             benchmark::DoNotOptimize(t.FBestValue);
         }
     }

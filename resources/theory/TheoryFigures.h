@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "Answer.h"
+#include "AnswerText.h"
 #include "Bitmap.h"
 #include "GraphMath.h"
+#include "Report.h"
 #include "Task.h"
 #include "TaskGraph.h"
 #include "TaskTable.h"
@@ -187,7 +189,7 @@ inline std::vector<TTheoryFigure> TheoryFigures() {
 inline TTask TheoryFigureTask(const TTheoryFigure& figure) {
     TTask task = figure.Task;
     TPlainTextSink report; // the figure needs the solve's results, not its words
-    task.SolveTask(report);
+    SolveTask(task, report);
     const TAnswer& answer = task.FAnswer;
     const bool finite = answer.Kind == TAnswerKind::Point || answer.Kind == TAnswerKind::Segment ||
                         answer.Kind == TAnswerKind::Ray;

@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "AnswerText.h"
 #include "LpFile.h"
 #include "MainFormDriver.h"
 #include "NumberText.h"

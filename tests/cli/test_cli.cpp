@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Answer.h"
+#include "AnswerText.h"
 #include "CommaLocale.h"
 #include "LpFile.h"
 #include "NumberText.h"

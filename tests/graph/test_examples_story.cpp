@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "AnswerText.h"
 #include "DecimalComma.h"
 #include "GraphFixture.h"
 #include "LpFile.h"
 #include "NumberText.h"
 #include "PixelHelpers.h"
+#include "Report.h"
 
 namespace kv::test {
 namespace {

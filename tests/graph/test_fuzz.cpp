@@ -9,6 +9,7 @@
 
 #include "GraphFixture.h"
 #include "RandomCases.h"
+#include "Report.h"
 
 using namespace kv;
 using namespace kv::test;
@@ -47,7 +48,7 @@ TTask RandomTask(std::mt19937_64& rng) {
     t.FTaskType = std::uniform_int_distribution<int>(0, 1)(rng);
     TPlainTextSink sink;
     try {
-        t.SolveTask(sink);
+        SolveTask(t, sink);
     } catch (const EMathError&) {
         // An overflow in the solve leaves the flags as they were; the window
         // still paints after the error box.
@@ -154,7 +155,7 @@ TEST(Fuzz, ShadingNeverLeavesTheRegion) {
         t.C = {SmallCoefficient(rng), SmallCoefficient(rng)};
         t.FTaskType = std::uniform_int_distribution<int>(0, 1)(rng);
         TPlainTextSink sink;
-        t.SolveTask(sink);
+        SolveTask(t, sink);
         const int w = iter % 4 == 0 ? 684 : std::uniform_int_distribution<int>(40, 700)(rng);
         const int h = iter % 4 == 0 ? 595 : std::uniform_int_distribution<int>(40, 700)(rng);
         const int slider = iter % 3 == 0 ? 25 : std::uniform_int_distribution<int>(1, 50)(rng);

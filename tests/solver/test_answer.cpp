@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "AnswerText.h"
 #include "DecimalComma.h"
 #include "NumberText.h"
 #include "TaskBuilder.h"
@@ -354,8 +355,8 @@ TEST(AnswerReport, FollowsTheOutcome) {
     TTask t = MakeTask({{1, 1, GE, 2}, {0, 1, GE, 2}}, 0, 1, ttMinimize);
     const TPlainTextSink sink = Solve(t);
     TPlainTextSink before;
-    t.WriteStatement(before);
-    t.WriteOutcome(before);
+    WriteStatement(t, before);
+    WriteOutcome(t, before);
     EXPECT_EQ(sink.Text(), before.Text() + "\n-------------------------\nОтвет: " +
                                AnswerSentence(t.FAnswer, t.FTaskType));
 }

@@ -215,7 +215,7 @@ TEST(ExactKernel, OverflowInTheReportedValueKeepsTheVerdict) {
     EXPECT_EQ(t.sy, 0);
     EXPECT_EQ(t.FBestValue, HUGE_VAL);
     TPlainTextSink sink;
-    EXPECT_THROW(t.SolveTask(sink), EOverflow);
+    EXPECT_THROW(SolveTask(t, sink), EOverflow);
     EXPECT_TRUE(t.FTaskSolved);
 }
 

@@ -273,7 +273,7 @@ TEST(SolveTask, OverflowOfTheShownOptimumKeepsTheVerdict) {
     TTask t = MakeTask({{1e-300, 1, LE, 1e300}}, 1, 1);
     TPlainTextSink sink;
     try {
-        t.SolveTask(sink);
+        SolveTask(t, sink);
         FAIL() << "no error";
     } catch (const EMathError& e) {
         EXPECT_STREQ(e.what(), "Floating point overflow");
@@ -305,7 +305,7 @@ class HugeVertices : public testing::TestWithParam<HugeCase> {};
 TEST_P(HugeVertices, VerdictWithoutOverflow) {
     TTask t = GetParam().task;
     TPlainTextSink sink;
-    ASSERT_NO_THROW(t.SolveTask(sink)) << sink.Text();
+    ASSERT_NO_THROW(SolveTask(t, sink)) << sink.Text();
     EXPECT_EQ(t.FTaskInfinite, GetParam().infinite) << sink.Text();
     EXPECT_EQ(t.FAnswer.Kind, GetParam().kind) << sink.Text();
 }
@@ -326,7 +326,7 @@ TEST(WriteStatement, EndsWithTheNotes) {
     TTask t = MakeTask({{1, 0, LE, 0.3}}, 1, 0);
     t.FNotes.push_back(RoundingNote({{"0.30000000000000001", 0.3, "строка 4"}}));
     TPlainTextSink sink;
-    t.WriteStatement(sink);
+    WriteStatement(t, sink);
     EXPECT_EQ(sink.Lines().back(),
               "Числа с 16 и более значащими цифрами округлены до ближайшего хранимого значения: "
               "0.30000000000000001 -> 0.3 (строка 4).");

@@ -2,6 +2,7 @@
 // plain sink, naming its outcome.
 #pragma once
 
+#include "Report.h"
 #include "Task.h"
 #include "TaskTable.h"
 
@@ -13,7 +14,7 @@ using kv::MakeTask;
 // Solves into a plain sink and returns it.
 inline TPlainTextSink Solve(TTask& t) {
     TPlainTextSink sink;
-    t.SolveTask(sink);
+    SolveTask(t, sink);
     return sink;
 }
 

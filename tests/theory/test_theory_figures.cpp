@@ -160,7 +160,7 @@ private slots:
         }
         // The report of a solve ends in the same words.
         TPlainTextSink report;
-        task.SolveTask(report);
+        SolveTask(task, report);
         QCOMPARE(int(task.FAnswer.Kind), int(figure.Outcome));
 
         for (const TArticle& article : Articles) {

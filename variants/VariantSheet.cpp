@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "NumberText.h"
+#include "Report.h"
 
 namespace kv {
 

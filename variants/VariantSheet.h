@@ -3,7 +3,7 @@
 // max/min), the points for each part of the work, and the key: the optimal set
 // (a segment's points as (1 − t)·A + t·B), the region's vertices with x1, x2
 // and f at each, every number exact. GUI-free: the command-line tool lays
-// them out on pages and in Markdown; it is not the report (Task.h).
+// them out on pages and in Markdown; it is not the report (Report.h).
 #pragma once
 
 #include <string>

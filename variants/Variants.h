@@ -92,9 +92,10 @@ TVariant MakeVariant(const TVariantSpec& spec, std::uint64_t seed);
 std::vector<TVariant> MakeVariants(const TVariantSpec& spec, int count, std::uint64_t seed);
 
 // The problem reduced to whole numbers as compared for likeness: rows sorted,
-// each divided by its common factor and written with "<=" or as an equality
-// with a positive first coefficient; the objective of a maximisation divided by
-// its common factor. Equal keys, alike problems.
+// each in the normal form the generator writes its rows in (divided by its
+// common factor, the right-hand side >= 0, for 0 the first coefficient
+// positive); the objective of a maximisation divided by its common factor.
+// Equal keys, alike problems.
 std::vector<long long> VariantKey(const TTask& task);
 
 // Whether x is a whole number or a fraction with denominator 2, 3 or 4 (up to

@@ -15,6 +15,8 @@
 #include <stdexcept>
 
 #include "Answer.h"
+#include "GraphScale.h"
+#include "TaskTable.h"
 
 namespace kv {
 
@@ -133,10 +135,12 @@ struct TIntRow {
     int Sign = sgLessEqual;
 };
 
-// The row n . x <= b (or = b), divided by its common factor and written with a
-// right-hand side >= 0, and for b = 0 with its first coefficient positive: the
-// way a textbook writes it. Empty when the numbers go beyond the bounds.
-std::optional<TIntRow> NiceRow(long long a1, long long a2, long long b, int sign) {
+// The row a1*x1 + a2*x2 {sign} b as a textbook writes it: divided by its
+// common factor, with a right-hand side >= 0 and, for b = 0, its first
+// nonzero coefficient positive, the sign turned round with the row. Rows alike
+// (the same up to a positive factor, written either way round; an equality up
+// to any factor) have the same normal form.
+TIntRow NormalRow(long long a1, long long a2, long long b, int sign) {
     const long long g = std::gcd(std::gcd(a1, a2), b);
     if (g > 1) {
         a1 /= g;
@@ -153,10 +157,17 @@ std::optional<TIntRow> NiceRow(long long a1, long long a2, long long b, int sign
         else if (sign == sgGreaterEqual)
             sign = sgLessEqual;
     }
-    if (std::llabs(a1) > kVariantMaxCoef || std::llabs(a2) > kVariantMaxCoef ||
-        std::llabs(b) > kVariantMaxRhs)
-        return std::nullopt;
     return TIntRow{a1, a2, b, sign};
+}
+
+// The row n . x <= b (or = b) in its normal form; empty when the numbers go
+// beyond the bounds.
+std::optional<TIntRow> NiceRow(long long a1, long long a2, long long b, int sign) {
+    const TIntRow r = NormalRow(a1, a2, b, sign);
+    if (std::llabs(r.A1) > kVariantMaxCoef || std::llabs(r.A2) > kVariantMaxCoef ||
+        std::llabs(r.B) > kVariantMaxRhs)
+        return std::nullopt;
+    return r;
 }
 
 // A boundary piece: the direction of travel (the region on its left) and a
@@ -370,16 +381,11 @@ TTask TaskOf(TDraft d, TRandom& rng) {
     for (std::size_t i = d.Rows.size(); i > 1; --i)
         std::swap(d.Rows[i - 1],
                   d.Rows[static_cast<std::size_t>(rng.Int(0, static_cast<int>(i) - 1))]);
-    TTask t;
-    for (const TIntRow& r : d.Rows) {
-        t.A.push_back({static_cast<double>(r.A1), static_cast<double>(r.A2)});
-        t.B.push_back(static_cast<double>(r.B));
-        t.S.push_back(r.Sign);
-    }
-    t.FM = static_cast<int>(d.Rows.size());
-    t.C = {static_cast<double>(d.C.X), static_cast<double>(d.C.Y)};
-    t.FTaskType = d.TaskType;
-    return t;
+    std::vector<TTaskRow> rows;
+    for (const TIntRow& r : d.Rows)
+        rows.push_back({static_cast<double>(r.A1), static_cast<double>(r.A2), r.Sign,
+                        static_cast<double>(r.B)});
+    return MakeTask(rows, static_cast<double>(d.C.X), static_cast<double>(d.C.Y), d.TaskType);
 }
 
 bool RowsOfShape(const TShape& s, TDraft& d) {
@@ -593,20 +599,6 @@ std::optional<TDraft> DraftFor(TVariantKind kind, const TShape& s, int taskType,
     }
 }
 
-// The largest axis intercepts |b/a1| and |b/a2| of the rows. The graph's
-// automatic scale fits the largest of each into half of the view's half-size,
-// so the default view shows the quadrant to at least twice them each way, the
-// variants' pictures (kVariantPictureScale) to 1.25 times them.
-void LargestIntercepts(const TTask& t, double& max1, double& max2) {
-    max1 = max2 = 0;
-    for (int i = 0; i < t.FM; ++i) {
-        if (t.A[i][0] != 0)
-            max1 = std::max(max1, std::fabs(t.B[i] / t.A[i][0]));
-        if (t.A[i][1] != 0)
-            max2 = std::max(max2, std::fabs(t.B[i] / t.A[i][1]));
-    }
-}
-
 // Whether the signs alone show the objective without bound, with no picture:
 // along x1 (or x2) every row keeps holding (a ">=" row's coefficient there not
 // negative, a "<=" row's not positive, an equality's zero) and the objective
@@ -689,8 +681,12 @@ bool Accept(TVariantKind kind, const TTask& t, const TShape* shape) {
     case TVariantKind::Mixed:
         return false;
     }
-    double max1 = 0, max2 = 0;
-    LargestIntercepts(t, max1, max2);
+    // The graph's automatic scale fits the largest intercepts into half of the
+    // view's half-size (GraphScale.h), so the default view shows the quadrant
+    // to at least twice them each way, the variants' pictures
+    // (kVariantPictureScale) to 1.25 times them.
+    const TInterceptReach reach = LargestIntercepts(t);
+    const double max1 = static_cast<double>(reach.X1), max2 = static_cast<double>(reach.X2);
     // Intercepts this small make the scale at least 12.5 pixels a unit, a grid
     // line every one or two units in the window's graph area: vertices can be
     // read off the grid.
@@ -883,24 +879,9 @@ std::vector<long long> VariantKey(const TTask& task) {
     const auto whole = [](double x) { return static_cast<long long>(std::llround(x)); };
     std::vector<std::array<long long, 4>> rows;
     for (int i = 0; i < task.FM; ++i) {
-        long long a1 = whole(task.A[i][0]), a2 = whole(task.A[i][1]), b = whole(task.B[i]);
-        int sign = task.S[i];
-        const bool flip =
-            sign == sgGreaterEqual || (sign == sgEqual && (a1 < 0 || (a1 == 0 && a2 < 0)));
-        if (flip) {
-            a1 = -a1;
-            a2 = -a2;
-            b = -b;
-            if (sign == sgGreaterEqual)
-                sign = sgLessEqual;
-        }
-        const long long g = std::gcd(std::gcd(a1, a2), b);
-        if (g > 1) {
-            a1 /= g;
-            a2 /= g;
-            b /= g;
-        }
-        rows.push_back({a1, a2, b, sign});
+        const TIntRow r =
+            NormalRow(whole(task.A[i][0]), whole(task.A[i][1]), whole(task.B[i]), task.S[i]);
+        rows.push_back({r.A1, r.A2, r.B, r.Sign});
     }
     std::sort(rows.begin(), rows.end());
     long long c1 = whole(task.C[0]), c2 = whole(task.C[1]);

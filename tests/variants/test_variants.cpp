@@ -19,7 +19,9 @@
 #include "GlpkProblem.h"
 #include "GraphView.h"
 #include "LpFile.h"
+#include "Report.h"
 #include "TaskGraph.h"
+#include "TaskTable.h"
 #include "VariantMeasures.h"
 #include "Variants.h"
 
@@ -139,7 +141,7 @@ TEST_P(VariantsOfAKind, AreWhatTheKindPromises) {
         // Our solver: the report's outcome and the whole answer.
         TTask solved = t;
         TPlainTextSink sink;
-        solved.SolveTask(sink);
+        SolveTask(solved, sink);
         const TAnswer& a = solved.FAnswer;
         EXPECT_EQ(a.Kind, c.Answer);
         const bool finite = c.Answer == TAnswerKind::Point || c.Answer == TAnswerKind::Segment;
@@ -263,6 +265,40 @@ TEST(Variants, TheSameSeedMakesTheSameProblems) {
         differ += LpFileText(a[k].Task) != LpFileText(other[k].Task);
     }
     EXPECT_GT(differ, 40);
+}
+
+// Likeness of two problems: rows in any order, each up to a positive factor
+// and written the other way round, an equality up to any factor; the
+// objective up to a positive factor, maximise c as minimise -c.
+TEST(Variants, KeysAreEqualExactlyForAlikeProblems) {
+    constexpr int EQ = sgEqual, GE = sgGreaterEqual, LE = sgLessEqual;
+    const TTask base = MakeTask({{1, 2, LE, 6}, {3, -1, EQ, 0}, {0, 1, GE, -2}}, 2, 3);
+    struct TCase {
+        const char* Name;
+        TTask Task;
+        bool Alike;
+    };
+    const TCase cases[] = {
+        {"RowsReordered", MakeTask({{0, 1, GE, -2}, {1, 2, LE, 6}, {3, -1, EQ, 0}}, 2, 3), true},
+        {"RowScaled", MakeTask({{2, 4, LE, 12}, {3, -1, EQ, 0}, {0, 1, GE, -2}}, 2, 3), true},
+        {"RowWrittenTheOtherWay",
+         MakeTask({{-1, -2, GE, -6}, {3, -1, EQ, 0}, {0, -3, LE, 6}}, 2, 3), true},
+        {"EqualityNegated", MakeTask({{1, 2, LE, 6}, {-6, 2, EQ, 0}, {0, 1, GE, -2}}, 2, 3), true},
+        {"ObjectiveScaled", MakeTask({{1, 2, LE, 6}, {3, -1, EQ, 0}, {0, 1, GE, -2}}, 4, 6), true},
+        {"MinimiseTheNegative",
+         MakeTask({{1, 2, LE, 6}, {3, -1, EQ, 0}, {0, 1, GE, -2}}, -2, -3, ttMinimize), true},
+        {"SignTurned", MakeTask({{1, 2, GE, 6}, {3, -1, EQ, 0}, {0, 1, GE, -2}}, 2, 3), false},
+        {"RowNegatedOnly", MakeTask({{-1, -2, LE, -6}, {3, -1, EQ, 0}, {0, 1, GE, -2}}, 2, 3),
+         false},
+        {"RightSideChanged", MakeTask({{1, 2, LE, 7}, {3, -1, EQ, 0}, {0, 1, GE, -2}}, 2, 3),
+         false},
+        {"ObjectiveNegated", MakeTask({{1, 2, LE, 6}, {3, -1, EQ, 0}, {0, 1, GE, -2}}, -2, -3),
+         false},
+        {"Minimised", MakeTask({{1, 2, LE, 6}, {3, -1, EQ, 0}, {0, 1, GE, -2}}, 2, 3, ttMinimize),
+         false},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(VariantKey(c.Task) == VariantKey(base), c.Alike) << c.Name;
 }
 
 TEST(Variants, KindNamesReadBack) {

@@ -22,6 +22,7 @@
 #include <glpk.h>
 
 #include "NumberText.h"
+#include "Report.h"
 
 namespace kv {
 

@@ -1,0 +1,257 @@
+#include "Report.h"
+
+#include <cmath>
+
+#include "AnswerText.h"
+#include "NumberText.h"
+
+namespace kv {
+
+std::string SignToStr(const TTask& task, int i) {
+    switch (task.S[i]) {
+    case sgEqual:
+        return "=";
+    case sgGreaterEqual:
+        return "≥";
+    default:
+        return "≤";
+    }
+}
+
+std::string CoefToStr(double x) {
+    if (x == 1)
+        return "";
+    if (x == -1)
+        return "-";
+    return StoredNumberText(x);
+}
+
+std::string SignedCoefToStr(double x) {
+    return x >= 0 ? "+" + CoefToStr(x) : CoefToStr(x);
+}
+
+namespace {
+
+// The report's runs, by what they show: the regular 12-point text in black
+// (variables, operators) or navy (numbers and signs), the bold headings and
+// verdicts, the 10-point captions and the small red row labels.
+void WriteTerm(TRichTextSink& sink, const std::string& text) {
+    AddRichText(sink, text, clBlack, 12, TFontStyles::None);
+}
+void WriteValue(TRichTextSink& sink, const std::string& text) {
+    AddRichText(sink, text, clNavy, 12, TFontStyles::None);
+}
+void WriteHeading(TRichTextSink& sink, const std::string& text, TColor color = clNavy) {
+    AddRichText(sink, text, color, 12, TFontStyles::Bold);
+}
+void WriteCaption(TRichTextSink& sink, const std::string& text) {
+    AddRichText(sink, text, clNavy, 10, TFontStyles::Bold);
+}
+void WriteRowLabel(TRichTextSink& sink, const std::string& text) {
+    AddRichText(sink, text, clRed, 8, TFontStyles::Bold);
+}
+void EndLine(TRichTextSink& sink) {
+    sink.AddLine("");
+}
+
+void WriteLeftSide(TRichTextSink& sink, double p, double q) {
+    if (p != 0) {
+        WriteValue(sink, CoefToStr(p));
+        WriteTerm(sink, "x1");
+        if (q != 0) {
+            WriteValue(sink, SignedCoefToStr(q));
+            WriteTerm(sink, "x2");
+        }
+    } else if (q != 0) {
+        WriteValue(sink, CoefToStr(q));
+        WriteTerm(sink, "x2");
+    }
+}
+
+} // namespace
+
+void WriteStatement(const TTask& task, TRichTextSink& sink) {
+    sink.Clear();
+    WriteHeading(sink, "Система ограничений: ");
+    EndLine(sink);
+    EndLine(sink);
+    for (int i = 0; i < task.FM; ++i) {
+        WriteConstraintLine(task, sink, i);
+        EndLine(sink);
+    }
+    EndLine(sink);
+    WriteTerm(sink, "x1 ≥ ");
+    WriteValue(sink, "0");
+    WriteTerm(sink, "; x2 ≥ ");
+    WriteValue(sink, "0");
+    WriteTerm(sink, ";");
+    EndLine(sink);
+    EndLine(sink);
+    WriteHeading(sink, "Целевая функция: ");
+    EndLine(sink);
+    EndLine(sink);
+    WriteObjectiveLine(task, sink);
+    WriteNotes(task, sink);
+}
+
+void WriteConstraintLine(const TTask& task, TRichTextSink& sink, int i) {
+    const double a1 = task.A[i][0], a2 = task.A[i][1];
+    WriteLeftSide(sink, a1, a2);
+    WriteValue(sink, (a1 == 0 && a2 == 0 ? "" : " ") + SignToStr(task, i) + " ");
+    // Every digit the solve decides on: 0.30000000000000004 is not 0.3.
+    WriteValue(sink, StoredNumberText(task.B[i]));
+    // The labels the graph puts at the row's intercepts: letter + 1 on the
+    // x2 axis, letter + 2 on the x1 axis.
+    const std::string letter = ConstraintLetter(i);
+    if (a1 != 0 && a2 != 0) {
+        WriteRowLabel(sink, " (" + letter + "1");
+        WriteRowLabel(sink, letter + "2)");
+    } else if (a1 != 0) {
+        WriteRowLabel(sink, " (" + letter + "2)");
+    } else if (a2 != 0) {
+        WriteRowLabel(sink, " (" + letter + "1)");
+    }
+}
+
+void WriteObjectiveLine(const TTask& task, TRichTextSink& sink) {
+    if (task.C[0] == 0 && task.C[1] == 0) {
+        // Nothing to maximise: "→ max" after an empty left side says nothing.
+        WriteTerm(sink, "f = ");
+        WriteValue(sink, "0");
+        return;
+    }
+    WriteLeftSide(sink, task.C[0], task.C[1]);
+    WriteTerm(sink, task.FTaskType == ttMaximize ? " → max" : " → min");
+}
+
+std::string RoundingNote(const std::vector<TRoundedNumber>& rounded) {
+    if (rounded.empty())
+        return {};
+    std::string note = "Числа с 16 и более значащими цифрами округлены до ближайшего хранимого "
+                       "значения: ";
+    for (std::size_t k = 0; k < rounded.size(); ++k)
+        note += (k ? "; " : "") + rounded[k].Typed + " -> " + ShortestText(rounded[k].Stored) +
+                " (" + rounded[k].Place + ")";
+    return note + ".";
+}
+
+void WriteNotes(const TTask& task, TRichTextSink& sink) {
+    for (const std::string& note : task.FNotes) {
+        EndLine(sink);
+        EndLine(sink);
+        WriteCaption(sink, note);
+    }
+}
+
+void WriteOutcome(const TTask& task, TRichTextSink& sink) {
+    EndLine(sink);
+    sink.AddLine("-------------------------");
+    const bool maximize = task.FTaskType == ttMaximize;
+    const TAnswer& a = task.FAnswer;
+    const TExactPoint q0 = a.PointsExact.empty() ? TExactPoint{} : a.PointsExact[0];
+    switch (a.Kind) {
+    case TAnswerKind::None:
+        return;
+    case TAnswerKind::All:
+        WriteHeading(sink, "Целевая функция не задана!", clMaroon);
+        return;
+    case TAnswerKind::Infeasible:
+        WriteHeading(sink,
+                     "Задача не имеет допустимого решения, так как её ограничения несовместны.",
+                     clMaroon);
+        return;
+    case TAnswerKind::Unbounded:
+        WriteHeading(sink,
+                     std::string("Задача не имеет оптимального решения, так как целевая функция "
+                                 "не ограничена ") +
+                         (maximize ? "сверху" : "снизу") + " на области допустимых решений.",
+                     clMaroon);
+        return;
+    case TAnswerKind::Point:
+        WriteHeading(sink, "Задача решена!");
+        EndLine(sink);
+        EndLine(sink);
+        WriteCaption(sink, maximize
+                               ? "Целевая функция достигает своего максимального значения в точке:"
+                               : "Целевая функция достигает своего минимального значения в точке:");
+        EndLine(sink);
+        EndLine(sink);
+        WriteTerm(sink, "x1");
+        WriteValue(sink, "=" + ExactNumberText(a.Points[0].X1, q0.X1));
+        EndLine(sink);
+        WriteTerm(sink, "x2");
+        WriteValue(sink, "=" + ExactNumberText(a.Points[0].X2, q0.X2));
+        break;
+    case TAnswerKind::Segment:
+        WriteHeading(sink, "Задача решена!");
+        EndLine(sink);
+        EndLine(sink);
+        WriteCaption(sink, maximize ? "Целевая функция достигает своего максимального значения "
+                                      "на всём отрезке PQ:"
+                                    : "Целевая функция достигает своего минимального значения "
+                                      "на всём отрезке PQ:");
+        EndLine(sink);
+        EndLine(sink);
+        WriteTerm(sink, "P");
+        WriteValue(sink, " = " + AnswerPointText(a, 0));
+        EndLine(sink);
+        WriteTerm(sink, "Q");
+        WriteValue(sink, " = " + AnswerPointText(a, 1));
+        EndLine(sink);
+        WriteTerm(sink, "x = (1 − t)·P + t·Q, 0 ≤ t ≤ 1");
+        break;
+    case TAnswerKind::Ray:
+        WriteHeading(sink,
+                     "Задача имеет бесконечное множество решений, так как оптимальное "
+                     "значение достигается на луче.",
+                     clMaroon);
+        EndLine(sink);
+        EndLine(sink);
+        WriteCaption(sink, maximize ? "Целевая функция достигает своего максимального значения "
+                                      "в каждой точке луча:"
+                                    : "Целевая функция достигает своего минимального значения "
+                                      "в каждой точке луча:");
+        EndLine(sink);
+        EndLine(sink);
+        WriteTerm(sink, "x1");
+        WriteValue(sink, " = " + RayCoordinateText(a.Points[0].X1, q0.X1, a.Direction.X1));
+        EndLine(sink);
+        WriteTerm(sink, "x2");
+        WriteValue(sink, " = " + RayCoordinateText(a.Points[0].X2, q0.X2, a.Direction.X2));
+        EndLine(sink);
+        WriteTerm(sink, "t ≥ 0");
+        break;
+    }
+    EndLine(sink);
+    EndLine(sink);
+    WriteCaption(sink, "Значение целевой функции:");
+    EndLine(sink);
+    EndLine(sink);
+    WriteTerm(sink, "f(x1, x2) = ");
+    WriteValue(sink, ExactNumberText(a.Value, a.ValueExact));
+}
+
+void WriteAnswer(const TTask& task, TRichTextSink& sink) {
+    EndLine(sink);
+    sink.AddLine("-------------------------");
+    WriteHeading(sink, "Ответ: ");
+    WriteTerm(sink, AnswerSentence(task.FAnswer, task.FTaskType));
+}
+
+void SolveTask(TTask& task, TRichTextSink& sink) {
+    WriteStatement(task, sink);
+    // The report is whole and the verdict stands also when a number of the
+    // optimum is beyond the double range; the error is raised after it.
+    bool overflow = false;
+    try {
+        task.Solve();
+    } catch (const EOverflow&) {
+        overflow = true;
+    }
+    WriteOutcome(task, sink);
+    WriteAnswer(task, sink);
+    if (overflow)
+        throw EOverflow();
+}
+
+} // namespace kv
