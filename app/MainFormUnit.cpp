@@ -91,9 +91,9 @@ TMainForm::TMainForm(QWidget* parent)
     FForm->acSaveTaskAs->setShortcut(StandardKey(QKeySequence::SaveAs, "Ctrl+Shift+S"));
     FForm->miExit->setShortcut(StandardKey(QKeySequence::Quit, "Ctrl+Q"));
     // The toolbar: the problem's New, Open and Save, and the picture.
-    FForm->ToolButton1->setDefaultAction(FForm->acNewTask);
+    FForm->NewTaskButton->setDefaultAction(FForm->acNewTask);
     FForm->OpenToolButton->setDefaultAction(FForm->acOpenTask);
-    FForm->ToolButton2->setDefaultAction(FForm->acSaveTask);
+    FForm->SaveTaskButton->setDefaultAction(FForm->acSaveTask);
     FForm->PictureToolButton->setDefaultAction(FForm->acSavePicture);
     for (QAction* action :
          {FForm->acNewTask, FForm->acOpenTask, FForm->acSaveTask, FForm->acSavePicture})
@@ -242,9 +242,9 @@ void TMainForm::Repaint() {
     graph.View().FScalePosition = FForm->tbScale->value();
     TGraphOptions& options = graph.Options();
     options.FShowGrid = FForm->cbDrawGrid->isChecked();
-    options.FShowDirectVector = FForm->cbDrawDirectVector->isChecked();
-    options.FShowFunctionDomain = FForm->cbDrawFunctionDomain->isChecked();
-    options.FShowDirectFunctionDomain = FForm->cbDrawDirectFunctionDomain->isChecked();
+    options.FShowGradientArrow = FForm->cbDrawDirectVector->isChecked();
+    options.FShowShading = FForm->cbDrawFunctionDomain->isChecked();
+    options.FShowHatching = FForm->cbDrawDirectFunctionDomain->isChecked();
     options.FShowOptimalSet = FForm->acShowOptimalSet->isChecked();
     options.FShowVertices = FForm->acShowVertices->isChecked();
     options.FShowGrowthArrow = FForm->acShowGrowthArrow->isChecked();

@@ -21,9 +21,9 @@ TTask TaskFromEntry(const TNewTaskForm& form, int m) {
     task.S.assign(static_cast<std::size_t>(m), 0);
     for (int i = 0; i < m; ++i)
         task.S[static_cast<std::size_t>(i)] = form.GetSign(i);
-    task.A = form.NMatrix();
-    task.B = form.Vectorb();
-    task.C = form.Vectorc();
+    task.A = form.Matrix();
+    task.B = form.RightHandSides();
+    task.C = form.ObjectiveRow();
     if (!form.Rounded().empty())
         task.FNotes.push_back(RoundingNote(form.Rounded()));
     return task;
@@ -44,7 +44,6 @@ std::optional<TEnteredTask> RunTaskEntry(QWidget* parent, const TTaskOnHand* onH
     auto newTaskForm = std::make_unique<TNewTaskForm>(parent);
     if (onHand)
         newTaskForm->SetEditing();
-    newTaskForm->SetN(2);
     newTaskForm->SetM(sizeForm->M());
     if (onHand)
         newTaskForm->SetTask(onHand->Text, onHand->Task.S, onHand->Task.FTaskType);

@@ -124,7 +124,7 @@ QString GetTempDir(const QString& systemTemp) {
 }
 
 QString OwnTempDir(const QString& base) {
-    const QString dir = AddBackslash(base) +
+    const QString dir = WithTrailingSeparator(base) +
                         QStringLiteral("kvartalis-%1").arg(static_cast<qulonglong>(::geteuid()));
     const QByteArray path = QFile::encodeName(dir);
     if (::mkdir(path.constData(), 0700) == 0) {
@@ -144,7 +144,7 @@ QString OwnTempDir(const QString& base) {
     return dir;
 }
 
-QString AddBackslash(const QString& path) {
+QString WithTrailingSeparator(const QString& path) {
     qsizetype first = 0;
     qsizetype last = path.size() - 1;
     while (first <= last && path[first].unicode() <= 32)
@@ -211,7 +211,7 @@ TTheoryPage WriteTheoryPage(const QString& systemTemp, const QString& language) 
     TTheoryPage page{QString(), TheoryArchive(language)};
     QString firstError;
     try {
-        page.Path = WriteTheoryFile(AddBackslash(GetTempDir(systemTemp)), language);
+        page.Path = WriteTheoryFile(WithTrailingSeparator(GetTempDir(systemTemp)), language);
         return page;
     } catch (const std::exception& e) {
         firstError = QString::fromUtf8(e.what());
@@ -230,7 +230,7 @@ TTheoryPage WriteTheoryPage(const QString& systemTemp, const QString& language) 
         made.PrivateFolder.clear();
         for (const QString& base : bases) {
             QByteArray pattern =
-                QFile::encodeName(AddBackslash(base) + QStringLiteral("kvartalis-XXXXXX"));
+                QFile::encodeName(WithTrailingSeparator(base) + QStringLiteral("kvartalis-XXXXXX"));
             if (::mkdtemp(pattern.data())) {
                 made.PrivateFolder = QFile::decodeName(pattern);
                 RemoveAtExit();
@@ -242,7 +242,7 @@ TTheoryPage WriteTheoryPage(const QString& systemTemp, const QString& language) 
                                          .arg(firstError)
                                          .toStdString());
     }
-    page.Path = WriteTheoryFile(AddBackslash(made.PrivateFolder), language);
+    page.Path = WriteTheoryFile(WithTrailingSeparator(made.PrivateFolder), language);
     return page;
 }
 

@@ -29,7 +29,7 @@ QString GetTempDir(const QString& systemTemp);
 QString OwnTempDir(const QString& base);
 // The path trimmed of blanks and control characters at both ends and ending
 // in the platform's separator; empty for an empty or blank path.
-QString AddBackslash(const QString& path);
+QString WithTrailingSeparator(const QString& path);
 
 // The languages the article is written in: "ru" (the default) and "en".
 // TheoryLanguage gives the one shown for a language code or locale name

@@ -128,9 +128,9 @@ int RunRender(int argc, char** argv) {
     view.FScalePosition = opt.scale;
     TGraphOptions options;
     options.FShowGrid = opt.grid;
-    options.FShowDirectVector = opt.vector;
-    options.FShowFunctionDomain = opt.shading;
-    options.FShowDirectFunctionDomain = opt.hatching;
+    options.FShowGradientArrow = opt.vector;
+    options.FShowShading = opt.shading;
+    options.FShowHatching = opt.hatching;
     options.FShowOptimalSet = options.FShowVertices = options.FShowGrowthArrow =
         options.FShowConflictingRows = opt.answer;
     options.FShowTask = true;

@@ -52,9 +52,9 @@ QImage Picture(const TTask& task, const TGraphOptions& options) {
 // window shows.
 TGraphOptions QuestionOptions() {
     TGraphOptions o;
-    o.FShowFunctionDomain = false;
-    o.FShowDirectFunctionDomain = false;
-    o.FShowDirectVector = false;
+    o.FShowShading = false;
+    o.FShowHatching = false;
+    o.FShowGradientArrow = false;
     o.FShowOptimum = false;
     o.FShowOptimalSet = false;
     o.FShowVertices = false;

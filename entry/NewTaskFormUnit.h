@@ -30,14 +30,15 @@ public:
     explicit TNewTaskForm(QWidget* parent = nullptr);
     ~TNewTaskForm() override;
 
-    int N() const { return FN; }
-    void SetN(int n) { FN = n; }
+    // The matrix's columns: x1 and x2, and after OK one surplus column per
+    // ">=" row.
+    int ColumnCount() const { return FN; }
     int M() const { return FM; }
     void SetM(int m) { FM = m; }
     // Valid after OK.
-    const TMatrix& NMatrix() const { return FNMatrix; }
-    const TVector& Vectorb() const { return FVectorb; }
-    const TVector& Vectorc() const { return FVectorc; }
+    const TMatrix& Matrix() const { return FNMatrix; }
+    const TVector& RightHandSides() const { return FVectorb; }
+    const TVector& ObjectiveRow() const { return FVectorc; }
     // The cells whose numbers are stored rounded (16 or more significant digits).
     const std::vector<TRoundedNumber>& Rounded() const { return FRounded; }
     // Sign code of row index: 0 "=", 1 ">=", 2 "<=". The selectors exist once
@@ -104,7 +105,7 @@ private:
     bool FStartSet = false;
     TTaskText FStartText;
     std::vector<int> FStartSigns;
-    int FN = 0;
+    int FN = 2;
     int FM = 0;
     TMatrix FNMatrix;
     TVector FVectorb;

@@ -224,7 +224,7 @@ void SeedVisibleRegion(TCanvas& canvas, TImageCanvas& raster, const TTask& task,
 
 void ShadeVisibleRegion(TCanvas& canvas, const TTask& task, const TGraphView& view,
                         const TGraphOptions& options) {
-    if (!options.FShowFunctionDomain)
+    if (!options.FShowShading)
         return;
     // As the shading step: only when some inequality takes part.
     bool anyInequality = false;
@@ -301,7 +301,7 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
         // edge; this bound is only a guard against arithmetic surprises.
         walk.maxSteps = 16 + static_cast<long long>(width) + height;
 
-        if (options.FShowFunctionDomain) {
+        if (options.FShowShading) {
             walk.Start();
             for (long long step = 0; step < walk.maxSteps; ++step) {
                 walk.Next();
@@ -331,7 +331,7 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
             }
         }
 
-        if (options.FShowDirectFunctionDomain) {
+        if (options.FShowHatching) {
             const Extended angle =
                 a1 != 0 ? Stored(std::atan(Extended(a2) / a1) * 180 / std::numbers::pi_v<Extended>)
                         : 0;
@@ -360,7 +360,7 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
             }
         }
     }
-    if (raster && options.FShowFunctionDomain && anyInequality && !regionFilled &&
+    if (raster && options.FShowShading && anyInequality && !regionFilled &&
         (task.FTaskSolved || task.FTaskInfinite))
         SeedVisibleRegion(canvas, *raster, task, view);
 }

@@ -53,7 +53,7 @@ void DrawTaskGraph(TCanvas& canvas, const TTask& task, TGraphView& view,
         return;
     DrawConstraintLines(canvas, task, view);
     DrawFunctionDomains(canvas, task, view, options);
-    if (options.FShowDirectVector) {
+    if (options.FShowGradientArrow) {
         DrawDirectVector(canvas, task, view);
         if (options.FShowLevelLine)
             DrawLevelLine(canvas, task, view);

@@ -31,11 +31,11 @@ struct TGraphOptions {
     // cbDrawGrid: the grid lines (the tick labels are always drawn).
     bool FShowGrid = true;
     // cbDrawDirectVector: the objective's arrow and the level line.
-    bool FShowDirectVector = true;
+    bool FShowGradientArrow = true;
     // cbDrawFunctionDomain: the shading of the feasible region.
-    bool FShowFunctionDomain = true;
+    bool FShowShading = true;
     // cbDrawDirectFunctionDomain: the hatching of each inequality's side.
-    bool FShowDirectFunctionDomain = true;
+    bool FShowHatching = true;
     // The optimum marker (a question picture leaves it out).
     bool FShowOptimum = true;
     // The "Вид" menu: the whole answer drawn over the pass. The optimal segment
@@ -112,7 +112,7 @@ bool DrawsConstraintLines(const TTask& task);
 // flood fills); DrawGrid draws the tick labels always, bold when boldLabels,
 // and the grid lines when options.FShowGrid; DrawFunctionDomains shades and
 // hatches as the options say; the pass calls DrawDirectVector and
-// DrawLevelLine only when options.FShowDirectVector. With a problem given and
+// DrawLevelLine only when options.FShowGradientArrow. With a problem given and
 // options.FTickLabelsClearOfIntercepts, DrawGrid leaves out the tick labels
 // that touch an intercept ring.
 void ShadeVisibleRegion(TCanvas& canvas, const TTask& task, const TGraphView& view,

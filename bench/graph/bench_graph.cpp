@@ -85,9 +85,9 @@ void BM_FullPass(benchmark::State& state) {
     if (const char* e = std::getenv("KV_BENCH_OFF")) {
         const std::string off = e;
         options.FShowGrid = off.find('g') == std::string::npos;
-        options.FShowFunctionDomain = off.find('s') == std::string::npos;
-        options.FShowDirectFunctionDomain = off.find('h') == std::string::npos;
-        options.FShowDirectVector = off.find('v') == std::string::npos;
+        options.FShowShading = off.find('s') == std::string::npos;
+        options.FShowHatching = off.find('h') == std::string::npos;
+        options.FShowGradientArrow = off.find('v') == std::string::npos;
         if (off.find('p') != std::string::npos)
             options.FShowTask = false;
     }

@@ -44,7 +44,7 @@ const std::vector<kv::TVariant>& Problems() {
 // The two pictures of a problem as kvartalis-cli variants paints them.
 void PaintBoth(const kv::TTask& task, kv::TBitmap& question, kv::TBitmap& solution) {
     kv::TGraphOptions q;
-    q.FShowFunctionDomain = q.FShowDirectFunctionDomain = q.FShowDirectVector = false;
+    q.FShowShading = q.FShowHatching = q.FShowGradientArrow = false;
     q.FShowOptimum = q.FShowOptimalSet = q.FShowVertices = false;
     q.FShowGrowthArrow = q.FShowConflictingRows = false;
     q.FShowTask = true;

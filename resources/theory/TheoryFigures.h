@@ -210,8 +210,8 @@ inline TTask TheoryFigureTask(const TTheoryFigure& figure) {
 inline TGraphOptions TheoryFigureOptions(const TTheoryFigure& figure) {
     TGraphOptions options;
     options.FShowTask = true;
-    options.FShowDirectVector = false;
-    options.FShowFunctionDomain = figure.Outcome != TAnswerKind::Infeasible;
+    options.FShowGradientArrow = false;
+    options.FShowShading = figure.Outcome != TAnswerKind::Infeasible;
     options.FShowOptimum = false;
     options.FShowOptimalSet = false;
     options.FShowVertices = false;

@@ -383,9 +383,9 @@ private slots:
     // with its own icon and a tooltip that names it and its key.
     void toolbarButtons() {
         const std::pair<const char*, const char*> buttons[] = {
-            {"ToolButton1", "acNewTask"},
+            {"NewTaskButton", "acNewTask"},
             {"OpenToolButton", "acOpenTask"},
-            {"ToolButton2", "acSaveTask"},
+            {"SaveTaskButton", "acSaveTask"},
             {"PictureToolButton", "acSavePicture"},
         };
         QList<QImage> icons;
@@ -487,10 +487,9 @@ private slots:
         const kv::TGraphOptions& o = Form->Graph().Options();
         const bool optionsAsControls =
             o.FShowGrid == Child<QCheckBox>("cbDrawGrid")->isChecked() &&
-            o.FShowDirectVector == Child<QCheckBox>("cbDrawDirectVector")->isChecked() &&
-            o.FShowFunctionDomain == Child<QCheckBox>("cbDrawFunctionDomain")->isChecked() &&
-            o.FShowDirectFunctionDomain ==
-                Child<QCheckBox>("cbDrawDirectFunctionDomain")->isChecked() &&
+            o.FShowGradientArrow == Child<QCheckBox>("cbDrawDirectVector")->isChecked() &&
+            o.FShowShading == Child<QCheckBox>("cbDrawFunctionDomain")->isChecked() &&
+            o.FShowHatching == Child<QCheckBox>("cbDrawDirectFunctionDomain")->isChecked() &&
             Form->Graph().View().FScalePosition == Child<QSlider>("tbScale")->value();
         QVERIFY(optionsAsControls);
         TSnapshot after = Snap(*Form);

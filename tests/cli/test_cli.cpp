@@ -569,8 +569,11 @@ TEST_P(RenderFailure, KeepsTheOldPicture) {
     // 4 blocks: 2 KiB in dash, 4 KiB in bash; either picture is larger.
     const TRun r = RunCli({"render", problem, "--out", picture}, "ulimit -f 4;");
     EXPECT_EQ(r.Status, 1) << r.Err;
-    EXPECT_NE(r.Err.find("Cannot create file \"" + picture + "\". File too large"),
-              std::string::npos)
+    // The system's words for "File too large" follow, in the language of the
+    // environment (LANGUAGE=ru gives Russian ones where the C library has them).
+    EXPECT_NE(r.Err.find("Cannot create file \"" + picture + "\". "), std::string::npos) << r.Err;
+    EXPECT_TRUE(r.Err.find("File too large") != std::string::npos ||
+                r.Err.find("Файл слишком") != std::string::npos)
         << r.Err;
     EXPECT_EQ(ReadAll(picture), "an older picture");
     std::vector<std::string> names;

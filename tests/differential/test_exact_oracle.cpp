@@ -11,7 +11,7 @@
 // agree exactly: the reported coordinates and value are the oracle's rounded
 // to the nearest double.
 //
-// The families plant the cases where rounding used to decide: rows through a
+// The families plant the cases where rounding in doubles would decide: rows through a
 // shared vertex, parallel rows (one a decimal multiple of another), near-
 // parallel rows (one unit changed in the last digit), and coefficients around
 // 1e-7 and 1e12.

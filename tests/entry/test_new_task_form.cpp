@@ -51,7 +51,6 @@ QList<QComboBox*> Signs(TNewTaskForm& form) {
 // A shown dialog for M constraints and two variables, as the caller makes it.
 struct TShownForm {
     explicit TShownForm(int m) {
-        Form.SetN(2);
         Form.SetM(m);
         Form.show();
     }
@@ -315,9 +314,9 @@ void TestNewTaskForm::enterMovesOn() {
     QCOMPARE(order, (QStringList{"MatrixNGrid 0,0", "MatrixNGrid 0,1", "VectorbGrid 0,0",
                                  "VectorCGrid 0,0", "VectorCGrid 0,1", "OKButton"}));
     QVERIFY(openBeforeLast);
-    QCOMPARE(form.NMatrix(), (TMatrix{{1, 2}}));
-    QCOMPARE(form.Vectorb(), (TVector{3}));
-    QCOMPARE(form.Vectorc(), (TVector{4, 5}));
+    QCOMPARE(form.Matrix(), (TMatrix{{1, 2}}));
+    QCOMPARE(form.RightHandSides(), (TVector{3}));
+    QCOMPARE(form.ObjectiveRow(), (TVector{4, 5}));
 }
 
 void TestNewTaskForm::okAtOnce() {
@@ -329,10 +328,10 @@ void TestNewTaskForm::okAtOnce() {
             form.done(-1);
     });
     QCOMPARE(form.exec(), int(QDialog::Accepted));
-    QCOMPARE(form.N(), 2);
-    QCOMPARE(form.NMatrix(), (TMatrix{{0, 0}, {0, 0}, {0, 0}}));
-    QCOMPARE(form.Vectorb(), (TVector{0, 0, 0}));
-    QCOMPARE(form.Vectorc(), (TVector{0, 0}));
+    QCOMPARE(form.ColumnCount(), 2);
+    QCOMPARE(form.Matrix(), (TMatrix{{0, 0}, {0, 0}, {0, 0}}));
+    QCOMPARE(form.RightHandSides(), (TVector{0, 0, 0}));
+    QCOMPARE(form.ObjectiveRow(), (TVector{0, 0}));
     QCOMPARE(form.cbTaskType->currentIndex(), 0);
     QCOMPARE(form.cbTaskType->currentText(), QStringLiteral("Максимизировать"));
     for (int i = 0; i < 3; ++i) {
@@ -381,16 +380,16 @@ void TestNewTaskForm::surplusColumns() {
 
     QCOMPARE(RunOk(form), QString());
     QCOMPARE(form.result(), int(QDialog::Accepted));
-    QCOMPARE(form.N(), n);
-    QCOMPARE(form.NMatrix(), matrix);
-    QCOMPARE(form.Vectorc(), c);
+    QCOMPARE(form.ColumnCount(), n);
+    QCOMPARE(form.Matrix(), matrix);
+    QCOMPARE(form.ObjectiveRow(), c);
     TVector rhs;
     for (int r = 0; r < m; ++r) {
         rhs.push_back(100 + r);
         QCOMPARE(form.GetSign(r), signs[r]);
         QCOMPARE(form.GetSignStr(r), signTexts[r]);
     }
-    QCOMPARE(form.Vectorb(), rhs);
+    QCOMPARE(form.RightHandSides(), rhs);
 }
 
 void TestNewTaskForm::decimalInput_data() {
@@ -439,15 +438,15 @@ void TestNewTaskForm::decimalInput() {
     const QString error = RunOk(form);
     if (isNumber) {
         QCOMPARE(error, QString());
-        QCOMPARE(form.Vectorb(), (TVector{0, value}));
-        QCOMPARE(form.N(), 3);
+        QCOMPARE(form.RightHandSides(), (TVector{0, value}));
+        QCOMPARE(form.ColumnCount(), 3);
     } else {
         QCOMPARE(error, NotANumber(typed));
         QVERIFY(form.isVisible());
         QCOMPARE(form.result(), int(QDialog::Rejected));
-        QCOMPARE(form.N(), 2);
-        QVERIFY(form.Vectorb().empty());
-        QVERIFY(form.NMatrix().empty());
+        QCOMPARE(form.ColumnCount(), 2);
+        QVERIFY(form.RightHandSides().empty());
+        QVERIFY(form.Matrix().empty());
         QCOMPARE(b->Cell(0, 1), typed);
     }
 }
@@ -489,7 +488,7 @@ void TestNewTaskForm::unstorableCells() {
         QVERIFY2(error.contains(cell), qPrintable(error));
         QVERIFY2(error.contains("меньше 2,2E-308"), qPrintable(error));
         QVERIFY(form.isVisible());
-        QVERIFY(form.Vectorb().empty());
+        QVERIFY(form.RightHandSides().empty());
     } else {
         QCOMPARE(error, QString());
         QCOMPARE(form.Rounded().size(), std::size_t(1));
@@ -523,7 +522,7 @@ void TestNewTaskForm::typedCellReachesOk() {
     QCOMPARE(cellWhileEditing, QStringLiteral("2,5"));
     QVERIFY(closedByFirstEnter);
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(form.NMatrix(), (TMatrix{{2.5, 0}, {0, 0}}));
+    QCOMPARE(form.Matrix(), (TMatrix{{2.5, 0}, {0, 0}}));
 }
 
 // A click on OK with a cell that is not a number: the error reaches the
@@ -552,7 +551,7 @@ void TestNewTaskForm::clickedOkErrorReachesApplication() {
     QCOMPARE(form.exec(), int(QDialog::Accepted));
     QCOMPARE(errorsAfterFirst, QStringList{NotANumber("x1")});
     QVERIFY(openAfterFirst);
-    QCOMPARE(form.Vectorc(), (TVector{0, 3}));
+    QCOMPARE(form.ObjectiveRow(), (TVector{0, 3}));
 }
 
 void TestNewTaskForm::selectionFollowsFocus() {

@@ -68,7 +68,7 @@ std::vector<TStroke> HatchOnScale1(const TTask& task, int width, int height) {
     TGraphView view = ViewFor(width, height);
     TGraphOptions options = AllOptions();
     view.FGraphScale = 1;
-    options.FShowFunctionDomain = false;
+    options.FShowShading = false;
     DrawFunctionDomains(rec, task, view, options);
     return Strokes(rec.Log);
 }
@@ -150,7 +150,7 @@ TEST(Domains, DiagonalStrokesRunIntoTheAllowedSide) {
     TGraphView view = ViewFor(684, 595);
     TGraphOptions options = AllOptions();
     view.FGraphScale = 37;
-    options.FShowFunctionDomain = false;
+    options.FShowShading = false;
     DrawFunctionDomains(rec, task, view, options);
     const auto strokes = Strokes(rec.Log);
     ASSERT_GT(strokes.size(), 20u);
@@ -191,8 +191,8 @@ TEST(Domains, PenIsSetEvenWithBothOptionsOff) {
     TGraphView view = ViewFor(100, 100);
     TGraphOptions options = AllOptions();
     view.FGraphScale = AutoGraphScale(task, view, options);
-    options.FShowFunctionDomain = false;
-    options.FShowDirectFunctionDomain = false;
+    options.FShowShading = false;
+    options.FShowHatching = false;
     DrawFunctionDomains(rec, task, view, options);
     EXPECT_EQ(rec.Log, (std::vector<std::string>{"SetPenWidth(1)", "SetPenColor($FF0000)",
                                                  "SetPenStyle(psSolid)"}));
@@ -225,8 +225,8 @@ TEST_P(Shading, WhichAreasAreShaded) {
     TGraphView view = ViewFor(684, 595);
     TGraphOptions options = AllOptions();
     options.FShowGrid = false;
-    options.FShowDirectVector = false;
-    options.FShowDirectFunctionDomain = false;
+    options.FShowGradientArrow = false;
+    options.FShowHatching = false;
     PaintGraph(bmp, task, view, options);
     for (const auto& [p, colour] : c.probes) {
         int col = 0, row = 0;
@@ -284,7 +284,7 @@ TEST(Domains, LaterFillsGoAroundEarlierStrokes) {
     bmp.SetSize(684, 595);
     TGraphView view = ViewFor(684, 595);
     TGraphOptions options = AllOptions();
-    options.FShowDirectVector = false;
+    options.FShowGradientArrow = false;
     TRecordingCanvas rec(bmp.Canvas());
     PaintRecorded(rec, task, view, options);
 

@@ -73,9 +73,9 @@ TEST(Fuzz, RandomAndExtremeProblemsSizesAndSliders) {
         TGraphView view = ViewFor(w, h, std::uniform_int_distribution<int>(1, 50)(rng));
         TGraphOptions options = AllOptions();
         options.FShowGrid = rng() % 2;
-        options.FShowDirectVector = rng() % 4 != 0;
-        options.FShowFunctionDomain = rng() % 4 != 0;
-        options.FShowDirectFunctionDomain = rng() % 4 != 0;
+        options.FShowGradientArrow = rng() % 4 != 0;
+        options.FShowShading = rng() % 4 != 0;
+        options.FShowHatching = rng() % 4 != 0;
         TRecordingCanvas rec(bmp.Canvas());
         ASSERT_NO_THROW({
             PaintGraph(bmp, task, view, options);
@@ -164,8 +164,8 @@ TEST(Fuzz, ShadingNeverLeavesTheRegion) {
         TGraphView view = ViewFor(w, h, slider);
         TGraphOptions options = AllOptions();
         options.FShowGrid = rng() % 2;
-        options.FShowDirectVector = rng() % 2;
-        options.FShowDirectFunctionDomain = rng() % 2;
+        options.FShowGradientArrow = rng() % 2;
+        options.FShowHatching = rng() % 2;
         PaintGraph(bmp, t, view, options);
         const TShadeCount n = CountShading(bmp, t, view);
         if (n.outside > 0 && failures++ < 5)

@@ -70,9 +70,9 @@ TEST_P(Golden, WholePassMatchesTheStoredPicture) {
     TGraphView view = ViewFor(684, 595, c.slider);
     TGraphOptions options = AllOptions();
     options.FShowGrid = c.grid;
-    options.FShowDirectVector = c.vector;
-    options.FShowFunctionDomain = c.shading;
-    options.FShowDirectFunctionDomain = c.hatching;
+    options.FShowGradientArrow = c.vector;
+    options.FShowShading = c.shading;
+    options.FShowHatching = c.hatching;
     PaintGraph(bmp, task, view, options);
 
     const QString file = QDir(KV_GOLDEN_DIR).filePath(QString::fromLatin1(c.name) + ".png");

@@ -211,7 +211,7 @@ TEST(ConstraintLines, LevelLineAndMarkerFollowTheOutcomeAndTheOption) {
         Solve(c.task);
         TGraphView view = ViewFor(684, 595);
         TGraphOptions options = AllOptions();
-        options.FShowDirectVector = c.vector;
+        options.FShowGradientArrow = c.vector;
         const auto log = RecordPass(c.task, view, options);
         const bool green = std::find(log.begin(), log.end(), "SetPenColor($008000)") != log.end();
         EXPECT_EQ(green, c.marker) << c.name;

@@ -30,7 +30,7 @@ void PrintTo(const TRepaintCase& c, std::ostream* os) {
 
 TGraphOptions OptionsOf(const TRepaintCase& c) {
     TGraphOptions o = AllOptions(c.problem);
-    o.FShowDirectVector = o.FShowDirectFunctionDomain = c.vectorAndHatch;
+    o.FShowGradientArrow = o.FShowHatching = c.vectorAndHatch;
     return o;
 }
 

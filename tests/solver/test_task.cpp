@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   0,
                   0},
-        // Rounding noise no longer makes this feasible problem infeasible.
+        // Rounding noise must not make this feasible problem infeasible.
         SolveCase{"thirdOnEqualityLine",
                   {{3, 0, EQ, 1}, {1, 1, LE, 2}},
                   0,

@@ -194,7 +194,7 @@ QStringList Entries(const QString& dir) {
 // temporary folder is; removed with what is in it.
 struct TSharedFolder {
     TSharedFolder() { ::chmod(QFile::encodeName(Dir.path()).constData(), 01777); }
-    QString Folder() const { return AddBackslash(Dir.path()); }
+    QString Folder() const { return WithTrailingSeparator(Dir.path()); }
     // Plants a file of that name owned by test::kForeignUid.
     bool Plant(const QString& name) const {
         const QByteArray path = QFile::encodeName(Folder() + name);
@@ -470,7 +470,7 @@ private slots:
                  root.filePath("usr/bin"));
     }
 
-    // ---- The folder: GetTempDir and AddBackslash ----
+    // ---- The folder: GetTempDir and WithTrailingSeparator ----
 
     void addBackslash_data() {
         QTest::addColumn<QString>("path");
@@ -501,7 +501,7 @@ private slots:
     void addBackslash() {
         QFETCH(QString, path);
         QFETCH(QString, expected);
-        QCOMPARE(AddBackslash(path), expected);
+        QCOMPARE(WithTrailingSeparator(path), expected);
     }
 
     void getTempDir_data() {
@@ -639,7 +639,7 @@ private slots:
 
     void writesTheResourceByteForByte() {
         QTemporaryDir dir;
-        const QString folder = AddBackslash(dir.path());
+        const QString folder = WithTrailingSeparator(dir.path());
         const QString path = WriteTheoryFile(folder);
         QCOMPARE(path, folder + "theory.mht");
         QCOMPARE(ReadAll(path), Resource());
@@ -685,7 +685,7 @@ private slots:
 
     void twoWritesInARow() {
         QTemporaryDir dir;
-        const QString folder = AddBackslash(dir.path());
+        const QString folder = WithTrailingSeparator(dir.path());
         WriteTheoryFile(folder);
         QFile::remove(folder + "theory.mht");
         QFile(folder + "theory.mht").open(QIODevice::WriteOnly); // an empty leftover
@@ -700,7 +700,7 @@ private slots:
     void plantedLinkIsReplacedNotFollowed() {
         QTemporaryDir dir;
         QTemporaryDir other;
-        const QString folder = AddBackslash(dir.path());
+        const QString folder = WithTrailingSeparator(dir.path());
         const QString victim = other.filePath("precious.txt");
         {
             QFile f(victim);
@@ -716,7 +716,7 @@ private slots:
 
     void danglingLinkIsReplaced() {
         QTemporaryDir dir;
-        const QString folder = AddBackslash(dir.path());
+        const QString folder = WithTrailingSeparator(dir.path());
         const QString nowhere = dir.filePath("no/such/file");
         QVERIFY(QFile::link(nowhere, folder + "theory.mht"));
         WriteTheoryFile(folder);
@@ -732,7 +732,7 @@ private slots:
     void unwritableFolderRaisesReadableError() {
         QFETCH(QString, sub);
         QTemporaryDir dir;
-        const QString folder = AddBackslash(dir.path()) + sub;
+        const QString folder = WithTrailingSeparator(dir.path()) + sub;
         if (sub.isEmpty())
             QVERIFY(QDir(dir.path()).mkdir("theory.mht"));
         try {
@@ -802,7 +802,7 @@ private slots:
         qunsetenv("XDG_RUNTIME_DIR");
         QTemporaryDir base;
         QTemporaryDir elsewhere;
-        const QString folder = AddBackslash(base.path());
+        const QString folder = WithTrailingSeparator(base.path());
         const QString own = folder + QStringLiteral("kvartalis-%1").arg(qulonglong(::geteuid()));
         const QByteArray ownPath = QFile::encodeName(own);
         if (scene.endsWith("at name")) {
@@ -908,7 +908,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         // Two clicks: the file is written twice and the page shown each time.
         for (int click = 0; click < 2; ++click) {
-            view.Navigate(WriteTheoryFile(AddBackslash(dir.path()), language));
+            view.Navigate(WriteTheoryFile(WithTrailingSeparator(dir.path()), language));
             QCOMPARE(view.documentTitle().simplified(), l.Title);
             QVERIFY(view.toPlainText().contains(l.Title));
             QTextDocument* doc = view.document();
