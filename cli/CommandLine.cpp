@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Commands.h"
+#include "Translate.h"
 
 namespace kv::cli {
 
@@ -48,7 +49,7 @@ TOption Text(std::vector<const char*> names, std::string& out) {
 
 int UsageError(const TCommandLine& command, const std::string& what) {
     Complain(std::string("kvartalis-cli ") + command.Command + ": " + what);
-    std::fputs(command.ShortUsage, stderr);
+    std::fputs(command.ShortUsage.c_str(), stderr);
     return 2;
 }
 
@@ -66,18 +67,20 @@ std::optional<int> ReadCommandLine(const TCommandLine& command, int argc, char**
             continue;
         }
         if (arg == "--help" || arg == "-h") {
-            std::fputs(command.Usage, stdout);
+            std::fputs(command.Usage.c_str(), stdout);
             return 0;
         }
         std::optional<std::string> value;
         const TOption* option = Find(command, arg, value);
         if (!option)
-            return UsageError(
-                command,
-                std::string(command.Files ? "unknown option '" : "unknown argument '") + arg + "'");
+            return UsageError(command,
+                              FillArgs(command.Files ? Tr("kvartalis-cli", "unknown option '%1'")
+                                                     : Tr("kvartalis-cli", "unknown argument '%1'"),
+                                       {arg}));
         if (option->TakesValue && !value) {
             if (k + 1 >= argc)
-                return UsageError(command, arg + " needs a value");
+                return UsageError(command,
+                                  FillArgs(Tr("kvartalis-cli", "%1 needs a value"), {arg}));
             value = argv[++k];
         }
         if (const std::string wrong = option->Take(value.value_or("")); !wrong.empty())
@@ -89,8 +92,9 @@ std::optional<int> ReadCommandLine(const TCommandLine& command, int argc, char**
 std::optional<int> OneFile(const TCommandLine& command, const std::vector<std::string>& files) {
     if (files.size() == 1)
         return std::nullopt;
-    return UsageError(command,
-                      files.empty() ? "no problem file given" : "give exactly one problem file");
+    return UsageError(command, files.empty()
+                                   ? Tr("kvartalis-cli", "no problem file given")
+                                   : Tr("kvartalis-cli", "give exactly one problem file"));
 }
 
 bool ParseInt(const std::string& s, int& out) {
@@ -102,8 +106,8 @@ bool ParseInt(const std::string& s, int& out) {
 std::string WholeNumberIn(const char* name, const std::string& s, int lo, int hi, int& out) {
     if (ParseInt(s, out) && out >= lo && out <= hi)
         return "";
-    return std::string(name) + " wants a whole number from " + std::to_string(lo) + " to " +
-           std::to_string(hi) + ", got '" + s + "'";
+    return FillArgs(Tr("kvartalis-cli", "%1 wants a whole number from %2 to %3, got '%4'"),
+                    {name, std::to_string(lo), std::to_string(hi), s});
 }
 
 } // namespace kv::cli

@@ -29,8 +29,8 @@ TOption Text(std::vector<const char*> names, std::string& out);
 // A command's options and what it says about wrong usage.
 struct TCommandLine {
     const char* Command;    // "render": messages begin "kvartalis-cli render: "
-    const char* Usage;      // printed on stdout for --help and -h
-    const char* ShortUsage; // printed on stderr after a usage error
+    std::string Usage;      // printed on stdout for --help and -h
+    std::string ShortUsage; // printed on stderr after a usage error
     // Whether the command takes file names besides its options. Then "-" and
     // every argument not starting with '-' is a file, and so is every argument
     // after "--"; other arguments are unknown options. Without files every
@@ -57,7 +57,7 @@ std::optional<int> OneFile(const TCommandLine& command, const std::vector<std::s
 // A whole decimal number in int range, nothing before or after it.
 bool ParseInt(const std::string& s, int& out);
 // A whole number in an inclusive range: "" when s is one, else
-// "NAME wants a whole number from LO to HI, got 'S'".
+// "NAME wants a whole number from LO to HI, got 'S'" (translated).
 std::string WholeNumberIn(const char* name, const std::string& s, int lo, int hi, int& out);
 
 } // namespace kv::cli

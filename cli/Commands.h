@@ -33,9 +33,9 @@ std::string Printable(const std::string& text);
 // Prints Printable(message) and a line end on stderr.
 void Complain(const std::string& message);
 
-// Plain-words usage of each subcommand, for --help.
-const char* SolveUsage();
-const char* RenderUsage();
-const char* VariantsUsage();
+// Plain-words usage of each subcommand, for --help, in the installed language.
+std::string SolveUsage();
+std::string RenderUsage();
+std::string VariantsUsage();
 
 } // namespace kv::cli

@@ -20,15 +20,17 @@
 #include "Picture.h"
 #include "Task.h"
 #include "TaskGraph.h"
+#include "Translate.h"
 
 namespace kv::cli {
 
 namespace {
 
-constexpr const char* kShortUsage =
-    "usage: kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [options]"
-    " (kvartalis-cli render --help explains it)\n";
-
+std::string ShortUsage() {
+    return Tr("kvartalis-cli render",
+              "usage: kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [options]"
+              " (kvartalis-cli render --help explains it)\n");
+}
 // Pictures larger than this many pixels are refused: nothing on a screen needs
 // them, and the memory would be the first thing to give out.
 constexpr long long kMaxPixels = 64LL * 1024 * 1024;
@@ -50,27 +52,28 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 
 } // namespace
 
-const char* RenderUsage() {
-    return "kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [--size WxH]\n"
-           "                     [--scale 1..50] [--no-grid] [--no-vector] [--no-shading]\n"
-           "                     [--no-hatching] [--no-answer]\n"
-           "  Solves the problem in FILE.lp and draws it as the program's graph area shows\n"
-           "  it, then writes the picture, its type by the extension: PNG for .png, a\n"
-           "  24-bit Windows bitmap for .bmp, vector pictures for .svg and .pdf (lines\n"
-           "  and real text; the PDF page is the picture's size at 96 pixels per inch).\n"
-           "  --size WxH      picture size in pixels (default 684x595, the graph area of\n"
-           "                  the main window at its designed size)\n"
-           "  --scale N       the scale slider, 1 to 50 (default 25; 50 doubles the\n"
-           "                  automatic scale, 1 shows 25 times as much of the plane)\n"
-           "  --no-grid       no dotted grid lines (the tick labels stay)\n"
-           "  --no-vector     no objective direction arrow and no level line\n"
-           "  --no-shading    no shading of the feasible region\n"
-           "  --no-hatching   no hatch marks on the allowed side of each inequality\n"
-           "  --no-answer     none of the whole answer's drawing: no thick optimal\n"
-           "                  segment or ray, no vertex rings, no growth arrow of an\n"
-           "                  unbounded objective, no thick conflicting rows\n"
-           "  If the solve overflows, the message goes to stderr and the picture is\n"
-           "  still written with what can be drawn (exit status 0).\n";
+std::string RenderUsage() {
+    return Tr("kvartalis-cli render",
+              "kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [--size WxH]\n"
+              "                     [--scale 1..50] [--no-grid] [--no-vector] [--no-shading]\n"
+              "                     [--no-hatching] [--no-answer]\n"
+              "  Solves the problem in FILE.lp and draws it as the program's graph area shows\n"
+              "  it, then writes the picture, its type by the extension: PNG for .png, a\n"
+              "  24-bit Windows bitmap for .bmp, vector pictures for .svg and .pdf (lines\n"
+              "  and real text; the PDF page is the picture's size at 96 pixels per inch).\n"
+              "  --size WxH      picture size in pixels (default 684x595, the graph area of\n"
+              "                  the main window at its designed size)\n"
+              "  --scale N       the scale slider, 1 to 50 (default 25; 50 doubles the\n"
+              "                  automatic scale, 1 shows 25 times as much of the plane)\n"
+              "  --no-grid       no dotted grid lines (the tick labels stay)\n"
+              "  --no-vector     no objective direction arrow and no level line\n"
+              "  --no-shading    no shading of the feasible region\n"
+              "  --no-hatching   no hatch marks on the allowed side of each inequality\n"
+              "  --no-answer     none of the whole answer's drawing: no thick optimal\n"
+              "                  segment or ray, no vertex rings, no growth arrow of an\n"
+              "                  unbounded objective, no thick conflicting rows\n"
+              "  If the solve overflows, the message goes to stderr and the picture is\n"
+              "  still written with what can be drawn (exit status 0).\n");
 }
 
 int RunRender(int argc, char** argv) {
@@ -78,7 +81,7 @@ int RunRender(int argc, char** argv) {
     const TCommandLine command{
         "render",
         RenderUsage(),
-        kShortUsage,
+        ShortUsage(),
         true,
         {
             Text({"--out", "-o"}, opt.outFile),
@@ -88,8 +91,9 @@ int RunRender(int argc, char** argv) {
                  if (!ParseSize(v, opt.width, opt.height) || opt.width < 1 || opt.height < 1 ||
                      opt.width > kMaxSide || opt.height > kMaxSide ||
                      static_cast<long long>(opt.width) * opt.height > kMaxPixels)
-                     return "--size wants WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxSide) +
-                            " pixels, got '" + v + "'";
+                     return FillArgs(Tr("kvartalis-cli render",
+                                        "--size wants WIDTHxHEIGHT, each 1 to %1 pixels, got '%2'"),
+                                     {std::to_string(kMaxSide), v});
                  return std::string();
              }},
             {{"--scale"},
@@ -108,12 +112,15 @@ int RunRender(int argc, char** argv) {
         return *wrong;
     opt.problemFile = files[0];
     if (opt.outFile.empty())
-        return UsageError(command, "no picture file given (--out PICTURE.png, .bmp, .svg or .pdf)");
+        return UsageError(command,
+                          Tr("kvartalis-cli render",
+                             "no picture file given (--out PICTURE.png, .bmp, .svg or .pdf)"));
     const QString outFile = QString::fromLocal8Bit(opt.outFile.c_str());
     const std::optional<TPictureFormat> format = PictureFormatOfFileName(outFile);
     if (!format)
-        return UsageError(command, "the picture file must end in " + PictureExtensionList() +
-                                       ", got '" + opt.outFile + "'");
+        return UsageError(command, FillArgs(Tr("kvartalis-cli render",
+                                               "the picture file must end in %1, got '%2'"),
+                                            {PictureExtensionList(), opt.outFile}));
 
     TTask task;
     TPlainTextSink sink;
@@ -137,8 +144,9 @@ int RunRender(int argc, char** argv) {
 
     const QByteArray content = RenderPicture(*format, task, view, options, opt.width, opt.height);
     if (content.isEmpty()) {
-        Complain("kvartalis-cli render: no memory for a " + std::to_string(opt.width) + "x" +
-                 std::to_string(opt.height) + " picture");
+        Complain(FillArgs(
+            Tr("kvartalis-cli render", "kvartalis-cli render: no memory for a %1x%2 picture"),
+            {std::to_string(opt.width), std::to_string(opt.height)}));
         return 1;
     }
     // Through a new file and a rename: a write that fails (a full disk, a file

@@ -13,14 +13,17 @@
 #include "NumberText.h"
 #include "Report.h"
 #include "Task.h"
+#include "Translate.h"
 
 namespace kv::cli {
 
 namespace {
 
-constexpr const char* kShortUsage =
-    "usage: kvartalis-cli solve [--json] FILE.lp (kvartalis-cli solve --help explains it)\n";
-
+std::string ShortUsage() {
+    return Tr(
+        "kvartalis-cli solve",
+        "usage: kvartalis-cli solve [--json] FILE.lp (kvartalis-cli solve --help explains it)\n");
+}
 std::string JsonString(const std::string& s) {
     std::string out = "\"";
     for (unsigned char ch : s) {
@@ -187,49 +190,53 @@ void PrintJson(const TTask& task, const TPlainTextSink& sink) {
 
 } // namespace
 
-const char* SolveUsage() {
-    return "kvartalis-cli solve [--json] FILE.lp\n"
-           "  Solves the problem in FILE.lp (- or /dev/stdin: standard input, up to\n"
-           "  1 MiB) and prints the report, line by line, as the program's report pane\n"
-           "  shows it. Numbers use your locale's decimal separator. Notes on how the file\n"
-           "  was taken (bounds written as rows, numbers stored rounded) go to stderr.\n"
-           "  With --json it prints one JSON object instead:\n"
-           "    {\"outcome\": \"solved\" | \"infinite\" | \"infeasible\" | \"no_objective\",\n"
-           "     \"x1\": ..., \"x2\": ..., \"value\": ..., \"report\": \"the report's lines\"}\n"
-           "  where x1, x2 and value (the optimum and the objective there) appear only\n"
-           "  when the outcome is \"solved\"; they are written with the fewest digits\n"
-           "  that read back as the exact numbers. \"infinite\" means the problem has\n"
-           "  infinitely many solutions or an unbounded objective. Before \"report\" stand\n"
-           "  the whole answer:\n"
-           "    \"vertices\": [{\"rows\": [R, R], \"x1\": ..., \"x2\": ..., \"f\": ...}, ...]\n"
-           "  the feasible region's vertices in order around its boundary\n"
-           "  (counterclockwise), each with the two rows that meet there, and\n"
-           "    \"answer\": {\"kind\": \"point\" | \"segment\" | \"ray\" | \"unbounded\" |\n"
-           "               \"infeasible\" | \"all\", \"value\": ..., \"points\": [[x1, x2], ...],\n"
-           "               \"direction\": [d1, d2], \"rows\": [R, ...]}\n"
-           "  \"value\" (for point, segment and ray) is the optimum; \"points\" the optimal\n"
-           "  point, the segment's two ends, the ray's vertex, or the feasible point from\n"
-           "  which an unbounded objective grows (falls) along \"direction\" (for ray and\n"
-           "  unbounded); \"rows\" the rows that hold with equality on the whole optimal\n"
-           "  set, or for \"infeasible\" a smallest set of rows that cannot hold together;\n"
-           "  \"all\" means no objective on a feasible region. Beside numbers whose\n"
-           "  decimal does not end and whose exact value is a fraction with a\n"
-           "  denominator up to 1000, \"exact\" gives that fraction by the numbers'\n"
-           "  keys: {\"x1\": \"4/3\", \"f\": \"8/3\"} in a vertex, {\"value\": \"8/3\",\n"
-           "  \"points\": [[\"4/3\", null]]} in the answer (null where a coordinate has\n"
-           "  none), {\"x1\": ..., \"value\": ...} beside the outcome's numbers.\n"
-           "  A row R is named by its\n"
-           "  letter, \"A\" for the first row of the file, or \"x1 ≥ 0\", \"x2 ≥ 0\". A\n"
-           "  coordinate beyond the double range is null. If the optimum it reports has\n"
-           "  a number beyond the double range, it prints \"Floating point overflow\" on\n"
-           "  stderr, still prints the report (that number null in JSON) and exits with 1.\n";
+std::string SolveUsage() {
+    return Tr(
+        "kvartalis-cli solve",
+        "kvartalis-cli solve [--json] FILE.lp\n"
+        "  Solves the problem in FILE.lp (- or /dev/stdin: standard input, up to\n"
+        "  1 MiB) and prints the report, line by line, as the program's report pane\n"
+        "  shows it. Numbers use your locale's decimal separator. Notes on how the file\n"
+        "  was taken (bounds written as rows, numbers stored rounded) go to stderr.\n"
+        "  With --json it prints one JSON object instead:\n"
+        "    {\"outcome\": \"solved\" | \"infinite\" | \"infeasible\" | \"no_objective\",\n"
+        "     \"x1\": ..., \"x2\": ..., \"value\": ..., \"report\": \"the report's lines\"}\n"
+        "  where x1, x2 and value (the optimum and the objective there) appear only\n"
+        "  when the outcome is \"solved\"; they are written with the fewest digits\n"
+        "  that read back as the exact numbers. \"infinite\" means the problem has\n"
+        "  infinitely many solutions or an unbounded objective. Before \"report\" stand\n"
+        "  the whole answer:\n"
+        "    \"vertices\": [{\"rows\": [R, R], \"x1\": ..., \"x2\": ..., \"f\": ...}, ...]\n"
+        "  the feasible region's vertices in order around its boundary\n"
+        "  (counterclockwise), each with the two rows that meet there, and\n"
+        "    \"answer\": {\"kind\": \"point\" | \"segment\" | \"ray\" | \"unbounded\" |\n"
+        "               \"infeasible\" | \"all\", \"value\": ..., \"points\": [[x1, x2], ...],\n"
+        "               \"direction\": [d1, d2], \"rows\": [R, ...]}\n"
+        "  \"value\" (for point, segment and ray) is the optimum; \"points\" the optimal\n"
+        "  point, the segment's two ends, the ray's vertex, or the feasible point from\n"
+        "  which an unbounded objective grows (falls) along \"direction\" (for ray and\n"
+        "  unbounded); \"rows\" the rows that hold with equality on the whole optimal\n"
+        "  set, or for \"infeasible\" a smallest set of rows that cannot hold together;\n"
+        "  \"all\" means no objective on a feasible region. Beside numbers whose\n"
+        "  decimal does not end and whose exact value is a fraction with a\n"
+        "  denominator up to 1000, \"exact\" gives that fraction by the numbers'\n"
+        "  keys: {\"x1\": \"4/3\", \"f\": \"8/3\"} in a vertex, {\"value\": \"8/3\",\n"
+        "  \"points\": [[\"4/3\", null]]} in the answer (null where a coordinate has\n"
+        "  none), {\"x1\": ..., \"value\": ...} beside the outcome's numbers.\n"
+        "  A row R is named by its\n"
+        "  letter, \"A\" for the first row of the file, or \"x1 ≥ 0\", \"x2 ≥ 0\". A\n"
+        "  coordinate beyond the double range is null. If the optimum it reports has\n"
+        "  a number beyond the double range, it prints \"Floating point overflow\" on\n"
+        "  stderr, still prints the report (that number null in JSON) and exits with 1.\n");
 }
 
 bool ReadProblem(const std::string& fileName, TTask& task, std::string& error) {
     // "-" is standard input, and so is /dev/stdin, which may be a pipe: read
     // from the descriptor itself, waiting as a filter does.
     if (fileName == "-" || fileName == "/dev/stdin")
-        return ReadLpStream(0, fileName == "-" ? "(стандартный ввод)" : fileName, task, error);
+        return ReadLpStream(
+            0, fileName == "-" ? Tr("kvartalis-cli solve", "(standard input)") : fileName, task,
+            error);
     return ReadLpFile(fileName, task, error);
 }
 
@@ -244,7 +251,7 @@ TSolveStatus ReadAndSolve(const std::string& fileName, TTask& task, TPlainTextSi
     try {
         SolveTask(task, sink);
     } catch (const EMathError& e) {
-        Complain(e.what());
+        Complain(Tr("Arith", e.what()));
         return TSolveStatus::Overflow;
     }
     return TSolveStatus::Solved;
@@ -253,7 +260,7 @@ TSolveStatus ReadAndSolve(const std::string& fileName, TTask& task, TPlainTextSi
 int RunSolve(int argc, char** argv) {
     bool json = false;
     const TCommandLine command{
-        "solve", SolveUsage(), kShortUsage, true, {Flag("--json", json, true)}};
+        "solve", SolveUsage(), ShortUsage(), true, {Flag("--json", json, true)}};
     std::vector<std::string> files;
     if (const auto done = ReadCommandLine(command, argc, argv, files))
         return *done;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "NumberText.h"
+#include "Translate.h"
 #include "VariantFiles.h"
 
 namespace kv::cli {
@@ -33,31 +34,43 @@ std::string AnswersMarkdown(const std::vector<TVariant>& variants,
                             const std::vector<TSolvedVariant>& solved,
                             const std::vector<QString>& stems, const TVariantSpec& spec,
                             std::uint64_t seed) {
-    std::string md = "# Ответы\n\nВариантов: " + std::to_string(variants.size()) +
-                     ", вид: " + VariantKindTitle(spec.Kind) + ", ограничений: " + RowsText(spec) +
-                     ", начальное число генератора: " + std::to_string(seed) + "\n";
+    std::string md = FillArgs(Tr("kvartalis-cli variants",
+                                 "# Answers\n\nVariants: %1, kind: %2, constraints: %3, "
+                                 "generator seed: %4\n"),
+                              {std::to_string(variants.size()), VariantKindTitle(spec.Kind),
+                               RowsText(spec), std::to_string(seed)});
     for (std::size_t k = 0; k < variants.size(); ++k) {
         const TSolvedVariant& s = solved[k];
         const std::string stem = stems[k].toStdString();
-        md += "\n## Вариант " + std::to_string(k + 1) + " (" + VariantKindTitle(variants[k].Kind) +
-              ")\n\n```\n";
+        md += FillArgs(Tr("kvartalis-cli variants", "\n## Variant %1 (%2)\n"),
+                       {std::to_string(k + 1), VariantKindTitle(variants[k].Kind)}) +
+              "\n```\n";
         for (const std::string& line : s.Statement)
             md += line + "\n";
         md += "```\n\n" + std::string(VariantAnswerCaption()) + " " + s.Answer + "\n";
         for (const std::string& line : s.Key.OptimalSet)
             md += "\n" + line + "\n";
         if (!s.Key.Vertices.empty()) {
-            md += "\n| Вершина | x1 | x2 | f |\n|---|---|---|---|\n";
+            md += "\n| " + Tr("kvartalis-cli variants", "Vertex") +
+                  " | x1 | x2 | f |\n|---|---|---|---|\n";
             for (std::size_t v = 0; v < s.Key.Vertices.size(); ++v) {
                 const TVariantVertexText& vt = s.Key.Vertices[v];
-                md += "| " + std::to_string(v + 1) + (vt.Optimal ? " (оптимальная)" : "") + " | " +
-                      vt.X1 + " | " + vt.X2 + " | " + vt.F + " |\n";
+                md += "| " + std::to_string(v + 1) +
+                      (vt.Optimal ? " " + Tr("kvartalis-cli variants", "(optimal)", "a vertex")
+                                  : std::string()) +
+                      " | " + vt.X1 + " | " + vt.X2 + " | " + vt.F + " |\n";
             }
         }
-        md += "\nБаллы (" + PointsText(VariantTotalPoints()) + "):\n\n";
+        md += "\n" +
+              FillArgs(
+                  Tr("kvartalis-cli variants", "Points (%1):", "marks for the parts of the answer"),
+                  {PointsText(VariantTotalPoints())}) +
+              "\n\n";
         for (const TVariantPoints& p : VariantPointsOf(variants[k].Kind))
             md += "- " + p.Part + " — " + PointsText(p.Points) + "\n";
-        md += "\n![Решение](" + stem + "-solution.png)\n";
+        md += "\n![" +
+              Tr("kvartalis-cli variants", "Solution", "the solution picture's alternative text") +
+              "](" + stem + "-solution.png)\n";
     }
     return md;
 }

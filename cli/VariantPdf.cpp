@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "Translate.h"
 #include "VariantFiles.h"
 #include "VectorCanvas.h"
 
@@ -63,8 +64,9 @@ QByteArray VariantsPdf(const std::vector<TVariant>& variants,
             int y = 0;
             painter.setFont(heading);
             const int headingHeight = painter.fontMetrics().height();
-            painter.drawText(QRect(0, y, width, headingHeight), Qt::AlignLeft,
-                             QStringLiteral("Вариант %1").arg(k + 1));
+            painter.drawText(
+                QRect(0, y, width, headingHeight), Qt::AlignLeft,
+                Q(FillArgs(Tr("kvartalis-cli variants", "Variant %1"), {std::to_string(k + 1)})));
             painter.setFont(body);
             painter.drawText(QRect(0, y, width, headingHeight), Qt::AlignRight | Qt::AlignVCenter,
                              withAnswer ? Q(VariantKindTitle(variants[k].Kind))
@@ -94,7 +96,7 @@ QByteArray VariantsPdf(const std::vector<TVariant>& variants,
                     text(t, line * 2);
                 if (!s.Key.Vertices.empty()) {
                     y += line / 2;
-                    text("Вершины области допустимых решений:");
+                    text(Tr("kvartalis-cli variants", "Vertices of the feasible region:"));
                     const int columns[] = {line * 2, line * 5, width * 2 / 5, width * 5 / 8};
                     const auto row = [&](const QStringList& cells) {
                         for (int c = 0; c < cells.size(); ++c)
@@ -112,10 +114,10 @@ QByteArray VariantsPdf(const std::vector<TVariant>& variants,
                              Q(vt.X1), Q(vt.X2), Q(vt.F)});
                     }
                     painter.setFont(body);
-                    text("* оптимальная вершина", line * 2);
+                    text(Tr("kvartalis-cli variants", "* optimal vertex"), line * 2);
                 }
                 y += line / 2;
-                text("Баллы:");
+                text(Tr("kvartalis-cli variants", "Points:", "marks for the parts of the answer"));
                 for (const TVariantPoints& p : VariantPointsOf(variants[k].Kind))
                     text(p.Part + " — " + PointsText(p.Points), line * 2);
             }

@@ -10,6 +10,7 @@
 #include <exception>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "LpFile.h"
 #include "ReplaceFile.h"
 #include "Task.h"
+#include "Translate.h"
 #include "VariantFiles.h"
 
 namespace kv::cli {
@@ -110,6 +112,9 @@ std::vector<TSolvedVariant> WriteVariantFiles(const std::vector<TVariant>& varia
     std::mutex errorLock;
     std::string firstError;
     const bool progress = ::isatty(STDERR_FILENO);
+    // Looked up before the threads start.
+    const std::string progressText =
+        Tr("kvartalis-cli variants", "kvartalis-cli variants: %1 of %2");
     auto worker = [&] {
         for (;;) {
             const int k = next.fetch_add(1);
@@ -132,7 +137,9 @@ std::vector<TSolvedVariant> WriteVariantFiles(const std::vector<TVariant>& varia
             const int n = ++done;
             if (progress) {
                 const std::lock_guard<std::mutex> lock(errorLock);
-                std::fprintf(stderr, "\rkvartalis-cli variants: %d of %d", n, count);
+                const std::string line =
+                    FillArgs(progressText, {std::to_string(n), std::to_string(count)});
+                std::fprintf(stderr, "\r%s", line.c_str());
             }
         }
     };

@@ -21,6 +21,7 @@
 #include "ReplaceFile.h"
 #include "Report.h"
 #include "Task.h"
+#include "Translate.h"
 #include "VariantFiles.h"
 #include "Variants.h"
 
@@ -28,10 +29,11 @@ namespace kv::cli {
 
 namespace {
 
-constexpr const char* kShortUsage =
-    "usage: kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR"
-    " [--pdf] [--force] [--jobs J] (kvartalis-cli variants --help explains it)\n";
-
+std::string ShortUsage() {
+    return Tr("kvartalis-cli variants",
+              "usage: kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR"
+              " [--pdf] [--force] [--jobs J] (kvartalis-cli variants --help explains it)\n");
+}
 constexpr int kMaxCount = 1000;
 constexpr int kMaxJobs = 256;
 
@@ -54,32 +56,33 @@ bool ParseSeed(const std::string& s, std::uint64_t& out) {
 
 } // namespace
 
-const char* VariantsUsage() {
-    return "kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR\n"
-           "                       [--pdf] [--force] [--jobs J]\n"
-           "  Makes N different problems for a class (1 to 1000) with whole numbers\n"
-           "  (coefficients up to 9, right-hand sides up to 60), the region's vertices at\n"
-           "  whole or simple-fraction coordinates and no row to spare, and writes into\n"
-           "  the folder DIR: variant-01.lp ... (problem files), variant-01-question.png\n"
-           "  (the rows' lines only) and variant-01-solution.png (the solved graph) for\n"
-           "  each, answers.md and answers.csv (number, kind, answer, optimum, value,\n"
-           "  a segment's other end, and the exact fractions of those numbers).\n"
-           "  --kind K   unique (one optimal point), segment or ray (of optima),\n"
-           "             unbounded (objective without bound), infeasible, point (the\n"
-           "             region is a single point), or mixed (default: each at random)\n"
-           "  --rows R   rows of each problem, 1 to 6 as the kind allows (a single point\n"
-           "             2 to 4, an infeasible system 2 or 3, a ray and an objective\n"
-           "             without bound at least 2); default 2 to 4\n"
-           "  --seed S   a whole number 0 to 2^64-1: the same seed gives the same files;\n"
-           "             default a random one, written in answers.md\n"
-           "  --pdf      also worksheet.pdf (each problem with its question picture, a\n"
-           "             line for name, group and date, points and an answer box, a page\n"
-           "             each) and key.pdf (problem, answer, optimal set, vertices with f,\n"
-           "             points for each part and solution picture)\n"
-           "  --force    replace DIR when it exists and is not empty\n"
-           "  --jobs J   draw on J threads (default: all cores)\n"
-           "  Nothing is left half written: the files go into a new folder beside DIR,\n"
-           "  renamed to DIR at the end. Exit status 1 when DIR cannot be written.\n";
+std::string VariantsUsage() {
+    return Tr("kvartalis-cli variants",
+              "kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR\n"
+              "                       [--pdf] [--force] [--jobs J]\n"
+              "  Makes N different problems for a class (1 to 1000) with whole numbers\n"
+              "  (coefficients up to 9, right-hand sides up to 60), the region's vertices at\n"
+              "  whole or simple-fraction coordinates and no row to spare, and writes into\n"
+              "  the folder DIR: variant-01.lp ... (problem files), variant-01-question.png\n"
+              "  (the rows' lines only) and variant-01-solution.png (the solved graph) for\n"
+              "  each, answers.md and answers.csv (number, kind, answer, optimum, value,\n"
+              "  a segment's other end, and the exact fractions of those numbers).\n"
+              "  --kind K   unique (one optimal point), segment or ray (of optima),\n"
+              "             unbounded (objective without bound), infeasible, point (the\n"
+              "             region is a single point), or mixed (default: each at random)\n"
+              "  --rows R   rows of each problem, 1 to 6 as the kind allows (a single point\n"
+              "             2 to 4, an infeasible system 2 or 3, a ray and an objective\n"
+              "             without bound at least 2); default 2 to 4\n"
+              "  --seed S   a whole number 0 to 2^64-1: the same seed gives the same files;\n"
+              "             default a random one, written in answers.md\n"
+              "  --pdf      also worksheet.pdf (each problem with its question picture, a\n"
+              "             line for name, group and date, points and an answer box, a page\n"
+              "             each) and key.pdf (problem, answer, optimal set, vertices with f,\n"
+              "             points for each part and solution picture)\n"
+              "  --force    replace DIR when it exists and is not empty\n"
+              "  --jobs J   draw on J threads (default: all cores)\n"
+              "  Nothing is left half written: the files go into a new folder beside DIR,\n"
+              "  renamed to DIR at the end. Exit status 1 when DIR cannot be written.\n");
 }
 
 int RunVariants(int argc, char** argv) {
@@ -88,7 +91,7 @@ int RunVariants(int argc, char** argv) {
     const TCommandLine command{
         "variants",
         VariantsUsage(),
-        kShortUsage,
+        ShortUsage(),
         false,
         {
             {{"--count"},
@@ -102,8 +105,10 @@ int RunVariants(int argc, char** argv) {
              [&](const std::string& v) {
                  const std::optional<TVariantKind> kind = VariantKindFromName(v);
                  if (!kind)
-                     return "unknown kind '" + v +
-                            "' (unique, segment, ray, unbounded, infeasible, point, mixed)";
+                     return FillArgs(Tr("kvartalis-cli variants",
+                                        "unknown kind '%1' (unique, segment, ray, "
+                                        "unbounded, infeasible, point, mixed)"),
+                                     {v});
                  opt.spec.Kind = *kind;
                  return std::string();
              }},
@@ -117,8 +122,10 @@ int RunVariants(int argc, char** argv) {
              true,
              [&](const std::string& v) {
                  if (!ParseSeed(v, opt.seed))
-                     return "--seed wants a whole number from 0 to 18446744073709551615, got '" +
-                            v + "'";
+                     return FillArgs(Tr("kvartalis-cli variants",
+                                        "--seed wants a whole number from 0 to "
+                                        "18446744073709551615, got '%1'"),
+                                     {v});
                  opt.seedGiven = true;
                  return std::string();
              }},
@@ -135,16 +142,19 @@ int RunVariants(int argc, char** argv) {
     if (const auto done = ReadCommandLine(command, argc, argv, arguments))
         return *done;
     if (!countGiven)
-        return UsageError(command, "no --count given");
+        return UsageError(command, Tr("kvartalis-cli variants", "no --count given"));
     if (opt.outDir.empty())
-        return UsageError(command, "no output folder given (--out DIR)");
+        return UsageError(command,
+                          Tr("kvartalis-cli variants", "no output folder given (--out DIR)"));
     if (rowsGiven && !CanMakeVariant(opt.spec.Kind, opt.spec.Rows)) {
         const TVariantKind kind = opt.spec.Kind;
-        return UsageError(command, std::string("a problem of kind ") + VariantKindName(kind) +
-                                       " cannot be made with " + std::to_string(opt.spec.Rows) +
-                                       (opt.spec.Rows == 1 ? " row" : " rows") + ": it needs " +
-                                       std::to_string(VariantMinRows(kind)) + " to " +
-                                       std::to_string(VariantMaxRows(kind)));
+        return UsageError(
+            command,
+            FillArgs(Tr("kvartalis-cli variants",
+                        "a problem of kind %1 cannot be made with %n row(s): it needs %2 to %3",
+                        nullptr, opt.spec.Rows),
+                     {VariantKindName(kind), std::to_string(VariantMinRows(kind)),
+                      std::to_string(VariantMaxRows(kind))}));
     }
     // "d/" (as completion writes a folder's name) is the folder d.
     std::filesystem::path dir(opt.outDir);
@@ -155,12 +165,16 @@ int RunVariants(int argc, char** argv) {
         const auto status = std::filesystem::status(dir, ec);
         if (std::filesystem::exists(status)) {
             if (!std::filesystem::is_directory(status)) {
-                Complain("kvartalis-cli variants: " + opt.outDir + " exists and is not a folder");
+                Complain(FillArgs(Tr("kvartalis-cli variants",
+                                     "kvartalis-cli variants: %1 exists and is not a folder"),
+                                  {opt.outDir}));
                 return 1;
             }
             if (!opt.force && !std::filesystem::is_empty(dir, ec))
                 return UsageError(command,
-                                  opt.outDir + " exists and is not empty (--force replaces it)");
+                                  FillArgs(Tr("kvartalis-cli variants",
+                                              "%1 exists and is not empty (--force replaces it)"),
+                                           {opt.outDir}));
         }
     }
     if (!opt.seedGiven) {
@@ -180,7 +194,7 @@ int RunVariants(int argc, char** argv) {
             SolveTask(v.Task, sink);
         }
     } catch (const std::exception& e) {
-        Complain(std::string("kvartalis-cli variants: ") + e.what());
+        Complain(std::string("kvartalis-cli variants: ") + Tr("Arith", e.what()));
         return 1;
     }
 
@@ -200,16 +214,18 @@ int RunVariants(int argc, char** argv) {
                   AnswersMarkdown(variants, solved, stems, opt.spec, opt.seed));
         WriteText(folder + QLatin1String("/answers.csv"), AnswersCsv(variants, solved));
         if (opt.pdf) {
-            WriteBytes(
-                folder + QLatin1String("/worksheet.pdf"),
-                VariantsPdf(variants, solved, QuestionOptions(), false, QStringLiteral("Задачи")));
-            WriteBytes(
-                folder + QLatin1String("/key.pdf"),
-                VariantsPdf(variants, solved, SolutionOptions(), true, QStringLiteral("Ответы")));
+            WriteBytes(folder + QLatin1String("/worksheet.pdf"),
+                       VariantsPdf(variants, solved, QuestionOptions(), false,
+                                   QString::fromStdString(Tr("kvartalis-cli variants", "Problems",
+                                                             "the worksheet PDF's title"))));
+            WriteBytes(folder + QLatin1String("/key.pdf"),
+                       VariantsPdf(variants, solved, SolutionOptions(), true,
+                                   QString::fromStdString(Tr("kvartalis-cli variants", "Answers",
+                                                             "the key PDF's title"))));
         }
         out.PutInPlace();
     } catch (const std::exception& e) {
-        Complain(std::string("kvartalis-cli variants: ") + e.what());
+        Complain(std::string("kvartalis-cli variants: ") + Tr("Arith", e.what()));
         return 1;
     }
     return 0;

@@ -7,13 +7,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "Translate.h"
+
 namespace kv {
 
 using Extended = long double;
 
 static_assert(sizeof(long double) >= 10, "long double must be the 80-bit extended format");
 
-// Base of the arithmetic errors; what() is the text shown to the user.
+// Base of the arithmetic errors; what() is the text shown to the user, in
+// English: Tr("Arith", e.what()) gives it in the installed language (the
+// error may be made on a thread that must not look texts up).
 class EMathError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -21,17 +25,17 @@ public:
 
 class EOverflow : public EMathError {
 public:
-    EOverflow() : EMathError("Floating point overflow") {}
+    EOverflow() : EMathError(KV_TEXT("Arith", "Floating point overflow")) {}
 };
 
 class EInvalidOp : public EMathError {
 public:
-    EInvalidOp() : EMathError("Invalid floating point operation") {}
+    EInvalidOp() : EMathError(KV_TEXT("Arith", "Invalid floating point operation")) {}
 };
 
 class EZeroDivide : public EMathError {
 public:
-    EZeroDivide() : EMathError("Floating point division by zero") {}
+    EZeroDivide() : EMathError(KV_TEXT("Arith", "Floating point division by zero")) {}
 };
 
 // Rounds x to the nearest double (ties to even). Raises EOverflow when the

@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include "Translate.h"
+
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -369,10 +371,12 @@ std::optional<double> TextToFloat(std::string_view text) {
 std::string NumberRefusalSentence(TNumberFate fate) {
     switch (fate) {
     case TNumberFate::TooSmall:
-        return "отличное от нуля число меньше 2,2E-308 по модулю не хранится точно (оно стало бы "
-               "нулём или потеряло бы знаки); замените его нулём или числом побольше";
+        return Tr("NumberText",
+                  "a nonzero number below 2.2E-308 in absolute value is not stored exactly (it "
+                  "would become zero or lose digits); replace it with zero or a larger number");
     case TNumberFate::TooLarge:
-        return "число больше 1,8E+308 по модулю не хранится; замените его числом поменьше";
+        return Tr("NumberText", "a number above 1.8E+308 in absolute value cannot be stored; "
+                                "replace it with a smaller number");
     default:
         return {};
     }

@@ -87,7 +87,7 @@ struct TTypedNumber {
 struct TRoundedNumber {
     std::string Typed;
     double Stored = 0;
-    std::string Place; // where it was typed: "строка 5", "правая часть строки A"
+    std::string Place; // where it was typed, translated: "line 5", "right-hand side of row A"
 };
 
 // Reads a typed number (TextToFloat's syntax) and says what storing it does.

@@ -15,13 +15,19 @@
 #include <QIODevice>
 #include <QRandomGenerator>
 
+#include "Translate.h"
+
 namespace kv {
 
 namespace {
 
 [[noreturn]] void Fail(const QString& fileName, const QString& reason) {
-    throw std::runtime_error(
-        QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, reason).toStdString());
+    throw std::runtime_error(FillArgs(Tr("ReplaceFile", "Cannot create file \"%1\". %2"),
+                                      {fileName.toStdString(), reason.toStdString()}));
+}
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 QString ErrnoText(int error) {
@@ -132,9 +138,9 @@ QString WriteReplacing(const QString& fileName, const TFileWriter& write, TOnRef
     // nothing of the file it points to is read or written.
     const bool link = exists && S_ISLNK(old.st_mode);
     if (exists && S_ISDIR(old.st_mode))
-        Fail(fileName, QStringLiteral("It is a folder."));
+        Fail(fileName, Q(Tr("ReplaceFile", "It is a folder.")));
     if (exists && !link && !S_ISREG(old.st_mode))
-        Fail(fileName, QStringLiteral("It is not a plain file."));
+        Fail(fileName, Q(Tr("ReplaceFile", "It is not a plain file.")));
     // A rename would replace a file the user may not write; refuse it the way
     // opening that file for writing would.
     bool refused = false;
@@ -157,7 +163,7 @@ QString WriteReplacing(const QString& fileName, const TFileWriter& write, TOnRef
         if (file.Error != 0)
             Fail(fileName, ErrnoText(file.Error));
         if (!written)
-            Fail(fileName, QStringLiteral("The content could not be written."));
+            Fail(fileName, Q(Tr("ReplaceFile", "The content could not be written.")));
     }
     if (::fchmod(temp.Fd, mode) != 0) {
         const int error = errno;
@@ -188,7 +194,8 @@ QString WriteReplacing(const QString& fileName, const TFileWriter& write, TOnRef
         // Not ours any more: left where it is.
         const QString name = temp.Release();
         Fail(fileName,
-             QStringLiteral("The new file \"%1\" was replaced while it was written.").arg(name));
+             Q(FillArgs(Tr("ReplaceFile", "The new file \"%1\" was replaced while it was written."),
+                        {name.toStdString()})));
     }
     if (refused)
         return temp.Release();
@@ -217,7 +224,7 @@ TReplacingFolder::TReplacingFolder(const std::filesystem::path& target) : FTarge
         parent = ".";
     std::string pattern = (parent / ".kvartalis-new-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
-        FailFolder("cannot create a folder in " + parent.string());
+        FailFolder(FillArgs(Tr("ReplaceFile", "cannot create a folder in %1"), {parent.string()}));
     const mode_t mask = ::umask(0);
     ::umask(mask);
     const int fd = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -227,7 +234,7 @@ TReplacingFolder::TReplacingFolder(const std::filesystem::path& target) : FTarge
             ::close(fd);
         ::rmdir(pattern.c_str());
         errno = error;
-        FailFolder("cannot set the permissions of " + pattern);
+        FailFolder(FillArgs(Tr("ReplaceFile", "cannot set the permissions of %1"), {pattern}));
     }
     ::close(fd);
     FWork = pattern;
@@ -249,7 +256,7 @@ void TReplacingFolder::PutInPlace() {
         if (fd >= 0)
             ::close(fd);
         errno = error;
-        FailFolder("cannot write " + work + " to disk");
+        FailFolder(FillArgs(Tr("ReplaceFile", "cannot write %1 to disk"), {work}));
     }
     ::close(fd);
 
@@ -258,17 +265,18 @@ void TReplacingFolder::PutInPlace() {
         return;
     }
     if (errno != ENOTEMPTY && errno != EEXIST)
-        FailFolder("cannot rename " + work + " to " + FTarget.string());
+        FailFolder(FillArgs(Tr("ReplaceFile", "cannot rename %1 to %2"), {work, FTarget.string()}));
     const std::string old = work + ".old";
     if (::rename(FTarget.c_str(), old.c_str()) != 0 || ::rename(work.c_str(), FTarget.c_str()) != 0)
-        FailFolder("cannot replace " + FTarget.string());
+        FailFolder(FillArgs(Tr("ReplaceFile", "cannot replace %1"), {FTarget.string()}));
     FInPlace = true;
     std::error_code ec;
     std::filesystem::remove_all(old, ec);
     if (ec)
-        throw std::runtime_error(FTarget.string() +
-                                 " holds the new files, but its old content could not be " +
-                                 "removed and is left in " + old + ": " + ec.message());
+        throw std::runtime_error(FillArgs(
+            Tr("ReplaceFile", "%1 holds the new files, but its old content could not be removed "
+                              "and is left in %2: %3"),
+            {FTarget.string(), old, ec.message()}));
 }
 
 } // namespace kv

@@ -17,12 +17,14 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glpk.h>
 
 #include "NumberText.h"
 #include "Report.h"
+#include "Translate.h"
 
 namespace kv {
 
@@ -93,41 +95,61 @@ bool StartsWith(const std::string& s, const std::string& prefix) {
 // "FILE:LINE: sentence" (or "FILE: sentence" when no line can be named); the
 // sentence says what to change.
 namespace text {
-const char* const kCannotOpen = "не удаётся открыть файл: ";
-const char* const kNotRegular =
-    "это не обычный файл; откройте файл задачи (.lp) или передайте текст через «-»";
-const char* const kTooLarge = "слишком велик для файла задачи: больше 1 МиБ";
+const char* const kCannotOpen = KV_TEXT("LpFile", "cannot open the file: %1");
+const char* const kNotRegular = KV_TEXT(
+    "LpFile", "this is not a regular file; open a problem file (.lp) or pass the text through '-'");
+const char* const kTooLarge = KV_TEXT("LpFile", "too large for a problem file: over 1 MiB");
 const char* const kCompressed =
-    "сжатый файл (gzip) не читается; распакуйте его и откройте файл .lp";
-const char* const kEmpty = "файл пуст; задача начинается словом maximize или minimize";
-const char* const kNoObjectiveKeyword = "задача должна начинаться словом maximize или minimize";
+    KV_TEXT("LpFile", "a compressed file (gzip) cannot be read; unpack it and open the .lp file");
+const char* const kEmpty =
+    KV_TEXT("LpFile", "the file is empty; a problem begins with the word maximize or minimize");
+const char* const kNoObjectiveKeyword =
+    KV_TEXT("LpFile", "a problem must begin with the word maximize or minimize");
 const char* const kSecondObjective =
-    "после целевой функции ожидается раздел ограничений «subject to»; у задачи одна целевая "
-    "функция, слагаемые в ней записываются без новой метки";
-const char* const kNoRows =
-    "в задаче нет ограничений; нужно от 1 до 10 строк вида «c1: x1 + x2 <= 4»";
+    KV_TEXT("LpFile", "after the objective the constraints section 'subject to' is expected; a "
+                      "problem has one objective, and its terms are written without a new label");
+const char* const kNoRows = KV_TEXT(
+    "LpFile", "the problem has no constraints; it needs 1 to 10 rows like 'c1: x1 + x2 <= 4'");
 const char* const kTooManyRows =
-    "ограничений (с границами переменных) больше 10; оставьте не больше 10";
-const char* const kMissingSense = "ожидается знак ограничения: <=, >= или =";
-const char* const kMissingRhs = "ожидается правая часть ограничения: десятичное число";
-const char* const kMissingVariable = "ожидается переменная x1 или x2; постоянное слагаемое в "
-                                     "целевой функции и в левой части ограничения не допускается";
-const char* const kMissingEnd = "ожидается слово end в конце задачи";
-const char* const kOtherName = "в задаче только переменные x1 и x2, а числа пишутся цифрами "
-                               "(например 2.5 или 1e-3); замените «";
-const char* const kInteger = "x1 и x2 непрерывны: уберите переменную из раздела целых или "
-                             "двоичных переменных";
-const char* const kFreeOrNegative = "отрицательная или свободная граница переменной: x1 >= 0 и "
-                                    "x2 >= 0 выполняются всегда, уберите эту границу";
+    KV_TEXT("LpFile", "more than 10 constraints (with the variables' bounds); keep at most 10");
+const char* const kMissingSense = KV_TEXT("LpFile", "a constraint sign is expected: <=, >= or =");
+const char* const kMissingRhs =
+    KV_TEXT("LpFile", "the constraint's right-hand side is expected: a decimal number");
+const char* const kMissingVariable =
+    KV_TEXT("LpFile", "the variable x1 or x2 is expected; a constant term is not allowed in the "
+                      "objective or on the left-hand side of a constraint");
+const char* const kMissingEnd =
+    KV_TEXT("LpFile", "the word end is expected at the end of the problem");
+const char* const kOtherName =
+    KV_TEXT("LpFile", "the problem has only the variables x1 and x2, and numbers are written in "
+                      "digits (such as 2.5 or 1e-3); replace '%1'");
+const char* const kInteger = KV_TEXT(
+    "LpFile", "x1 and x2 are continuous: remove the variable from the integer or binary section");
+const char* const kFreeOrNegative =
+    KV_TEXT("LpFile", "a negative or free bound of a variable: x1 >= 0 and x2 >= 0 always hold, "
+                      "remove this bound");
 const char* const kObjectiveConstant =
-    "постоянное слагаемое в целевой функции не допускается; уберите его";
-const char* const kRange = "у ограничения два знака; у каждого ограничения один знак: <=, >= "
-                           "или =; запишите его двумя ограничениями";
-const char* const kNoSign = "у ограничения нет знака; нужен один знак: <=, >= или =";
-const char* const kNotFinite = "число не конечно; замените его десятичным числом";
-const char* const kBoundsNote = "Границы переменных из файла записаны как ограничения: ";
-const char* const kUnreadable = "это не задача в формате CPLEX LP";
-const char* const kGlpkFailed = " (GLPK не смог прочитать файл)";
+    KV_TEXT("LpFile", "a constant term in the objective is not allowed; remove it");
+const char* const kRange =
+    KV_TEXT("LpFile", "the constraint has two signs; each constraint has one sign: <=, >= or =; "
+                      "write it as two constraints");
+const char* const kNoSign =
+    KV_TEXT("LpFile", "the constraint has no sign; it needs one sign: <=, >= or =");
+const char* const kNotFinite =
+    KV_TEXT("LpFile", "the number is not finite; replace it with a decimal number");
+const char* const kBoundsNote =
+    KV_TEXT("LpFile", "The variables' bounds from the file are written as constraints: %1.");
+const char* const kUnreadable = KV_TEXT("LpFile", "this is not a problem in the CPLEX LP format");
+const char* const kGlpkFailed = KV_TEXT("LpFile", "%1 (GLPK could not read the file)");
+
+// The text in the installed language.
+std::string T(const char* source) {
+    return Tr("LpFile", source);
+}
+// The text with its %1 filled.
+std::string T(const char* source, std::string_view arg) {
+    return FillArgs(Tr("LpFile", source), {arg});
+}
 } // namespace text
 
 // GLPK's words for a syntax error, and the sentence the user sees instead.
@@ -220,7 +242,10 @@ bool ScanText(const std::string& t, const std::string& fileName, TScan& scan, st
                 return false;
             }
             if (n.Fate == TNumberFate::Rounded)
-                scan.Rounded.push_back({typed, n.Value, "строка " + std::to_string(line)});
+                scan.Rounded.push_back(
+                    {typed, n.Value,
+                     FillArgs(Tr("LpFile", "line %1", "where a number was typed"),
+                              {std::to_string(line)})});
         } else if (NameStart(c)) {
             any = true;
             const std::size_t from = i;
@@ -257,7 +282,7 @@ bool ScanText(const std::string& t, const std::string& fileName, TScan& scan, st
                     scan.VariableLine[kind][v] = line;
             } else if (!label && word != "subject" && word != "such" && word != "free" &&
                        word != "inf" && word != "infinity" && section != TSection::End) {
-                error = Located(fileName, line, text::kOtherName + name + "»");
+                error = Located(fileName, line, text::T(text::kOtherName, name));
                 return false;
             }
             previous = word;
@@ -275,7 +300,7 @@ bool ScanText(const std::string& t, const std::string& fileName, TScan& scan, st
     }
     scan.LastLine = line;
     if (!any) {
-        error = Located(fileName, 1, text::kEmpty);
+        error = Located(fileName, 1, text::T(text::kEmpty));
         return false;
     }
     return true;
@@ -303,12 +328,12 @@ std::string GlpkComplaint(const std::string& glpkName, const std::string& fileNa
             std::string what = colon == std::string::npos ? rest : rest.substr(colon + 2);
             for (const TGlpkWords& w : kGlpkWords)
                 if (what.find(w.Glpk) != std::string::npos)
-                    what = w.Ours;
+                    what = text::T(w.Ours);
             // A constraints section with no rows ends where GLPK wanted a
             // variable name.
-            if (what == text::kMissingVariable && scan.SubjectToLine > 0 && scan.RowLines.empty() &&
-                lineNo > scan.SubjectToLine)
-                what = text::kNoRows;
+            if (what == text::T(text::kMissingVariable) && scan.SubjectToLine > 0 &&
+                scan.RowLines.empty() && lineNo > scan.SubjectToLine)
+                what = text::T(text::kNoRows);
             // GLPK counts an empty file's lines from 0.
             located.push_back(Located(fileName, std::max(lineNo, 1), what));
         } else if (!StartsWith(line, "Reading problem data") &&
@@ -319,7 +344,7 @@ std::string GlpkComplaint(const std::string& glpkName, const std::string& fileNa
     }
     const std::vector<std::string>& chosen = located.empty() ? other : located;
     if (chosen.empty())
-        return fileName + ": " + text::kUnreadable;
+        return fileName + ": " + text::T(text::kUnreadable);
     std::string message;
     for (const std::string& line : chosen)
         message += (message.empty() ? "" : "; ") + line;
@@ -358,15 +383,15 @@ bool TakeProblem(glp_prob* problem, const std::string& fileName, const TScan& sc
         else if (name && std::strcmp(name, "x2") == 0)
             index = 1;
         if (index < 0 || j > 2)
-            return refuse(0, text::kOtherName + std::string(name ? name : "") + "»");
+            return refuse(0, text::T(text::kOtherName, name ? name : ""));
         columnOf[j] = index;
         if (glp_get_col_kind(problem, j) != GLP_CV)
-            return refuse(scan.VariableLine[1][index], text::kInteger);
+            return refuse(scan.VariableLine[1][index], text::T(text::kInteger));
         const int type = glp_get_col_type(problem, j);
         const double lb = glp_get_col_lb(problem, j), ub = glp_get_col_ub(problem, j);
         const int boundLine = scan.VariableLine[0][index];
         if (type == GLP_FR || type == GLP_UP || lb < 0)
-            return refuse(boundLine, text::kFreeOrNegative);
+            return refuse(boundLine, text::T(text::kFreeOrNegative));
         if (type == GLP_FX) {
             boundRows.push_back({index, sgEqual, lb});
             continue;
@@ -378,20 +403,21 @@ bool TakeProblem(glp_prob* problem, const std::string& fileName, const TScan& sc
     }
 
     if (glp_get_obj_coef(problem, 0) != 0)
-        return refuse(0, text::kObjectiveConstant);
+        return refuse(0, text::T(text::kObjectiveConstant));
     TVector c{0, 0};
     for (int j = 1; j <= columns; ++j) {
         const double v = glp_get_obj_coef(problem, j);
         if (!std::isfinite(v))
-            return refuse(0, text::kNotFinite);
+            return refuse(0, text::T(text::kNotFinite));
         c[columnOf[j]] = v;
     }
 
     const int rows = glp_get_num_rows(problem);
     if (rows < 1 && boundRows.empty())
-        return refuse(scan.SubjectToLine, text::kNoRows);
+        return refuse(scan.SubjectToLine, text::T(text::kNoRows));
     if (rows + static_cast<int>(boundRows.size()) > kMaxRows)
-        return refuse(rows > kMaxRows ? RowLine(scan, kMaxRows + 1) : 0, text::kTooManyRows);
+        return refuse(rows > kMaxRows ? RowLine(scan, kMaxRows + 1) : 0,
+                      text::T(text::kTooManyRows));
 
     TMatrix a;
     TVector b;
@@ -413,12 +439,12 @@ bool TakeProblem(glp_prob* problem, const std::string& fileName, const TScan& sc
             rhs = glp_get_row_ub(problem, i);
             break;
         case GLP_DB:
-            return refuse(RowLine(scan, i), text::kRange);
+            return refuse(RowLine(scan, i), text::T(text::kRange));
         default:
-            return refuse(RowLine(scan, i), text::kNoSign);
+            return refuse(RowLine(scan, i), text::T(text::kNoSign));
         }
         if (!std::isfinite(rhs))
-            return refuse(RowLine(scan, i), text::kNotFinite);
+            return refuse(RowLine(scan, i), text::T(text::kNotFinite));
 
         TVector row{0, 0};
         int index[3] = {0, 0, 0};
@@ -426,7 +452,7 @@ bool TakeProblem(glp_prob* problem, const std::string& fileName, const TScan& sc
         const int n = glp_get_mat_row(problem, i, index, value);
         for (int k = 1; k <= n; ++k) {
             if (!std::isfinite(value[k]))
-                return refuse(RowLine(scan, i), text::kNotFinite);
+                return refuse(RowLine(scan, i), text::T(text::kNotFinite));
             row[columnOf[index[k]]] = value[k];
         }
         a.push_back(std::move(row));
@@ -457,7 +483,7 @@ bool TakeProblem(glp_prob* problem, const std::string& fileName, const TScan& sc
     task.S = std::move(s);
     task.FNotes.clear();
     if (!boundsNote.empty())
-        task.FNotes.push_back(text::kBoundsNote + boundsNote + ".");
+        task.FNotes.push_back(text::T(text::kBoundsNote, boundsNote));
     if (!scan.Rounded.empty())
         task.FNotes.push_back(RoundingNote(scan.Rounded));
     return true;
@@ -489,7 +515,7 @@ double Column(const TVector& v, std::size_t j) {
 } // namespace
 
 std::string LpFileText(const TTask& task) {
-    std::string out = "\\ Кварталис: задача линейного программирования\n";
+    std::string out = "\\ " + Tr("LpFile", "Kvartalis: a linear-programming problem") + "\n";
     out += task.FTaskType == ttMinimize ? "minimize\n" : "maximize\n";
     out += " obj: " + LinearForm(Column(task.C, 0), Column(task.C, 1)) + "\n";
     out += "subject to\n";
@@ -522,12 +548,12 @@ bool ReadAtMost(int fd, std::string& bytes, std::string& error) {
                 ::poll(&p, 1, -1);
                 continue;
             }
-            error = std::string(text::kCannotOpen) + std::strerror(errno);
+            error = text::T(text::kCannotOpen, std::strerror(errno));
             return false;
         }
         bytes.append(buf, static_cast<std::size_t>(n));
         if (bytes.size() > static_cast<std::size_t>(kMaxFileSize)) {
-            error = text::kTooLarge;
+            error = text::T(text::kTooLarge);
             return false;
         }
     }
@@ -563,11 +589,11 @@ struct TPrivateCopy {
 bool ReadLpText(const std::string& bytes, const std::string& fileName, TTask& task,
                 std::string& error) {
     if (bytes.size() > static_cast<std::size_t>(kMaxFileSize)) {
-        error = fileName + ": " + text::kTooLarge;
+        error = fileName + ": " + text::T(text::kTooLarge);
         return false;
     }
     if (bytes.size() >= 2 && bytes[0] == '\x1f' && bytes[1] == '\x8b') {
-        error = fileName + ": " + text::kCompressed;
+        error = fileName + ": " + text::T(text::kCompressed);
         return false;
     }
     TScan scan;
@@ -575,7 +601,7 @@ bool ReadLpText(const std::string& bytes, const std::string& fileName, TTask& ta
         return false;
     TPrivateCopy copy;
     if (!copy.Make(bytes)) {
-        error = fileName + ": " + text::kCannotOpen + std::strerror(errno);
+        error = fileName + ": " + text::T(text::kCannotOpen, std::strerror(errno));
         return false;
     }
     const std::string glpkName = copy.Name();
@@ -601,7 +627,7 @@ bool ReadLpText(const std::string& bytes, const std::string& fileName, TTask& ta
         // GLPK's state after its own error is undefined; freeing the whole
         // environment also frees the problem object.
         glp_free_env();
-        error = GlpkComplaint(glpkName, fileName, output, scan) + text::kGlpkFailed;
+        error = text::T(text::kGlpkFailed, GlpkComplaint(glpkName, fileName, output, scan));
         break;
     case TReadResult::Refused:
         error = GlpkComplaint(glpkName, fileName, output, scan);
@@ -631,18 +657,18 @@ bool ReadLpFile(const std::string& fileName, TTask& task, std::string& error) {
     // regular file of at most the limit is read.
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        error = fileName + ": " + text::kCannotOpen + std::strerror(errno);
+        error = fileName + ": " + text::T(text::kCannotOpen, std::strerror(errno));
         return false;
     }
     struct stat st {};
     std::string bytes;
     bool read = false;
     if (::fstat(fd, &st) != 0)
-        error = fileName + ": " + text::kCannotOpen + std::strerror(errno);
+        error = fileName + ": " + text::T(text::kCannotOpen, std::strerror(errno));
     else if (!S_ISREG(st.st_mode))
-        error = fileName + ": " + text::kNotRegular;
+        error = fileName + ": " + text::T(text::kNotRegular);
     else if (st.st_size > kMaxFileSize)
-        error = fileName + ": " + text::kTooLarge;
+        error = fileName + ": " + text::T(text::kTooLarge);
     else if (!ReadAtMost(fd, bytes, error))
         error = fileName + ": " + error;
     else

@@ -37,6 +37,125 @@
     </message>
 </context>
 <context>
+    <name>Arith</name>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Переполнение при вычислениях с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Недопустимая операция с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Деление на ноль при вычислениях с плавающей точкой</translation>
+    </message>
+</context>
+<context>
+    <name>LpFile</name>
+    <message>
+        <source>cannot open the file: %1</source>
+        <translation>не удаётся открыть файл: %1</translation>
+    </message>
+    <message>
+        <source>this is not a regular file; open a problem file (.lp) or pass the text through &apos;-&apos;</source>
+        <translation>это не обычный файл; откройте файл задачи (.lp) или передайте текст через «-»</translation>
+    </message>
+    <message>
+        <source>too large for a problem file: over 1 MiB</source>
+        <translation>слишком велик для файла задачи: больше 1 МиБ</translation>
+    </message>
+    <message>
+        <source>a compressed file (gzip) cannot be read; unpack it and open the .lp file</source>
+        <translation>сжатый файл (gzip) не читается; распакуйте его и откройте файл .lp</translation>
+    </message>
+    <message>
+        <source>the file is empty; a problem begins with the word maximize or minimize</source>
+        <translation>файл пуст; задача начинается словом maximize или minimize</translation>
+    </message>
+    <message>
+        <source>a problem must begin with the word maximize or minimize</source>
+        <translation>задача должна начинаться словом maximize или minimize</translation>
+    </message>
+    <message>
+        <source>after the objective the constraints section &apos;subject to&apos; is expected; a problem has one objective, and its terms are written without a new label</source>
+        <translation>после целевой функции ожидается раздел ограничений «subject to»; у задачи одна целевая функция, слагаемые в ней записываются без новой метки</translation>
+    </message>
+    <message>
+        <source>the problem has no constraints; it needs 1 to 10 rows like &apos;c1: x1 + x2 &lt;= 4&apos;</source>
+        <translation>в задаче нет ограничений; нужно от 1 до 10 строк вида «c1: x1 + x2 &lt;= 4»</translation>
+    </message>
+    <message>
+        <source>more than 10 constraints (with the variables&apos; bounds); keep at most 10</source>
+        <translation>ограничений (с границами переменных) больше 10; оставьте не больше 10</translation>
+    </message>
+    <message>
+        <source>a constraint sign is expected: &lt;=, &gt;= or =</source>
+        <translation>ожидается знак ограничения: &lt;=, &gt;= или =</translation>
+    </message>
+    <message>
+        <source>the constraint&apos;s right-hand side is expected: a decimal number</source>
+        <translation>ожидается правая часть ограничения: десятичное число</translation>
+    </message>
+    <message>
+        <source>the variable x1 or x2 is expected; a constant term is not allowed in the objective or on the left-hand side of a constraint</source>
+        <translation>ожидается переменная x1 или x2; постоянное слагаемое в целевой функции и в левой части ограничения не допускается</translation>
+    </message>
+    <message>
+        <source>the word end is expected at the end of the problem</source>
+        <translation>ожидается слово end в конце задачи</translation>
+    </message>
+    <message>
+        <source>the problem has only the variables x1 and x2, and numbers are written in digits (such as 2.5 or 1e-3); replace &apos;%1&apos;</source>
+        <translation>в задаче только переменные x1 и x2, а числа пишутся цифрами (например 2.5 или 1e-3); замените «%1»</translation>
+    </message>
+    <message>
+        <source>x1 and x2 are continuous: remove the variable from the integer or binary section</source>
+        <translation>x1 и x2 непрерывны: уберите переменную из раздела целых или двоичных переменных</translation>
+    </message>
+    <message>
+        <source>a negative or free bound of a variable: x1 &gt;= 0 and x2 &gt;= 0 always hold, remove this bound</source>
+        <translation>отрицательная или свободная граница переменной: x1 &gt;= 0 и x2 &gt;= 0 выполняются всегда, уберите эту границу</translation>
+    </message>
+    <message>
+        <source>a constant term in the objective is not allowed; remove it</source>
+        <translation>постоянное слагаемое в целевой функции не допускается; уберите его</translation>
+    </message>
+    <message>
+        <source>the constraint has two signs; each constraint has one sign: &lt;=, &gt;= or =; write it as two constraints</source>
+        <translation>у ограничения два знака; у каждого ограничения один знак: &lt;=, &gt;= или =; запишите его двумя ограничениями</translation>
+    </message>
+    <message>
+        <source>the constraint has no sign; it needs one sign: &lt;=, &gt;= or =</source>
+        <translation>у ограничения нет знака; нужен один знак: &lt;=, &gt;= или =</translation>
+    </message>
+    <message>
+        <source>the number is not finite; replace it with a decimal number</source>
+        <translation>число не конечно; замените его десятичным числом</translation>
+    </message>
+    <message>
+        <source>The variables&apos; bounds from the file are written as constraints: %1.</source>
+        <translation>Границы переменных из файла записаны как ограничения: %1.</translation>
+    </message>
+    <message>
+        <source>this is not a problem in the CPLEX LP format</source>
+        <translation>это не задача в формате CPLEX LP</translation>
+    </message>
+    <message>
+        <source>%1 (GLPK could not read the file)</source>
+        <translation>%1 (GLPK не смог прочитать файл)</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <comment>where a number was typed</comment>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <source>Kvartalis: a linear-programming problem</source>
+        <translation>Кварталис: задача линейного программирования</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>Kvartalis</source>
@@ -215,6 +334,17 @@
     </message>
 </context>
 <context>
+    <name>NumberText</name>
+    <message>
+        <source>a nonzero number below 2.2E-308 in absolute value is not stored exactly (it would become zero or lose digits); replace it with zero or a larger number</source>
+        <translation>отличное от нуля число меньше 2,2E-308 по модулю не хранится точно (оно стало бы нулём или потеряло бы знаки); замените его нулём или числом побольше</translation>
+    </message>
+    <message>
+        <source>a number above 1.8E+308 in absolute value cannot be stored; replace it with a smaller number</source>
+        <translation>число больше 1,8E+308 по модулю не хранится; замените его числом поменьше</translation>
+    </message>
+</context>
+<context>
     <name>RandomTaskForm</name>
     <message>
         <source>Random problem</source>
@@ -227,6 +357,53 @@
     <message>
         <source>Number of constraints:</source>
         <translation>Кол-во ограничений:</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceFile</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Это папка.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The content could not be written.</source>
+        <translation>Содержимое не удалось записать.</translation>
+    </message>
+    <message>
+        <source>The new file &quot;%1&quot; was replaced while it was written.</source>
+        <translation>Новый файл «%1» подменили, пока он записывался.</translation>
+    </message>
+    <message>
+        <source>cannot create a folder in %1</source>
+        <translation>не удаётся создать папку в %1</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1</source>
+        <translation>не удаётся задать права доступа к %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1 to disk</source>
+        <translation>не удаётся записать %1 на диск</translation>
+    </message>
+    <message>
+        <source>cannot rename %1 to %2</source>
+        <translation>не удаётся переименовать %1 в %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1</source>
+        <translation>не удаётся заменить %1</translation>
+    </message>
+    <message>
+        <source>%1 holds the new files, but its old content could not be removed and is left in %2: %3</source>
+        <translation>в %1 новые файлы, но прежнее содержимое удалить не удалось, оно осталось в %2: %3</translation>
     </message>
 </context>
 <context>
@@ -265,6 +442,438 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>kvartalis-cli</name>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>unknown argument &apos;%1&apos;</source>
+        <translation>неизвестный аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>у %1 должно быть значение</translation>
+    </message>
+    <message>
+        <source>no problem file given</source>
+        <translation>не указан файл задачи</translation>
+    </message>
+    <message>
+        <source>give exactly one problem file</source>
+        <translation>укажите ровно один файл задачи</translation>
+    </message>
+    <message>
+        <source>%1 wants a whole number from %2 to %3, got &apos;%4&apos;</source>
+        <translation>%1 ждёт целое число от %2 до %3, а получено «%4»</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli: solve and draw a linear-programming problem in two variables.
+
+A problem file is in the CPLEX LP format (the format of glpsol --lp): an
+objective to maximise or minimise in x1 and x2, and 1 to 10 constraints
+a1 x1 + a2 x2 &lt;= b, &gt;= b or = b. x1 &gt;= 0 and x2 &gt;= 0 always hold.
+For example:
+
+  maximize
+   obj: 3 x1 + 2 x2
+  subject to
+   A: x1 + x2 &lt;= 4
+   B: x1 &lt;= 3
+  end
+
+%1
+%2
+%3
+kvartalis-cli --version prints the version.
+
+--lang ru|en, before or after the command, chooses the language of the
+messages, the help and the report; without it the system&apos;s language
+(LANGUAGE, LC_ALL, LC_MESSAGES, LANG) picks Russian or English. JSON keys
+are English in either language.
+
+Exit status: 0 when done (whatever the outcome: solved, infinitely many
+solutions, no feasible solution, no objective), 1 when the problem file
+cannot be used, the numbers overflow, or the picture or the standard
+output cannot be written (the reason goes to stderr), 2 for wrong usage.
+</source>
+        <translation>kvartalis-cli: решает и рисует задачу линейного программирования с двумя переменными.
+
+Файл задачи записывается в формате CPLEX LP (формат glpsol --lp): целевая
+функция от x1 и x2, которую нужно максимизировать или минимизировать, и от 1
+до 10 ограничений a1 x1 + a2 x2 &lt;= b, &gt;= b или = b. Условия x1 &gt;= 0 и x2 &gt;= 0
+выполняются всегда. Например:
+
+  maximize
+   obj: 3 x1 + 2 x2
+  subject to
+   A: x1 + x2 &lt;= 4
+   B: x1 &lt;= 3
+  end
+
+%1
+%2
+%3
+kvartalis-cli --version печатает номер версии.
+
+--lang ru|en до или после команды выбирает язык сообщений, справки и отчёта;
+без него язык выбирается по языку системы (LANGUAGE, LC_ALL, LC_MESSAGES,
+LANG): русский или английский. Ключи JSON английские на любом языке.
+
+Код завершения: 0, когда работа сделана (каким бы ни был исход: решение
+найдено, решений бесконечно много, допустимых решений нет, нет целевой
+функции), 1, когда файл задачи нельзя использовать, числа переполняются или
+не удаётся записать рисунок или стандартный вывод (причина выводится в
+stderr), 2 при неверном вызове.
+</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli: cannot write the output: %1</source>
+        <translation>kvartalis-cli: не удаётся записать вывод: %1</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli: cannot write the output</source>
+        <translation>kvartalis-cli: не удаётся записать вывод</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli: --lang needs a value: ru or en</source>
+        <translation>kvartalis-cli: у --lang должно быть значение: ru или en</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli: --lang wants ru or en, got &apos;%1&apos;</source>
+        <translation>kvartalis-cli: --lang ждёт ru или en, а получено «%1»</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli: unknown command &apos;%1&apos; (try --help)</source>
+        <translation>kvartalis-cli: неизвестная команда «%1» (справка: --help)</translation>
+    </message>
+</context>
+<context>
+    <name>kvartalis-cli render</name>
+    <message>
+        <source>usage: kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [options] (kvartalis-cli render --help explains it)
+</source>
+        <translation>использование: kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [параметры] (подробно: kvartalis-cli render --help)
+</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [--size WxH]
+                     [--scale 1..50] [--no-grid] [--no-vector] [--no-shading]
+                     [--no-hatching] [--no-answer]
+  Solves the problem in FILE.lp and draws it as the program&apos;s graph area shows
+  it, then writes the picture, its type by the extension: PNG for .png, a
+  24-bit Windows bitmap for .bmp, vector pictures for .svg and .pdf (lines
+  and real text; the PDF page is the picture&apos;s size at 96 pixels per inch).
+  --size WxH      picture size in pixels (default 684x595, the graph area of
+                  the main window at its designed size)
+  --scale N       the scale slider, 1 to 50 (default 25; 50 doubles the
+                  automatic scale, 1 shows 25 times as much of the plane)
+  --no-grid       no dotted grid lines (the tick labels stay)
+  --no-vector     no objective direction arrow and no level line
+  --no-shading    no shading of the feasible region
+  --no-hatching   no hatch marks on the allowed side of each inequality
+  --no-answer     none of the whole answer&apos;s drawing: no thick optimal
+                  segment or ray, no vertex rings, no growth arrow of an
+                  unbounded objective, no thick conflicting rows
+  If the solve overflows, the message goes to stderr and the picture is
+  still written with what can be drawn (exit status 0).
+</source>
+        <translation>kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [--size WxH]
+                     [--scale 1..50] [--no-grid] [--no-vector] [--no-shading]
+                     [--no-hatching] [--no-answer]
+  Решает задачу из FILE.lp, рисует её так, как её показывает область графика
+  программы, и записывает рисунок; его тип задаёт расширение: PNG для .png,
+  24-битный точечный рисунок Windows для .bmp, векторные рисунки для .svg и
+  .pdf (линии и настоящий текст; страница PDF размером с рисунок при 96
+  пикселях на дюйм).
+  --size WxH      размер рисунка в пикселях (по умолчанию 684x595, область
+                  графика главного окна в его исходном размере)
+  --scale N       ползунок масштаба, от 1 до 50 (по умолчанию 25; 50 удваивает
+                  автоматический масштаб, 1 показывает в 25 раз больше плоскости)
+  --no-grid       без пунктирных линий сетки (подписи делений остаются)
+  --no-vector     без стрелки направления целевой функции и без линии уровня
+  --no-shading    без заливки области допустимых решений
+  --no-hatching   без штриховки допустимой стороны каждого неравенства
+  --no-answer     без рисунка всего ответа: без толстого оптимального отрезка
+                  или луча, без колец вершин, без стрелки роста неограниченной
+                  целевой функции, без толстых несовместных строк
+  Если при решении возникает переполнение, сообщение выводится в stderr, а
+  рисунок всё равно записывается с тем, что можно нарисовать (код
+  завершения 0).
+</translation>
+    </message>
+    <message>
+        <source>--size wants WIDTHxHEIGHT, each 1 to %1 pixels, got &apos;%2&apos;</source>
+        <translation>--size ждёт WIDTHxHEIGHT, каждое от 1 до %1 пикселей, а получено «%2»</translation>
+    </message>
+    <message>
+        <source>no picture file given (--out PICTURE.png, .bmp, .svg or .pdf)</source>
+        <translation>не указан файл рисунка (--out PICTURE.png, .bmp, .svg или .pdf)</translation>
+    </message>
+    <message>
+        <source>the picture file must end in %1, got &apos;%2&apos;</source>
+        <translation>имя файла рисунка должно оканчиваться на %1, а получено «%2»</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli render: no memory for a %1x%2 picture</source>
+        <translation>kvartalis-cli render: не хватает памяти для рисунка %1x%2</translation>
+    </message>
+</context>
+<context>
+    <name>kvartalis-cli solve</name>
+    <message>
+        <source>usage: kvartalis-cli solve [--json] FILE.lp (kvartalis-cli solve --help explains it)
+</source>
+        <translation>использование: kvartalis-cli solve [--json] FILE.lp (подробно: kvartalis-cli solve --help)
+</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli solve [--json] FILE.lp
+  Solves the problem in FILE.lp (- or /dev/stdin: standard input, up to
+  1 MiB) and prints the report, line by line, as the program&apos;s report pane
+  shows it. Numbers use your locale&apos;s decimal separator. Notes on how the file
+  was taken (bounds written as rows, numbers stored rounded) go to stderr.
+  With --json it prints one JSON object instead:
+    {&quot;outcome&quot;: &quot;solved&quot; | &quot;infinite&quot; | &quot;infeasible&quot; | &quot;no_objective&quot;,
+     &quot;x1&quot;: ..., &quot;x2&quot;: ..., &quot;value&quot;: ..., &quot;report&quot;: &quot;the report&apos;s lines&quot;}
+  where x1, x2 and value (the optimum and the objective there) appear only
+  when the outcome is &quot;solved&quot;; they are written with the fewest digits
+  that read back as the exact numbers. &quot;infinite&quot; means the problem has
+  infinitely many solutions or an unbounded objective. Before &quot;report&quot; stand
+  the whole answer:
+    &quot;vertices&quot;: [{&quot;rows&quot;: [R, R], &quot;x1&quot;: ..., &quot;x2&quot;: ..., &quot;f&quot;: ...}, ...]
+  the feasible region&apos;s vertices in order around its boundary
+  (counterclockwise), each with the two rows that meet there, and
+    &quot;answer&quot;: {&quot;kind&quot;: &quot;point&quot; | &quot;segment&quot; | &quot;ray&quot; | &quot;unbounded&quot; |
+               &quot;infeasible&quot; | &quot;all&quot;, &quot;value&quot;: ..., &quot;points&quot;: [[x1, x2], ...],
+               &quot;direction&quot;: [d1, d2], &quot;rows&quot;: [R, ...]}
+  &quot;value&quot; (for point, segment and ray) is the optimum; &quot;points&quot; the optimal
+  point, the segment&apos;s two ends, the ray&apos;s vertex, or the feasible point from
+  which an unbounded objective grows (falls) along &quot;direction&quot; (for ray and
+  unbounded); &quot;rows&quot; the rows that hold with equality on the whole optimal
+  set, or for &quot;infeasible&quot; a smallest set of rows that cannot hold together;
+  &quot;all&quot; means no objective on a feasible region. Beside numbers whose
+  decimal does not end and whose exact value is a fraction with a
+  denominator up to 1000, &quot;exact&quot; gives that fraction by the numbers&apos;
+  keys: {&quot;x1&quot;: &quot;4/3&quot;, &quot;f&quot;: &quot;8/3&quot;} in a vertex, {&quot;value&quot;: &quot;8/3&quot;,
+  &quot;points&quot;: [[&quot;4/3&quot;, null]]} in the answer (null where a coordinate has
+  none), {&quot;x1&quot;: ..., &quot;value&quot;: ...} beside the outcome&apos;s numbers.
+  A row R is named by its
+  letter, &quot;A&quot; for the first row of the file, or &quot;x1 ≥ 0&quot;, &quot;x2 ≥ 0&quot;. A
+  coordinate beyond the double range is null. If the optimum it reports has
+  a number beyond the double range, it prints &quot;Floating point overflow&quot; on
+  stderr, still prints the report (that number null in JSON) and exits with 1.
+</source>
+        <translation>kvartalis-cli solve [--json] FILE.lp
+  Решает задачу из FILE.lp (- или /dev/stdin: стандартный ввод, до 1 МиБ) и
+  печатает отчёт строка за строкой, как его показывает панель отчёта
+  программы. Числа записываются с десятичным разделителем вашей локали.
+  Замечания о том, как прочитан файл (границы переменных записаны как
+  ограничения, числа сохранены округлёнными), выводятся в stderr.
+  С --json вместо этого печатается один объект JSON:
+    {&quot;outcome&quot;: &quot;solved&quot; | &quot;infinite&quot; | &quot;infeasible&quot; | &quot;no_objective&quot;,
+     &quot;x1&quot;: ..., &quot;x2&quot;: ..., &quot;value&quot;: ..., &quot;report&quot;: &quot;строки отчёта&quot;}
+  где x1, x2 и value (оптимум и значение целевой функции в нём) есть только
+  при исходе &quot;solved&quot;; они записаны наименьшим числом цифр, которое читается
+  обратно как точно те же числа. &quot;infinite&quot; значит, что у задачи бесконечно
+  много решений или целевая функция не ограничена. Перед &quot;report&quot; стоит
+  весь ответ:
+    &quot;vertices&quot;: [{&quot;rows&quot;: [R, R], &quot;x1&quot;: ..., &quot;x2&quot;: ..., &quot;f&quot;: ...}, ...]
+  вершины области допустимых решений по порядку обхода её границы (против
+  часовой стрелки), у каждой две строки, которые в ней сходятся, и
+    &quot;answer&quot;: {&quot;kind&quot;: &quot;point&quot; | &quot;segment&quot; | &quot;ray&quot; | &quot;unbounded&quot; |
+               &quot;infeasible&quot; | &quot;all&quot;, &quot;value&quot;: ..., &quot;points&quot;: [[x1, x2], ...],
+               &quot;direction&quot;: [d1, d2], &quot;rows&quot;: [R, ...]}
+  &quot;value&quot; (для point, segment и ray) — оптимальное значение; &quot;points&quot; —
+  оптимальная точка, два конца отрезка, вершина луча или допустимая точка, от
+  которой неограниченная целевая функция растёт (убывает) по направлению
+  &quot;direction&quot; (для ray и unbounded); &quot;rows&quot; — строки, которые выполняются
+  как равенства на всём оптимальном множестве, а для &quot;infeasible&quot; —
+  наименьший набор строк, которые не могут выполняться вместе; &quot;all&quot; значит,
+  что целевой функции нет, а допустимая область не пуста. Рядом с числами,
+  десятичная запись которых не конечна, а точное значение — дробь со
+  знаменателем до 1000, &quot;exact&quot; даёт эту дробь по ключам чисел:
+  {&quot;x1&quot;: &quot;4/3&quot;, &quot;f&quot;: &quot;8/3&quot;} в вершине, {&quot;value&quot;: &quot;8/3&quot;,
+  &quot;points&quot;: [[&quot;4/3&quot;, null]]} в ответе (null там, где у координаты её нет),
+  {&quot;x1&quot;: ..., &quot;value&quot;: ...} рядом с числами исхода.
+  Строка R названа своей буквой, &quot;A&quot; — первая строка файла, или &quot;x1 ≥ 0&quot;,
+  &quot;x2 ≥ 0&quot;. Координата за пределами диапазона double записывается как null.
+  Если в найденном оптимуме есть число за пределами диапазона double, в stderr
+  печатается «Переполнение при вычислениях с плавающей точкой», отчёт всё равно
+  печатается (это число в JSON — null), а код завершения — 1.
+</translation>
+    </message>
+    <message>
+        <source>(standard input)</source>
+        <translation>(стандартный ввод)</translation>
+    </message>
+</context>
+<context>
+    <name>kvartalis-cli variants</name>
+    <message>
+        <source># Answers
+
+Variants: %1, kind: %2, constraints: %3, generator seed: %4
+</source>
+        <translation># Ответы
+
+Вариантов: %1, вид: %2, ограничений: %3, начальное число генератора: %4
+</translation>
+    </message>
+    <message>
+        <source>
+## Variant %1 (%2)
+</source>
+        <translation>
+## Вариант %1 (%2)
+</translation>
+    </message>
+    <message>
+        <source>Vertex</source>
+        <translation>Вершина</translation>
+    </message>
+    <message>
+        <source>(optimal)</source>
+        <comment>a vertex</comment>
+        <translation>(оптимальная)</translation>
+    </message>
+    <message>
+        <source>Points (%1):</source>
+        <comment>marks for the parts of the answer</comment>
+        <translation>Баллы (%1):</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <comment>the solution picture&apos;s alternative text</comment>
+        <translation>Решение</translation>
+    </message>
+    <message>
+        <source>Variant %1</source>
+        <translation>Вариант %1</translation>
+    </message>
+    <message>
+        <source>Vertices of the feasible region:</source>
+        <translation>Вершины области допустимых решений:</translation>
+    </message>
+    <message>
+        <source>* optimal vertex</source>
+        <translation>* оптимальная вершина</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <comment>marks for the parts of the answer</comment>
+        <translation>Баллы:</translation>
+    </message>
+    <message>
+        <source>usage: kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR [--pdf] [--force] [--jobs J] (kvartalis-cli variants --help explains it)
+</source>
+        <translation>использование: kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR [--pdf] [--force] [--jobs J] (подробно: kvartalis-cli variants --help)
+</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR
+                       [--pdf] [--force] [--jobs J]
+  Makes N different problems for a class (1 to 1000) with whole numbers
+  (coefficients up to 9, right-hand sides up to 60), the region&apos;s vertices at
+  whole or simple-fraction coordinates and no row to spare, and writes into
+  the folder DIR: variant-01.lp ... (problem files), variant-01-question.png
+  (the rows&apos; lines only) and variant-01-solution.png (the solved graph) for
+  each, answers.md and answers.csv (number, kind, answer, optimum, value,
+  a segment&apos;s other end, and the exact fractions of those numbers).
+  --kind K   unique (one optimal point), segment or ray (of optima),
+             unbounded (objective without bound), infeasible, point (the
+             region is a single point), or mixed (default: each at random)
+  --rows R   rows of each problem, 1 to 6 as the kind allows (a single point
+             2 to 4, an infeasible system 2 or 3, a ray and an objective
+             without bound at least 2); default 2 to 4
+  --seed S   a whole number 0 to 2^64-1: the same seed gives the same files;
+             default a random one, written in answers.md
+  --pdf      also worksheet.pdf (each problem with its question picture, a
+             line for name, group and date, points and an answer box, a page
+             each) and key.pdf (problem, answer, optimal set, vertices with f,
+             points for each part and solution picture)
+  --force    replace DIR when it exists and is not empty
+  --jobs J   draw on J threads (default: all cores)
+  Nothing is left half written: the files go into a new folder beside DIR,
+  renamed to DIR at the end. Exit status 1 when DIR cannot be written.
+</source>
+        <translation>kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR
+                       [--pdf] [--force] [--jobs J]
+  Составляет N разных задач для класса (от 1 до 1000) с целыми числами
+  (коэффициенты до 9, правые части до 60), вершинами области в целых или
+  простых дробных координатах и без лишних строк и записывает в папку DIR:
+  variant-01.lp ... (файлы задач), variant-01-question.png (только прямые
+  ограничений) и variant-01-solution.png (график с решением) для каждой, answers.md и
+  answers.csv (номер, вид, ответ, оптимум, значение, второй конец отрезка и
+  точные дроби этих чисел).
+  --kind K   unique (одна оптимальная точка), segment или ray (отрезок или луч
+             оптимумов), unbounded (целевая функция не ограничена), infeasible
+             (несовместная система), point (область — одна точка) или mixed
+             (по умолчанию: каждая задача случайного вида)
+  --rows R   строк в каждой задаче, от 1 до 6, сколько допускает вид (одна
+             точка — от 2 до 4, несовместная система — 2 или 3, луч и
+             неограниченная целевая функция — не меньше 2); по умолчанию от 2 до 4
+  --seed S   целое число от 0 до 2^64-1: одно и то же число даёт одни и те же
+             файлы; по умолчанию случайное, оно записывается в answers.md
+  --pdf      ещё worksheet.pdf (каждая задача с рисунком условия, строкой для
+             имени, группы и даты, баллами и полем для ответа, по странице на
+             задачу) и key.pdf (задача, ответ, оптимальное множество, вершины
+             со значениями f, баллы за каждую часть и рисунок решения)
+  --force    заменить папку DIR, если она есть и не пуста
+  --jobs J   рисовать в J потоков (по умолчанию: на всех ядрах)
+  Ничего не остаётся записанным наполовину: файлы пишутся в новую папку рядом
+  с DIR и в конце переименовываются в DIR. Код завершения 1, если в DIR
+  нельзя записать.
+</translation>
+    </message>
+    <message>
+        <source>unknown kind &apos;%1&apos; (unique, segment, ray, unbounded, infeasible, point, mixed)</source>
+        <translation>неизвестный вид «%1» (unique, segment, ray, unbounded, infeasible, point, mixed)</translation>
+    </message>
+    <message>
+        <source>--seed wants a whole number from 0 to 18446744073709551615, got &apos;%1&apos;</source>
+        <translation>--seed ждёт целое число от 0 до 18446744073709551615, а получено «%1»</translation>
+    </message>
+    <message>
+        <source>no --count given</source>
+        <translation>не указан --count</translation>
+    </message>
+    <message>
+        <source>no output folder given (--out DIR)</source>
+        <translation>не указана папка для файлов (--out DIR)</translation>
+    </message>
+    <message numerus="yes">
+        <source>a problem of kind %1 cannot be made with %n row(s): it needs %2 to %3</source>
+        <translation>
+            <numerusform>задачу вида %1 нельзя составить из %n ограничения: нужно от %2 до %3</numerusform>
+            <numerusform>задачу вида %1 нельзя составить из %n ограничений: нужно от %2 до %3</numerusform>
+            <numerusform>задачу вида %1 нельзя составить из %n ограничений: нужно от %2 до %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>kvartalis-cli variants: %1 exists and is not a folder</source>
+        <translation>kvartalis-cli variants: %1 уже есть, и это не папка</translation>
+    </message>
+    <message>
+        <source>%1 exists and is not empty (--force replaces it)</source>
+        <translation>папка %1 уже есть и не пуста (--force заменяет её)</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <comment>the worksheet PDF&apos;s title</comment>
+        <translation>Задачи</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <comment>the key PDF&apos;s title</comment>
+        <translation>Ответы</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli variants: %1 of %2</source>
+        <translation>kvartalis-cli variants: %1 из %2</translation>
     </message>
 </context>
 </TS>

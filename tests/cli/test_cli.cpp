@@ -401,7 +401,7 @@ TEST(Cli, BadFileAndOverflowExitWithOne) {
                         : std::vector<std::string>{"solve", huge},
                    "LC_ALL=C");
         EXPECT_EQ(r.Status, 1);
-        EXPECT_EQ(r.Err, "Floating point overflow\n");
+        EXPECT_EQ(r.Err, "Переполнение при вычислениях с плавающей точкой\n");
         EXPECT_NE(r.Out.find(json ? "\"x1\": null, \"x2\": 0" : "Задача решена!"),
                   std::string::npos)
             << r.Out;
@@ -541,7 +541,8 @@ TEST(Cli, FailedStandardOutputExitsWithOne) {
           std::vector<std::string>{"solve", "--json", file}, std::vector<std::string>{"--help"}}) {
         const TRun r = RunCli(args, "LC_ALL=C", "/dev/full");
         EXPECT_EQ(r.Status, 1) << args[0] << " " << args.back();
-        EXPECT_NE(r.Err.find("cannot write the output: No space left on device"), std::string::npos)
+        EXPECT_NE(r.Err.find("kvartalis-cli: не удаётся записать вывод: No space left on device"),
+                  std::string::npos)
             << r.Err;
     }
 }
@@ -571,7 +572,8 @@ TEST_P(RenderFailure, KeepsTheOldPicture) {
     EXPECT_EQ(r.Status, 1) << r.Err;
     // The system's words for "File too large" follow, in the language of the
     // environment (LANGUAGE=ru gives Russian ones where the C library has them).
-    EXPECT_NE(r.Err.find("Cannot create file \"" + picture + "\". "), std::string::npos) << r.Err;
+    EXPECT_NE(r.Err.find("Не удаётся создать файл «" + picture + "». "), std::string::npos)
+        << r.Err;
     EXPECT_TRUE(r.Err.find("File too large") != std::string::npos ||
                 r.Err.find("Файл слишком") != std::string::npos)
         << r.Err;
@@ -615,9 +617,11 @@ void PrintTo(const UsageCase& c, std::ostream* os) {
 
 class Usage : public testing::TestWithParam<UsageCase> {};
 
+// The cases are about which argument is wrong and the exit status, their texts
+// in the program's source language (the Russian ones: CliLanguage below).
 TEST_P(Usage, ExitStatusAndText) {
     const UsageCase& c = GetParam();
-    const TRun r = RunCli(c.args);
+    const TRun r = RunCli(c.args, "LANGUAGE=en");
     EXPECT_EQ(r.Status, c.status) << r.Out << r.Err;
     const std::string& where = c.status == 0 ? r.Out : r.Err;
     EXPECT_NE(where.find(c.says), std::string::npos) << where;
@@ -952,7 +956,9 @@ TEST_P(VariantsFailure, SaysWhatAndLeavesNothing) {
         args.push_back(a);
     }
     const std::vector<std::string> before = FilesIn(dir.Path().string());
-    const TRun r = RunCli(args);
+    // The texts in the program's source language (the Russian ones:
+    // CliLanguage below).
+    const TRun r = RunCli(args, "LANGUAGE=en");
     EXPECT_EQ(r.Status, c.status) << r.Err;
     EXPECT_NE(r.Err.find(c.says), std::string::npos) << r.Err;
     EXPECT_EQ(std::count(r.Err.begin(), r.Err.end(), '\n'), c.status == 2 ? 2 : 1) << r.Err;
@@ -1132,6 +1138,183 @@ TEST(Cli, VariantsPdfHasAPagePerVariant) {
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         EXPECT_NE(ReadAll(info).find("Pages:           7"), std::string::npos) << ReadAll(info);
     }
+}
+
+// kvartalis-cli in each language: chosen by --lang (before or after the
+// command, and winning over the environment) or by LANGUAGE. The English
+// texts hold no Cyrillic letter; the Russian ones are the texts the program
+// has always printed; JSON is the same in both.
+struct CliLanguageCase {
+    const char* name;
+    std::vector<std::string> before, after; // arguments around the command's own
+    const char* env;
+    bool russian;
+};
+
+void PrintTo(const CliLanguageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+bool HasCyrillic(const std::string& text) {
+    // U+0400..U+04FF are 0xD0 0x80 .. 0xD3 0xBF in UTF-8.
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const unsigned char b = text[i], next = text[i + 1];
+        if (b >= 0xD0 && b <= 0xD3 && next >= 0x80 && next <= 0xBF)
+            return true;
+    }
+    return false;
+}
+
+// The JSON object without its "report" (the last key), the report's lines
+// being in the chosen language.
+std::string JsonWithoutReport(const std::string& json) {
+    return json.substr(0, json.find(", \"report\": "));
+}
+
+class CliLanguage : public testing::TestWithParam<CliLanguageCase> {};
+
+TEST_P(CliLanguage, MessagesHelpAndJson) {
+    const CliLanguageCase& c = GetParam();
+    TempDir dir("kv-cli");
+    const std::string problem = dir.Write("p.lp", "maximize\n obj: 3 x1 + 2 x2\nsubject to\n"
+                                                  " A: x1 + x2 <= 4\nbounds\n x1 <= 3\nend\n");
+    const std::string bad = dir.Write("bad.lp", "maximize\n obj: 3 x1 + 2 y\nsubject to\n"
+                                                " A: x1 + y <= 4\nend\n");
+    const auto run = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), c.before.begin(), c.before.end());
+        args.insert(args.end(), c.after.begin(), c.after.end());
+        return RunCli(args, c.env);
+    };
+    const auto inLanguage = [&](const std::string& text, const std::string& russian,
+                                const std::string& english) {
+        EXPECT_NE(text.find(c.russian ? russian : english), std::string::npos) << text;
+        if (!c.russian) {
+            EXPECT_FALSE(HasCyrillic(text)) << text;
+        }
+    };
+
+    // The solve: the note on how the file was taken goes to stderr.
+    TRun r = run({"solve", problem});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    inLanguage(
+        r.Err, problem + ": Границы переменных из файла записаны как ограничения: B (x1 <= 3).\n",
+        problem +
+            ": The variables' bounds from the file are written as constraints: B (x1 <= 3).\n");
+    EXPECT_FALSE(r.Out.empty());
+
+    // JSON: the same keys and values in either language.
+    r = run({"solve", "--json", problem});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    TJson json;
+    ASSERT_TRUE(ParseJson(r.Out, json)) << r.Out;
+    const TRun english = RunCli({"--lang", "en", "solve", "--json", problem});
+    EXPECT_EQ(JsonWithoutReport(r.Out), JsonWithoutReport(english.Out));
+    EXPECT_EQ(json.Strings["outcome"], "solved");
+    EXPECT_EQ(json.Numbers["value"], "11");
+
+    // A file that cannot be used: FILE:LINE: what to change.
+    r = run({"solve", bad});
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Out, "");
+    inLanguage(r.Err,
+               bad + ":2: в задаче только переменные x1 и x2, а числа пишутся цифрами (например "
+                     "2.5 или 1e-3); замените «y»\n",
+               bad + ":2: the problem has only the variables x1 and x2, and numbers are written "
+                     "in digits (such as 2.5 or 1e-3); replace 'y'\n");
+    r = run({"solve", dir.Path("missing.lp")});
+    EXPECT_EQ(r.Status, 1);
+    inLanguage(r.Err, dir.Path("missing.lp") + ": не удаётся открыть файл: ",
+               dir.Path("missing.lp") + ": cannot open the file: ");
+
+    // The help, the program's and each command's.
+    r = run({"--help"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    inLanguage(r.Out, "Код завершения: 0, когда работа сделана", "Exit status: 0 when done");
+    inLanguage(r.Out, "kvartalis-cli solve [--json] FILE.lp\n  Решает задачу",
+               "kvartalis-cli solve [--json] FILE.lp\n  Solves the problem");
+    r = run({"solve", "--help"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    inLanguage(r.Out, "С --json вместо этого печатается один объект JSON",
+               "With --json it prints one JSON object instead");
+    r = run({"render", "--help"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    inLanguage(r.Out, "--no-grid       без пунктирных линий сетки",
+               "--no-grid       no dotted grid lines");
+    r = run({"variants", "--help"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    inLanguage(r.Out, "--force    заменить папку DIR", "--force    replace DIR");
+
+    // A usage error: what is wrong and the short usage.
+    r = run({"solve"});
+    EXPECT_EQ(r.Status, 2);
+    inLanguage(r.Err,
+               "kvartalis-cli solve: не указан файл задачи\nиспользование: kvartalis-cli solve "
+               "[--json] FILE.lp (подробно: kvartalis-cli solve --help)\n",
+               "kvartalis-cli solve: no problem file given\nusage: kvartalis-cli solve [--json] "
+               "FILE.lp (kvartalis-cli solve --help explains it)\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliLanguage,
+    testing::Values(
+        CliLanguageCase{"LangEnFirst", {"--lang", "en"}, {}, "", false},
+        CliLanguageCase{"LangEnLast", {}, {"--lang=en"}, "", false},
+        CliLanguageCase{"LangEnOverLanguageRu", {"--lang", "en"}, {}, "LANGUAGE=ru", false},
+        CliLanguageCase{"LanguageEn", {}, {}, "LANGUAGE=en", false},
+        CliLanguageCase{"LanguageEnUnderCLocale", {}, {}, "LANGUAGE=en LC_ALL=C", false},
+        CliLanguageCase{"LangRuFirst", {"--lang=ru"}, {}, "LANGUAGE=en", true},
+        CliLanguageCase{"LangRuLast", {}, {"--lang", "ru"}, "LANGUAGE=en", true},
+        CliLanguageCase{"LanguageRu", {}, {}, "LANGUAGE=ru", true},
+        CliLanguageCase{"LanguageRuUnderCLocale", {}, {}, "LANGUAGE=ru LC_ALL=C", true}),
+    [](const testing::TestParamInfo<CliLanguageCase>& info) { return info.param.name; });
+
+// The report of solve in English holds no Cyrillic letter either. Disabled
+// until the report's texts (report/) are translated: they are Russian in any
+// language today.
+TEST(Cli, DISABLED_EnglishReportHasNoCyrillic) {
+    TempDir dir("kv-cli");
+    const std::string problem = dir.Write("p.lp", "maximize\n obj: 3 x1 + 2 x2\nsubject to\n"
+                                                  " A: x1 + x2 <= 4\n B: x1 <= 3\nend\n");
+    for (const char* env : {"LANGUAGE=en", "LANGUAGE=ru"}) {
+        const TRun r = RunCli({"--lang", "en", "solve", problem}, env);
+        EXPECT_EQ(r.Status, 0) << r.Err;
+        EXPECT_FALSE(r.Out.empty());
+        EXPECT_FALSE(HasCyrillic(r.Out)) << r.Out;
+        EXPECT_EQ(r.Err, "");
+    }
+}
+
+// --lang takes ru or en only: anything else, or no value, is wrong usage.
+TEST(Cli, LangWithAWrongValueIsAUsageError) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--lang", "de", "--help"},
+                                                 std::vector<std::string>{"--help", "--lang="},
+                                                 std::vector<std::string>{"solve", "--lang"}}) {
+        const TRun ru = RunCli(args, "LANGUAGE=ru");
+        EXPECT_EQ(ru.Status, 2) << args[0];
+        EXPECT_EQ(ru.Out, "");
+        EXPECT_NE(ru.Err.find("kvartalis-cli: "), std::string::npos) << ru.Err;
+        EXPECT_TRUE(HasCyrillic(ru.Err)) << ru.Err;
+        const TRun en = RunCli(args, "LANGUAGE=en");
+        EXPECT_EQ(en.Status, 2) << args[0];
+        EXPECT_NE(en.Err.find("--lang"), std::string::npos) << en.Err;
+        EXPECT_FALSE(HasCyrillic(en.Err)) << en.Err;
+    }
+    EXPECT_EQ(RunCli({"--lang", "de", "--help"}, "LANGUAGE=en").Err,
+              "kvartalis-cli: --lang wants ru or en, got 'de'\n");
+    EXPECT_EQ(RunCli({"--lang", "de", "--help"}, "LANGUAGE=ru").Err,
+              "kvartalis-cli: --lang ждёт ru или en, а получено «de»\n");
+}
+
+// After "--" a file may be named --lang.
+TEST(Cli, LangAfterDoubleDashIsAFile) {
+    TempDir dir("kv-cli");
+    dir.Write("--lang", "max\n obj: x1\nst\n c: x1 + x2 <= 2\nend\n");
+    const std::string cmd = "cd " + ShellQuote(dir.Path("")) + " && LANGUAGE=en";
+    const TRun r = RunCli({"solve", "--json", "--", "--lang"}, cmd);
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    TJson json;
+    ASSERT_TRUE(ParseJson(r.Out, json)) << r.Out;
+    EXPECT_EQ(json.Numbers["value"], "2");
 }
 
 } // namespace

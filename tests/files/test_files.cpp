@@ -124,7 +124,7 @@ TEST(ReplaceFile, NameSwappedWhileWritingTouchesNoOtherFile) {
         WriteReplacing(Q(target), swapThenWrite);
         ADD_FAILURE() << "no error raised";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("replaced while it was written"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("подменили, пока он записывался"), std::string::npos)
             << e.what();
     }
     ASSERT_FALSE(swapped.empty());
@@ -180,7 +180,7 @@ TEST_P(ReplaceFileFailure, KeepsTheOldFileAndLeavesNoNewOne) {
     ::setrlimit(RLIMIT_FSIZE, &oldLimit);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_NE(message.find("\"" + target + "\""), std::string::npos) << message;
+    EXPECT_NE(message.find("«" + target + "»"), std::string::npos) << message;
     EXPECT_NE(message.find(c.says), std::string::npos) << message;
     EXPECT_EQ(Entries(dir.Path()), before);
     if (fs::is_regular_file(target)) {
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     file.write("half");
                                     return false;
                                 },
-                                "could not be written"},
+                                "не удалось записать"},
                     FailureCase{"PastTheFileSizeLimit", OldFile,
                                 Writes(std::string(4 * kSizeLimit, 'x')), "File too large"},
                     FailureCase{"ShortWriteAtTheLimit", OldFile,
@@ -212,13 +212,13 @@ INSTANTIATE_TEST_SUITE_P(
                                     fs::create_directory(dir.Path("out.bin"));
                                     return dir.Path("out.bin");
                                 },
-                                Writes("x"), "It is a folder."},
+                                Writes("x"), "Это папка."},
                     FailureCase{"TargetIsAPipe",
                                 [](const TempDir& dir) {
                                     ::mkfifo(dir.Path("out.bin").c_str(), 0600);
                                     return dir.Path("out.bin");
                                 },
-                                Writes("x"), "not a plain file"},
+                                Writes("x"), "Это не обычный файл."},
                     FailureCase{"NoSuchFolder",
                                 [](const TempDir& dir) { return dir.Path("missing") + "/out.bin"; },
                                 Writes("x"), "No such file or directory"}),
@@ -368,7 +368,8 @@ TEST(ReplaceFolder, FailureLeavesTheTargetAndNothingElse) {
         folder.PutInPlace();
         ADD_FAILURE() << "a file replaced by a folder";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("cannot rename"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("не удаётся переименовать"), std::string::npos)
+            << e.what();
     }
     EXPECT_EQ(ReadAll(file), "not a folder");
     EXPECT_EQ(Entries(dir.Path()), (std::set<std::string>{"file", "full"}));
@@ -377,6 +378,7 @@ TEST(ReplaceFolder, FailureLeavesTheTargetAndNothingElse) {
         TReplacingFolder folder(file + "/sub");
         ADD_FAILURE() << "a folder made inside a file";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "cannot create a folder in " + file + ": Not a directory");
+        EXPECT_EQ(std::string(e.what()),
+                  "не удаётся создать папку в " + file + ": Not a directory");
     }
 }
