@@ -18,7 +18,7 @@ TTask TaskFromEntry(const TNewTaskForm& form, int m) {
     TTask task;
     task.FM = m;
     task.FTaskType = form.cbTaskType->currentIndex();
-    task.S.assign(static_cast<std::size_t>(m), 0);
+    task.S.assign(static_cast<std::size_t>(m), TSign::Equal);
     for (int i = 0; i < m; ++i)
         task.S[static_cast<std::size_t>(i)] = form.GetSign(i);
     task.A = form.Matrix();

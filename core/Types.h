@@ -14,9 +14,9 @@ using TVector = std::vector<double>;
 // carried along and never read by the solver or the graph.
 using TMatrix = std::vector<TVector>;
 
-// Sign codes of a constraint row (the item index of the entry dialog's sign
-// boxes): "=", ">=", "<=".
-enum : int { sgEqual = 0, sgGreaterEqual = 1, sgLessEqual = 2 };
+// The sign of a constraint row: "=", ">=", "<=". The values are the item
+// indices of the entry dialog's sign boxes.
+enum class TSign { Equal = 0, GreaterEqual = 1, LessEqual = 2 };
 // Task type codes (the item index of the task-type boxes).
 enum : int { ttMaximize = 0, ttMinimize = 1 };
 

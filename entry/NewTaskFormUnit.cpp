@@ -131,15 +131,15 @@ TNewTaskForm::TNewTaskForm(QWidget* parent)
 
 TNewTaskForm::~TNewTaskForm() = default;
 
-int TNewTaskForm::GetSign(int index) const {
-    return FSigns.at(static_cast<std::size_t>(index))->currentIndex();
+TSign TNewTaskForm::GetSign(int index) const {
+    return static_cast<TSign>(FSigns.at(static_cast<std::size_t>(index))->currentIndex());
 }
 
 QString TNewTaskForm::GetSignStr(int index) const {
     switch (GetSign(index)) {
-    case sgGreaterEqual:
+    case TSign::GreaterEqual:
         return QStringLiteral(">=");
-    case sgLessEqual:
+    case TSign::LessEqual:
         return QStringLiteral("<=");
     default:
         return QStringLiteral("=");
@@ -232,7 +232,7 @@ void TNewTaskForm::FormShow() {
             f.VectorbGrid->SetCell(0, r, row.B);
         }
         if (i < FStartSigns.size())
-            FSigns[i]->setCurrentIndex(FStartSigns[i]);
+            FSigns[i]->setCurrentIndex(static_cast<int>(FStartSigns[i]));
     }
     if (FStartSet && cols > 1) {
         f.VectorCGrid->SetCell(0, 0, FStartText.C1);
@@ -329,7 +329,7 @@ void TNewTaskForm::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TNewTaskForm::SetTask(const TTaskText& text, const std::vector<int>& signs, int taskType) {
+void TNewTaskForm::SetTask(const TTaskText& text, const std::vector<TSign>& signs, int taskType) {
     FStartSet = true;
     FStartText = text;
     FStartSigns = signs;
@@ -361,7 +361,7 @@ void TNewTaskForm::OKButtonClick() {
 
     int n = FN;
     for (int i = 0; i < FM && i < static_cast<int>(FSigns.size()); ++i) {
-        if (GetSign(i) != sgGreaterEqual)
+        if (GetSign(i) != TSign::GreaterEqual)
             continue;
         // A ">=" row gets a surplus column of its own: -1 in its row, 0 in
         // every other row and in the objective.

@@ -41,18 +41,19 @@ public:
     const TVector& ObjectiveRow() const { return FVectorc; }
     // The cells whose numbers are stored rounded (16 or more significant digits).
     const std::vector<TRoundedNumber>& Rounded() const { return FRounded; }
-    // Sign code of row index: 0 "=", 1 ">=", 2 "<=". The selectors exist once
-    // the dialog has been shown; an index without one raises std::out_of_range.
-    int GetSign(int index) const;
+    // Sign of row index, its selector's item index: 0 "=", 1 ">=", 2 "<=". The
+    // selectors exist once the dialog has been shown; an index without one
+    // raises std::out_of_range.
+    TSign GetSign(int index) const;
     QString GetSignStr(int index) const;
 
     QComboBox* cbTaskType = nullptr;
 
     // Has the dialog, when it is shown, filled with a problem instead of
-    // zeros: the cells' texts, each row's sign code and the task type. Rows of
+    // zeros: the cells' texts, each row's sign and the task type. Rows of
     // text or signs beyond M are left out; rows beyond them start as a fresh
     // dialog's do ("0" and "=").
-    void SetTask(const TTaskText& text, const std::vector<int>& signs, int taskType);
+    void SetTask(const TTaskText& text, const std::vector<TSign>& signs, int taskType);
     // The cells' texts as they stand (after OK: the texts that were read).
     TTaskText TaskText() const;
 
@@ -104,7 +105,7 @@ private:
     // SetTask's problem, put in by FormShow.
     bool FStartSet = false;
     TTaskText FStartText;
-    std::vector<int> FStartSigns;
+    std::vector<TSign> FStartSigns;
     int FN = 2;
     int FM = 0;
     TMatrix FNMatrix;

@@ -121,9 +121,9 @@ std::vector<TVertex> VisibleRegion(const TTask& task, const TGraphView& view) {
         const Extended a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
         if (a1 == 0 && a2 == 0)
             continue; // holds everywhere or nowhere; the solve has decided which
-        if (task.S[i] != sgLessEqual)
+        if (task.S[i] != TSign::LessEqual)
             planes.push_back({a1, a2, b});
-        if (task.S[i] != sgGreaterEqual)
+        if (task.S[i] != TSign::GreaterEqual)
             planes.push_back({-a1, -a2, -b});
     }
     return ClipRect(0, 0, rect.Right, rect.Top, planes);
@@ -229,9 +229,8 @@ void ShadeVisibleRegion(TCanvas& canvas, const TTask& task, const TGraphView& vi
     // As the shading step: only when some inequality takes part.
     bool anyInequality = false;
     for (int i = 0; i < task.FM; ++i)
-        anyInequality =
-            anyInequality || ((task.A[i][0] != 0 || task.A[i][1] != 0) &&
-                              (task.S[i] == sgGreaterEqual || task.S[i] == sgLessEqual));
+        anyInequality = anyInequality ||
+                        ((task.A[i][0] != 0 || task.A[i][1] != 0) && task.S[i] != TSign::Equal);
     if (!anyInequality)
         return;
     const std::vector<TCanvasPoint> polygon =
@@ -240,7 +239,7 @@ void ShadeVisibleRegion(TCanvas& canvas, const TTask& task, const TGraphView& vi
         canvas.ShadeRegion(polygon, clMoneyGreen);
 }
 
-int DomainSideFactor(double a1, double a2, double b, int sign, const TWorldPoint& P1) {
+int DomainSideFactor(double a1, double a2, double b, TSign sign, const TWorldPoint& P1) {
     Extended px1, px2;
     if (a1 != 0) {
         px1 = Stored(Extended(P1.x1) + 0.25);
@@ -250,7 +249,7 @@ int DomainSideFactor(double a1, double a2, double b, int sign, const TWorldPoint
         px2 = Stored(Extended(P1.x2) + 0.25);
     }
     const Extended v = a1 * px1 + a2 * px2;
-    if (sign == sgGreaterEqual)
+    if (sign == TSign::GreaterEqual)
         return v >= b ? 1 : -1;
     return v > b ? -1 : 1;
 }
@@ -269,8 +268,8 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
     TImageCanvas* const raster = canvas.Raster();
     for (int i = 0; i < task.FM; ++i) {
         const double a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
-        const int sign = task.S[i];
-        if ((a1 == 0 && a2 == 0) || (sign != sgGreaterEqual && sign != sgLessEqual))
+        const TSign sign = task.S[i];
+        if ((a1 == 0 && a2 == 0) || sign == TSign::Equal)
             continue;
         anyInequality = true;
         // A line that misses the view, or only touches one of its corners, has

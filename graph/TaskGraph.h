@@ -100,7 +100,7 @@ TGridLayout GetGridLayout(const TGraphView& view, int width, int height);
 // Which side of a1*x1 + a2*x2 {>=, <=} b the shading and hatching mark, from a
 // probe a quarter unit from the border point P1 along the normal: +1 for the
 // direction (1, a2/a1) ((0, 1) when a1 = 0), -1 for the opposite one.
-int DomainSideFactor(double a1, double a2, double b, int sign, const TWorldPoint& P1);
+int DomainSideFactor(double a1, double a2, double b, TSign sign, const TWorldPoint& P1);
 
 // Whether the pass draws at least one constraint's line and labels (a row
 // with a1 or a2 not 0): its tick labels are bold then.

@@ -371,7 +371,7 @@ bool TakeProblem(glp_prob* problem, const std::string& fileName, const TScan& sc
     int columnOf[3] = {-1, -1, -1}; // GLPK column j (1-based) -> our index
     struct TBoundRow {
         int Column;
-        int Sign;
+        TSign Sign;
         double Value;
     };
     std::vector<TBoundRow> boundRows;
@@ -393,13 +393,13 @@ bool TakeProblem(glp_prob* problem, const std::string& fileName, const TScan& sc
         if (type == GLP_FR || type == GLP_UP || lb < 0)
             return refuse(boundLine, text::T(text::kFreeOrNegative));
         if (type == GLP_FX) {
-            boundRows.push_back({index, sgEqual, lb});
+            boundRows.push_back({index, TSign::Equal, lb});
             continue;
         }
         if (lb > 0)
-            boundRows.push_back({index, sgGreaterEqual, lb});
+            boundRows.push_back({index, TSign::GreaterEqual, lb});
         if (type == GLP_DB)
-            boundRows.push_back({index, sgLessEqual, ub});
+            boundRows.push_back({index, TSign::LessEqual, ub});
     }
 
     if (glp_get_obj_coef(problem, 0) != 0)
@@ -421,21 +421,21 @@ bool TakeProblem(glp_prob* problem, const std::string& fileName, const TScan& sc
 
     TMatrix a;
     TVector b;
-    std::vector<int> s;
+    std::vector<TSign> s;
     for (int i = 1; i <= rows; ++i) {
         double rhs = 0;
-        int sign = sgEqual;
+        TSign sign = TSign::Equal;
         switch (glp_get_row_type(problem, i)) {
         case GLP_FX:
-            sign = sgEqual;
+            sign = TSign::Equal;
             rhs = glp_get_row_lb(problem, i);
             break;
         case GLP_LO:
-            sign = sgGreaterEqual;
+            sign = TSign::GreaterEqual;
             rhs = glp_get_row_lb(problem, i);
             break;
         case GLP_UP:
-            sign = sgLessEqual;
+            sign = TSign::LessEqual;
             rhs = glp_get_row_ub(problem, i);
             break;
         case GLP_DB:
@@ -469,9 +469,9 @@ bool TakeProblem(glp_prob* problem, const std::string& fileName, const TScan& sc
         const int i = static_cast<int>(s.size()) - 1;
         boundsNote += (boundsNote.empty() ? "" : ", ") + ConstraintLetter(i) + " (" +
                       (r.Column == 0 ? "x1 " : "x2 ") +
-                      (r.Sign == sgEqual       ? "="
-                       : r.Sign == sgLessEqual ? "<="
-                                               : ">=") +
+                      (r.Sign == TSign::Equal       ? "="
+                       : r.Sign == TSign::LessEqual ? "<="
+                                                    : ">=") +
                       " " + ShortestText(r.Value) + ")";
     }
 
@@ -522,8 +522,10 @@ std::string LpFileText(const TTask& task) {
     for (int i = 0; i < task.FM; ++i) {
         const auto r = static_cast<std::size_t>(i);
         const TVector& row = r < task.A.size() ? task.A[r] : TVector{};
-        const int sign = r < task.S.size() ? task.S[r] : sgEqual;
-        const char* op = sign == sgGreaterEqual ? " >= " : sign == sgLessEqual ? " <= " : " = ";
+        const TSign sign = r < task.S.size() ? task.S[r] : TSign::Equal;
+        const char* op = sign == TSign::GreaterEqual ? " >= "
+                         : sign == TSign::LessEqual  ? " <= "
+                                                     : " = ";
         out += " c" + std::to_string(i + 1) + ": " + LinearForm(Column(row, 0), Column(row, 1)) +
                op + ShortestText(Column(task.B, r)) + "\n";
     }

@@ -9,9 +9,9 @@ namespace kv {
 
 std::string SignToStr(const TTask& task, int i) {
     switch (task.S[i]) {
-    case sgEqual:
+    case TSign::Equal:
         return "=";
-    case sgGreaterEqual:
+    case TSign::GreaterEqual:
         return "≥";
     default:
         return "≤";

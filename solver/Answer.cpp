@@ -37,9 +37,8 @@ class TAnswerFinder {
 public:
     TAnswerFinder(const TTask& task, TExactKernel& kernel)
         : T(task), K(kernel), FM(task.FM), FMasks(task.FM + 2 <= 64) {
-        // A row with an unknown sign code holds everywhere: its line bounds nothing.
         for (int l = 0; l < FM; ++l)
-            if (!IsZeroRow(l) && T.S[l] >= sgEqual && T.S[l] <= sgLessEqual)
+            if (!IsZeroRow(l))
                 FLines.push_back(l);
         FLines.push_back(K.X2Axis());
         FLines.push_back(K.X1Axis());
@@ -93,7 +92,7 @@ private:
     std::vector<TEdge> FEdges;
 
     bool IsZeroRow(int l) const { return l < FM && T.A[l][0] == 0 && T.A[l][1] == 0; }
-    int SignOf(int l) const { return l < FM ? T.S[l] : sgGreaterEqual; }
+    TSign SignOf(int l) const { return l < FM ? T.S[l] : TSign::GreaterEqual; }
     int RowOf(int l) const {
         return l < FM ? l : l == K.X2Axis() ? rowX1NonNegative : rowX2NonNegative;
     }
@@ -302,7 +301,7 @@ std::vector<int> TAnswerFinder::OrderBoundary(TAnswer& answer, TRay& first, TRay
         std::vector<int> next(nv, -1), nextLine(nv, -1), prevLine(nv, -1);
         int start = -1;
         for (const TEdge& e : FEdges) {
-            const int ccw = SignOf(e.L) == sgLessEqual ? -1 : 1;
+            const int ccw = SignOf(e.L) == TSign::LessEqual ? -1 : 1;
             if (e.To < 0) {
                 if (e.S == ccw) {
                     last = {e.From, e.L, e.S};

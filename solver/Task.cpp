@@ -9,20 +9,11 @@
 
 namespace kv {
 
-bool SideHolds(int side, int sign) {
-    switch (sign) {
-    case sgEqual:
-        return side == 0;
-    case sgGreaterEqual:
-        return side >= 0;
-    case sgLessEqual:
-        return side <= 0;
-    default:
-        return true;
-    }
+bool SideHolds(int side, TSign sign) {
+    return sign == TSign::Equal ? side == 0 : sign == TSign::GreaterEqual ? side >= 0 : side <= 0;
 }
 
-bool ConstraintHolds(double a1, double a2, double b, int sign, double x1, double x2) {
+bool ConstraintHolds(double a1, double a2, double b, TSign sign, double x1, double x2) {
     if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(a1) || !std::isfinite(a2) ||
         !std::isfinite(b))
         return false;

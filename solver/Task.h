@@ -17,12 +17,12 @@ namespace kv {
 
 class TTask {
 public:
-    int FM = 0;         // number of constraints, 1..10 once a problem is entered
-    int FTaskType = 0;  // ttMaximize or ttMinimize
-    TMatrix A;          // row i: a1 at index 0, a2 at index 1
-    TVector B;          // right-hand sides
-    TVector C;          // c1 at index 0, c2 at index 1
-    std::vector<int> S; // sign code of each row
+    int FM = 0;           // number of constraints, 1..10 once a problem is entered
+    int FTaskType = 0;    // ttMaximize or ttMinimize
+    TMatrix A;            // row i: a1 at index 0, a2 at index 1
+    TVector B;            // right-hand sides
+    TVector C;            // c1 at index 0, c2 at index 1
+    std::vector<TSign> S; // sign of each row
     // The results of the last solve, each read from FAnswer: sx, sy and
     // FBestValue are the answer's best vertex (TAnswer::Best) and the
     // objective's value there, kept as they were when the region is empty;
@@ -76,13 +76,13 @@ private:
 // (x1 axis).
 std::string ConstraintLetter(int i);
 
-// Whether a row with the given sign code holds when a . x - b has the sign
-// side (-1, 0, 1). Unknown codes hold.
-bool SideHolds(int side, int sign);
+// Whether a row with the given sign holds when a . x - b has the sign
+// side (-1, 0, 1).
+bool SideHolds(int side, TSign sign);
 
 // Whether a1*x1 + a2*x2 {sign} b holds exactly, with a1, a2 and b taken as the
-// decimals they stand for and x1, x2 as their binary values. Unknown sign codes
-// hold; a non-finite number fails.
-bool ConstraintHolds(double a1, double a2, double b, int sign, double x1, double x2);
+// decimals they stand for and x1, x2 as their binary values. A non-finite
+// number fails.
+bool ConstraintHolds(double a1, double a2, double b, TSign sign, double x1, double x2);
 
 } // namespace kv

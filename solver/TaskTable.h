@@ -10,7 +10,7 @@ namespace kv {
 
 struct TTaskRow {
     double a1, a2;
-    int sign;
+    TSign sign;
     double b;
 };
 

@@ -26,8 +26,8 @@ std::string LeftSide(double a1, double a2) {
     return s;
 }
 
-const char* SignText(int sign) {
-    return sign == sgEqual ? " = " : sign == sgGreaterEqual ? " ≥ " : " ≤ ";
+const char* SignText(TSign sign) {
+    return sign == TSign::Equal ? " = " : sign == TSign::GreaterEqual ? " ≥ " : " ≤ ";
 }
 
 } // namespace

@@ -132,7 +132,7 @@ TLat RandomDirection(TRandom& rng, long long maxSide) {
 // A row a1*x1 + a2*x2 {sign} b in whole numbers.
 struct TIntRow {
     long long A1 = 0, A2 = 0, B = 0;
-    int Sign = sgLessEqual;
+    TSign Sign = TSign::LessEqual;
 };
 
 // The row a1*x1 + a2*x2 {sign} b as a textbook writes it: divided by its
@@ -140,7 +140,7 @@ struct TIntRow {
 // nonzero coefficient positive, the sign turned round with the row. Rows alike
 // (the same up to a positive factor, written either way round; an equality up
 // to any factor) have the same normal form.
-TIntRow NormalRow(long long a1, long long a2, long long b, int sign) {
+TIntRow NormalRow(long long a1, long long a2, long long b, TSign sign) {
     const long long g = std::gcd(std::gcd(a1, a2), b);
     if (g > 1) {
         a1 /= g;
@@ -152,17 +152,17 @@ TIntRow NormalRow(long long a1, long long a2, long long b, int sign) {
         a1 = -a1;
         a2 = -a2;
         b = -b;
-        if (sign == sgLessEqual)
-            sign = sgGreaterEqual;
-        else if (sign == sgGreaterEqual)
-            sign = sgLessEqual;
+        if (sign == TSign::LessEqual)
+            sign = TSign::GreaterEqual;
+        else if (sign == TSign::GreaterEqual)
+            sign = TSign::LessEqual;
     }
     return TIntRow{a1, a2, b, sign};
 }
 
 // The row n . x <= b (or = b) in its normal form; empty when the numbers go
 // beyond the bounds.
-std::optional<TIntRow> NiceRow(long long a1, long long a2, long long b, int sign) {
+std::optional<TIntRow> NiceRow(long long a1, long long a2, long long b, TSign sign) {
     const TIntRow r = NormalRow(a1, a2, b, sign);
     if (std::llabs(r.A1) > kVariantMaxCoef || std::llabs(r.A2) > kVariantMaxCoef ||
         std::llabs(r.B) > kVariantMaxRhs)
@@ -184,7 +184,7 @@ std::optional<TIntRow> RowOfPiece(const TPiece& p) {
     const long long bUnits = Dot(n, p.At);
     const long long g = std::gcd(bUnits, kUnit);
     const long long k = kUnit / g;
-    return NiceRow(n.X * k, n.Y * k, bUnits / g, sgLessEqual);
+    return NiceRow(n.X * k, n.Y * k, bUnits / g, TSign::LessEqual);
 }
 
 bool OnAxis(const TPiece& p) {
@@ -450,7 +450,7 @@ std::optional<TDraft> PointDraft(int rows, int taskType, TRandom& rng, TLat* at 
     }
     struct TRowNormal {
         TLat N;
-        int Sign;
+        TSign Sign;
     };
     std::vector<TRowNormal> chosen;
     if (rows == 4) {
@@ -458,7 +458,10 @@ std::optional<TDraft> PointDraft(int rows, int taskType, TRandom& rng, TLat* at 
         const TLat n1 = RandomDirection(rng, 4), n2 = RandomDirection(rng, 4);
         if (Cross(n1, n2) == 0)
             return std::nullopt;
-        chosen = {{n1, sgLessEqual}, {n1, sgGreaterEqual}, {n2, sgLessEqual}, {n2, sgGreaterEqual}};
+        chosen = {{n1, TSign::LessEqual},
+                  {n1, TSign::GreaterEqual},
+                  {n2, TSign::LessEqual},
+                  {n2, TSign::GreaterEqual}};
     } else {
         for (int i = 0; i < rows; ++i) {
             const TLat n = RandomDirection(rng, 4);
@@ -467,9 +470,9 @@ std::optional<TDraft> PointDraft(int rows, int taskType, TRandom& rng, TLat* at 
             for (const TRowNormal& r : chosen)
                 if (Cross(r.N, n) == 0)
                     return std::nullopt;
-            const int sign = rng.Chance(30)   ? sgEqual
-                             : rng.Chance(50) ? sgLessEqual
-                                              : sgGreaterEqual;
+            const TSign sign = rng.Chance(30)   ? TSign::Equal
+                               : rng.Chance(50) ? TSign::LessEqual
+                                                : TSign::GreaterEqual;
             chosen.push_back({n, sign});
         }
     }
@@ -482,9 +485,9 @@ std::optional<TDraft> PointDraft(int rows, int taskType, TRandom& rng, TLat* at 
         for (int i = 0; i < static_cast<int>(chosen.size()); ++i) {
             if (i == skip)
                 continue;
-            if (chosen[i].Sign != sgGreaterEqual)
+            if (chosen[i].Sign != TSign::GreaterEqual)
                 v.push_back(chosen[i].N);
-            if (chosen[i].Sign != sgLessEqual)
+            if (chosen[i].Sign != TSign::LessEqual)
                 v.push_back(-chosen[i].N);
         }
         return v;
@@ -517,10 +520,10 @@ std::optional<TDraft> ShiftedPointDraft(int rows, int taskType, TRandom& rng, TL
         return std::nullopt;
     TIntRow& r = d->Rows[static_cast<std::size_t>(rng.Int(0, rows - 1))];
     const long long shift = rng.Int(1, 3);
-    const long long b = r.Sign == sgLessEqual      ? r.B - shift
-                        : r.Sign == sgGreaterEqual ? r.B + shift
-                        : rng.Chance(50)           ? r.B - shift
-                                                   : r.B + shift;
+    const long long b = r.Sign == TSign::LessEqual      ? r.B - shift
+                        : r.Sign == TSign::GreaterEqual ? r.B + shift
+                        : rng.Chance(50)                ? r.B - shift
+                                                        : r.B + shift;
     const std::optional<TIntRow> moved = NiceRow(r.A1, r.A2, b, r.Sign);
     if (!moved)
         return std::nullopt;
@@ -587,7 +590,7 @@ std::optional<TDraft> DraftFor(TVariantKind kind, const TShape& s, int taskType,
         const long long b = floorTop + rng.Int(1, 4);
         if (b <= 0)
             return std::nullopt;
-        const std::optional<TIntRow> row = NiceRow(n.X, n.Y, b, sgGreaterEqual);
+        const std::optional<TIntRow> row = NiceRow(n.X, n.Y, b, TSign::GreaterEqual);
         if (!row)
             return std::nullopt;
         d.Rows.push_back(*row);
@@ -612,8 +615,8 @@ bool UnboundedBySigns(const TTask& t) {
         bool holds = true;
         for (int i = 0; i < t.FM; ++i) {
             const double a = t.A[i][j];
-            if ((t.S[i] == sgGreaterEqual && a < 0) || (t.S[i] == sgLessEqual && a > 0) ||
-                (t.S[i] == sgEqual && a != 0))
+            if ((t.S[i] == TSign::GreaterEqual && a < 0) || (t.S[i] == TSign::LessEqual && a > 0) ||
+                (t.S[i] == TSign::Equal && a != 0))
                 holds = false;
         }
         if (holds)
@@ -622,7 +625,7 @@ bool UnboundedBySigns(const TTask& t) {
     // The guess a student makes: only ">=" rows and every coefficient of the
     // objective improving.
     for (int i = 0; i < t.FM; ++i)
-        if (t.S[i] != sgGreaterEqual)
+        if (t.S[i] != TSign::GreaterEqual)
             return false;
     return sense * t.C[0] > 0 && sense * t.C[1] > 0;
 }
@@ -881,7 +884,7 @@ std::vector<long long> VariantKey(const TTask& task) {
     for (int i = 0; i < task.FM; ++i) {
         const TIntRow r =
             NormalRow(whole(task.A[i][0]), whole(task.A[i][1]), whole(task.B[i]), task.S[i]);
-        rows.push_back({r.A1, r.A2, r.B, r.Sign});
+        rows.push_back({r.A1, r.A2, r.B, static_cast<long long>(r.Sign)});
     }
     std::sort(rows.begin(), rows.end());
     long long c1 = whole(task.C[0]), c2 = whole(task.C[1]);

@@ -44,13 +44,13 @@ kv::TTask TenConstraints() {
     kv::TTask t;
     const struct {
         double a1, a2;
-        int sign;
+        kv::TSign sign;
         double b;
-    } rows[] = {{1, 1, kv::sgLessEqual, 10},   {1, 0, kv::sgLessEqual, 8},
-                {0, 1, kv::sgLessEqual, 8},    {2, 1, kv::sgLessEqual, 18},
-                {1, 2, kv::sgLessEqual, 18},   {1, -1, kv::sgLessEqual, 6},
-                {-1, 1, kv::sgLessEqual, 6},   {1, 1, kv::sgGreaterEqual, 2},
-                {3, 1, kv::sgGreaterEqual, 3}, {1, 3, kv::sgGreaterEqual, 3}};
+    } rows[] = {{1, 1, kv::TSign::LessEqual, 10},   {1, 0, kv::TSign::LessEqual, 8},
+                {0, 1, kv::TSign::LessEqual, 8},    {2, 1, kv::TSign::LessEqual, 18},
+                {1, 2, kv::TSign::LessEqual, 18},   {1, -1, kv::TSign::LessEqual, 6},
+                {-1, 1, kv::TSign::LessEqual, 6},   {1, 1, kv::TSign::GreaterEqual, 2},
+                {3, 1, kv::TSign::GreaterEqual, 3}, {1, 3, kv::TSign::GreaterEqual, 3}};
     for (const auto& r : rows) {
         t.A.push_back({r.a1, r.a2});
         t.B.push_back(r.b);
@@ -125,7 +125,7 @@ kv::TTask WorkedExample() {
     kv::TTask t;
     t.A = {{1, 1}, {1, 0}};
     t.B = {4, 3};
-    t.S = {kv::sgLessEqual, kv::sgLessEqual};
+    t.S = {kv::TSign::LessEqual, kv::TSign::LessEqual};
     t.FM = 2;
     t.C = {3, 2};
     kv::TPlainTextSink sink;

@@ -41,14 +41,16 @@ const std::vector<TTask>& Problems() {
             const double p1 = pick(0, 5), p2 = pick(0, 5);
             for (int i = 0; i < 10; ++i) {
                 const double a1 = i == 0 ? 1 : number(9), a2 = i == 0 ? 1 : number(9);
-                const int sign = i == 0 ? sgLessEqual : pick(0, 9) == 0 ? sgEqual : pick(1, 2);
+                const TSign sign = i == 0            ? TSign::LessEqual
+                                   : pick(0, 9) == 0 ? TSign::Equal
+                                                     : static_cast<TSign>(pick(1, 2));
                 const double at = a1 * p1 + a2 * p2;
                 const double margin = pick(0, 200) / 10.0;
                 t.A.push_back({a1, a2});
-                t.B.push_back(i == 0                ? 40
-                              : sign == sgEqual     ? at
-                              : sign == sgLessEqual ? at + margin
-                                                    : at - margin);
+                t.B.push_back(i == 0                     ? 40
+                              : sign == TSign::Equal     ? at
+                              : sign == TSign::LessEqual ? at + margin
+                                                         : at - margin);
                 t.S.push_back(sign);
             }
             t.C = {number(9), number(9)};
@@ -80,14 +82,14 @@ const std::vector<TTask>& HardProblems() {
             t.FM = 10;
             t.FTaskType = pick(0, 1) ? ttMaximize : ttMinimize;
             for (int i = 0; i < 10; ++i) {
-                int sign = pick(0, 9) == 0 ? sgEqual : pick(1, 2);
+                TSign sign = pick(0, 9) == 0 ? TSign::Equal : static_cast<TSign>(pick(1, 2));
                 int m1 = pick(-90, 90), m2 = pick(-90, 90), mb = 0;
                 if (shared) {
                     mb = m1 + m2;
                 } else if (i == 0) {
                     m1 = m2 = 10;
                     mb = 400;
-                    sign = sgLessEqual;
+                    sign = TSign::LessEqual;
                 } else if (i % 2 == 0) {
                     // The partner of row i - 1.
                     const int p1 = static_cast<int>(std::lround(t.A[i - 1][0] * 10));
@@ -189,9 +191,9 @@ void BM_GlpkSimplex(benchmark::State& state, const std::vector<TTask>& (*set)())
                     val[len] = t.A[i][j];
                 }
             glp_set_mat_row(P, i + 1, len, ind, val);
-            const int type = t.S[i] == sgEqual          ? GLP_FX
-                             : t.S[i] == sgGreaterEqual ? GLP_LO
-                                                        : GLP_UP;
+            const int type = t.S[i] == TSign::Equal          ? GLP_FX
+                             : t.S[i] == TSign::GreaterEqual ? GLP_LO
+                                                             : GLP_UP;
             glp_set_row_bnds(P, i + 1, type, t.B[i], t.B[i]);
         }
         lps.push_back(P);

@@ -63,25 +63,28 @@ inline constexpr int kFigureMargin = 46;
 // not run through the optimal vertex (2; 4), so the picture does not suggest
 // that the optimum lies on the vector.
 inline TTask TheoryWorkedProblem(int taskType) {
-    return MakeTask({{1, 1, sgLessEqual, 6},
-                     {1, -1, sgLessEqual, 2},
-                     {-1, 2, sgLessEqual, 6},
-                     {1, 1, sgGreaterEqual, 2}},
+    return MakeTask({{1, 1, TSign::LessEqual, 6},
+                     {1, -1, TSign::LessEqual, 2},
+                     {-1, 2, TSign::LessEqual, 6},
+                     {1, 1, TSign::GreaterEqual, 2}},
                     2, 3, taskType);
 }
 
 // A region that runs off to infinity along (1; 1) only, between two parallel
 // lines: x1 + x2 >= 2, x1 - x2 <= 2, -x1 + x2 <= 2.
 inline TTask TheoryOpenStrip(double c1, double c2, int taskType) {
-    return MakeTask({{1, 1, sgGreaterEqual, 2}, {1, -1, sgLessEqual, 2}, {-1, 1, sgLessEqual, 2}},
+    return MakeTask({{1, 1, TSign::GreaterEqual, 2},
+                     {1, -1, TSign::LessEqual, 2},
+                     {-1, 1, TSign::LessEqual, 2}},
                     c1, c2, taskType);
 }
 
 // The glass works: x1, x2 batches of two products a week; hours of three
 // plants (4, 12 and 18 a week); profit 3 and 5 a batch.
 inline TTask TheoryGlassWorks() {
-    return MakeTask({{1, 0, sgLessEqual, 4}, {0, 2, sgLessEqual, 12}, {3, 2, sgLessEqual, 18}}, 3,
-                    5, ttMaximize);
+    return MakeTask(
+        {{1, 0, TSign::LessEqual, 4}, {0, 2, TSign::LessEqual, 12}, {3, 2, TSign::LessEqual, 18}},
+        3, 5, ttMaximize);
 }
 
 // In the order of the article: img1.jpg is figure 1 and so on.
@@ -112,7 +115,7 @@ inline std::vector<TTheoryFigure> TheoryFigures() {
         {"img6.jpg",
          300,
          330,
-         MakeTask({{1, 2, sgLessEqual, 8}, {3, 1, sgLessEqual, 9}}, 1, 1, ttMaximize),
+         MakeTask({{1, 2, TSign::LessEqual, 8}, {3, 1, TSign::LessEqual, 9}}, 1, 1, ttMaximize),
          TFigureStage::Answer,
          TAnswerKind::Point,
          {"Максимум f = 5 достигается в единственной точке (2; 3)",
@@ -122,7 +125,7 @@ inline std::vector<TTheoryFigure> TheoryFigures() {
         {"img7.jpg",
          330,
          330,
-         MakeTask({{1, 1, sgEqual, 4}, {1, -2, sgEqual, -2}}, 1, 3, ttMaximize),
+         MakeTask({{1, 1, TSign::Equal, 4}, {1, -2, TSign::Equal, -2}}, 1, 3, ttMaximize),
          TFigureStage::Answer,
          TAnswerKind::Point,
          {"Максимум f = 8 достигается в единственной точке (2; 2)",
@@ -144,7 +147,8 @@ inline std::vector<TTheoryFigure> TheoryFigures() {
         {"img9.jpg",
          330,
          330,
-         MakeTask({{-1, 1, sgLessEqual, 1}, {1, 1, sgGreaterEqual, 3}}, -1, 1, ttMaximize),
+         MakeTask({{-1, 1, TSign::LessEqual, 1}, {1, 1, TSign::GreaterEqual, 3}}, -1, 1,
+                  ttMaximize),
          TFigureStage::Answer,
          TAnswerKind::Ray,
          {"Максимум f = 1 достигается на луче x1 = 1 + t, x2 = 2 + t, t ≥ 0",
@@ -166,7 +170,7 @@ inline std::vector<TTheoryFigure> TheoryFigures() {
         {"img11.jpg",
          330,
          330,
-         MakeTask({{1, 1, sgLessEqual, 2}, {1, 1, sgGreaterEqual, 5}}, 2, 1, ttMaximize),
+         MakeTask({{1, 1, TSign::LessEqual, 2}, {1, 1, TSign::GreaterEqual, 5}}, 2, 1, ttMaximize),
          TFigureStage::Answer,
          TAnswerKind::Infeasible,
          {"Ограничения A и B несовместны", "Constraints A and B are inconsistent"},

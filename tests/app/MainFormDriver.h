@@ -25,7 +25,7 @@ namespace kv::test {
 // One constraint row as typed into the entry dialog.
 struct TRowText {
     QString A1, A2;
-    int Sign;
+    kv::TSign Sign;
     QString B;
     bool operator==(const TRowText&) const = default;
 };
@@ -40,7 +40,10 @@ struct TProblemText {
 // The worked example of the report: maximise 3x1 + 2x2 with x1 + x2 <= 4 and
 // x1 <= 3; solved at (3, 1) with value 11.
 inline const TProblemText kWorkedExample{
-    {{"1", "1", kv::sgLessEqual, "4"}, {"1", "0", kv::sgLessEqual, "3"}}, "3", "2", kv::ttMaximize};
+    {{"1", "1", kv::TSign::LessEqual, "4"}, {"1", "0", kv::TSign::LessEqual, "3"}},
+    "3",
+    "2",
+    kv::ttMaximize};
 
 // The sign selectors of an entry dialog, in row order.
 inline QList<QComboBox*> SignBoxes(kv::TNewTaskForm* form) {
@@ -60,7 +63,8 @@ inline TProblemText ShownProblem(kv::TNewTaskForm* form) {
     TProblemText p;
     for (int i = 0; i < matrix->RowCount(); ++i)
         p.Rows.push_back({matrix->Cell(0, i), matrix->Cell(1, i),
-                          i < signs.size() ? signs[i]->currentIndex() : -1, b->Cell(0, i)});
+                          static_cast<kv::TSign>(i < signs.size() ? signs[i]->currentIndex() : -1),
+                          b->Cell(0, i)});
     p.C1 = c->Cell(0, 0);
     p.C2 = c->Cell(1, 0);
     p.TaskType = form->cbTaskType->currentIndex();
@@ -87,7 +91,7 @@ inline void EnterProblem(TModalDriver& driver, const TProblemText& p) {
             matrix->SetCell(0, i, p.Rows[i].A1);
             matrix->SetCell(1, i, p.Rows[i].A2);
             b->SetCell(0, i, p.Rows[i].B);
-            signs[i]->setCurrentIndex(p.Rows[i].Sign);
+            signs[i]->setCurrentIndex(static_cast<int>(p.Rows[i].Sign));
         }
         c->SetCell(0, 0, p.C1);
         c->SetCell(1, 0, p.C2);
@@ -118,7 +122,7 @@ struct TSnapshot {
     int TaskType;
     kv::TMatrix A;
     kv::TVector B, C;
-    std::vector<int> S;
+    std::vector<kv::TSign> S;
     bool Solved, Infinite, DrawTaskGraph;
     double X, Y;
     QString Pane;

@@ -31,7 +31,10 @@ namespace {
 // max 2x1 + 4x2 with x1 + 2x2 <= 5, x1 + x2 <= 4: the whole edge from
 // (0; 2,5) to (3; 1) is optimal, f = 10.
 const TProblemText kEdgeOfOptima{
-    {{"1", "2", kv::sgLessEqual, "5"}, {"1", "1", kv::sgLessEqual, "4"}}, "2", "4", kv::ttMaximize};
+    {{"1", "2", kv::TSign::LessEqual, "5"}, {"1", "1", kv::TSign::LessEqual, "4"}},
+    "2",
+    "4",
+    kv::ttMaximize};
 
 int CountColour(const QImage& img, kv::TColor colour) {
     int n = 0;
@@ -159,7 +162,8 @@ private slots:
 
     // A vertex whose coordinates and value are thirds shows the fractions.
     void vertexTableShowsExactFractions() {
-        kv::TTask t = kv::MakeTask({{1, 2, kv::sgLessEqual, 4}, {2, 1, kv::sgLessEqual, 4}}, 1, 1);
+        kv::TTask t =
+            kv::MakeTask({{1, 2, kv::TSign::LessEqual, 4}, {2, 1, kv::TSign::LessEqual, 4}}, 1, 1);
         kv::test::Solve(t);
         const QString sep = QString::fromStdString(kv::DecimalSeparator());
         const QString third = "4/3 ≈ 1" + sep + "333";

@@ -144,7 +144,7 @@ constexpr int kFrame = 2;
 
 // Overflows in the search: the maximum lies at x1 + x2 = 1e600.
 const TProblemText kOverflowing{
-    {{"1e-300", "1e-300", kv::sgLessEqual, "1e300"}, {"1", "0", kv::sgGreaterEqual, "1"}},
+    {{"1e-300", "1e-300", kv::TSign::LessEqual, "1e300"}, {"1", "0", kv::TSign::GreaterEqual, "1"}},
     "1",
     "1"};
 
@@ -503,9 +503,9 @@ private slots:
         QTest::addColumn<double>("x1");
         QTest::addColumn<double>("x2");
         QTest::newRow("maximise") << kWorkedExample << "Максимизировать" << 3.0 << 1.0;
-        TProblemText minimise{{{"1", "1", kv::sgGreaterEqual, "2"},
-                               {"1", "0", kv::sgLessEqual, "3"},
-                               {"0", "1", kv::sgLessEqual, "5"}},
+        TProblemText minimise{{{"1", "1", kv::TSign::GreaterEqual, "2"},
+                               {"1", "0", kv::TSign::LessEqual, "3"},
+                               {"0", "1", kv::TSign::LessEqual, "5"}},
                               "1",
                               "2",
                               kv::ttMinimize};
@@ -628,8 +628,8 @@ private slots:
             Form->grab().save(qEnvironmentVariable("KV_SCREENSHOT"));
         const TLines doc = DocumentLines(*Child<QTextEdit>("TaskRichEdit")->document());
 
-        kv::TTask t =
-            kv::test::MakeTask({{1, 1, kv::sgLessEqual, 4}, {1, 0, kv::sgLessEqual, 3}}, 3, 2);
+        kv::TTask t = kv::test::MakeTask(
+            {{1, 1, kv::TSign::LessEqual, 4}, {1, 0, kv::TSign::LessEqual, 3}}, 3, 2);
         QCOMPARE(doc, SinkLines(kv::test::Solve(t)));
 
         // The report's 21 lines, then a separator and the answer.
@@ -664,7 +664,7 @@ private slots:
     // nothing.
     void overflowShowsOneMessage() {
         TModalDriver driver;
-        EnterProblem(driver, {{{"1e-300", "1e-300", kv::sgLessEqual, "1e300"}}, "1", "1"});
+        EnterProblem(driver, {{{"1e-300", "1e-300", kv::TSign::LessEqual, "1e300"}}, "1", "1"});
         Action("acNewTask")->trigger();
         QVERIFY(driver.Done());
         QCOMPARE(Errors.size(), 1);
@@ -722,7 +722,9 @@ private slots:
         if (!kv::test::CommaLocale())
             QSKIP("no locale with a decimal comma can be had here");
         QCOMPARE(QString::fromStdString(kv::DecimalSeparator()), QString(","));
-        Enter({{{"2", "0", kv::sgLessEqual, "9"}, {"0", "1", kv::sgLessEqual, "1"}}, "1", "1"});
+        Enter({{{"2", "0", kv::TSign::LessEqual, "9"}, {"0", "1", kv::TSign::LessEqual, "1"}},
+               "1",
+               "1"});
         const QString pane = PaneText(*Form);
         QVERIFY2(pane.contains("\nx1=4,5\nx2=1\n"), qPrintable(pane));
         QVERIFY2(pane.contains("\nf(x1, x2) = 5,5\n"), qPrintable(pane));

@@ -44,7 +44,7 @@ namespace {
 // (a negative zero is not a zero here).
 std::vector<std::uint64_t> ProblemBits(const kv::TTask& t) {
     std::vector<std::uint64_t> bits{std::uint64_t(t.FM), std::uint64_t(t.FTaskType)};
-    for (int s : t.S)
+    for (kv::TSign s : t.S)
         bits.push_back(std::uint64_t(s));
     // A missing column shows as a NaN's bits, which no problem holds.
     const auto column = [&bits](const kv::TVector& v) {
@@ -350,34 +350,42 @@ private slots:
     void saveThenOpen_data() {
         QTest::addColumn<TProblemText>("problem");
         QTest::newRow("worked example") << kWorkedExample;
-        QTest::newRow("decimals with a point and a comma") << TProblemText{
-            {{"0.1", "0,2", kv::sgLessEqual, "0.3"}, {"1.1", "0.7", kv::sgLessEqual, "2,9"}},
-            "0.1",
-            "0.3"};
-        QTest::newRow("tiny and huge") << TProblemText{
-            {{"1e-7", "1", kv::sgLessEqual, "1e12"}, {"1e12", "3e-7", kv::sgLessEqual, "5e18"}},
-            "1e-7",
-            "1e12"};
+        QTest::newRow("decimals with a point and a comma")
+            << TProblemText{{{"0.1", "0,2", kv::TSign::LessEqual, "0.3"},
+                             {"1.1", "0.7", kv::TSign::LessEqual, "2,9"}},
+                            "0.1",
+                            "0.3"};
+        QTest::newRow("tiny and huge")
+            << TProblemText{{{"1e-7", "1", kv::TSign::LessEqual, "1e12"},
+                             {"1e12", "3e-7", kv::TSign::LessEqual, "5e18"}},
+                            "1e-7",
+                            "1e12"};
         QTest::newRow("negative right-hand sides, minimise")
-            << TProblemText{{{"-1", "-1", kv::sgLessEqual, "-2"},
-                             {"1", "-2", kv::sgGreaterEqual, "-8"},
-                             {"-3", "1", kv::sgGreaterEqual, "-12.5"}},
+            << TProblemText{{{"-1", "-1", kv::TSign::LessEqual, "-2"},
+                             {"1", "-2", kv::TSign::GreaterEqual, "-8"},
+                             {"-3", "1", kv::TSign::GreaterEqual, "-12.5"}},
                             "2",
                             "-1",
                             kv::ttMinimize};
         QTest::newRow("an equality and 17 digits")
-            << TProblemText{{{"0.30000000000000004", "1", kv::sgEqual, "2.0000000000000004"},
-                             {"1", "0", kv::sgLessEqual, "1.7976931348623157e308"}},
+            << TProblemText{{{"0.30000000000000004", "1", kv::TSign::Equal, "2.0000000000000004"},
+                             {"1", "0", kv::TSign::LessEqual, "1.7976931348623157e308"}},
                             "-0.1",
                             "1"};
         QTest::newRow("infeasible") << TProblemText{
-            {{"2", "1", kv::sgLessEqual, "2"}, {"3", "4", kv::sgGreaterEqual, "12"}}, "3", "2"};
+            {{"2", "1", kv::TSign::LessEqual, "2"}, {"3", "4", kv::TSign::GreaterEqual, "12"}},
+            "3",
+            "2"};
         QTest::newRow("unbounded") << TProblemText{
-            {{"1", "-1", kv::sgLessEqual, "10"}, {"2", "0", kv::sgLessEqual, "40"}}, "2", "1"};
-        QTest::newRow("no objective") << TProblemText{{{"1", "1", kv::sgLessEqual, "4"}}, "0", "0"};
+            {{"1", "-1", kv::TSign::LessEqual, "10"}, {"2", "0", kv::TSign::LessEqual, "40"}},
+            "2",
+            "1"};
+        QTest::newRow("no objective")
+            << TProblemText{{{"1", "1", kv::TSign::LessEqual, "4"}}, "0", "0"};
         TProblemText ten{{}, "1", "1"};
         for (int i = 1; i <= 10; ++i)
-            ten.Rows.push_back({QString::number(i), "1", kv::sgLessEqual, QString::number(10 * i)});
+            ten.Rows.push_back(
+                {QString::number(i), "1", kv::TSign::LessEqual, QString::number(10 * i)});
         QTest::newRow("ten rows") << ten;
     }
     void saveThenOpen() {
@@ -471,9 +479,9 @@ private slots:
     // Edit opens both dialogs filled with the problem as last typed: the
     // count, every cell's text exactly as typed, the signs and the task type.
     void editShowsTypedText() {
-        const TProblemText typed{{{"1.50", "2", kv::sgLessEqual, "4"},
-                                  {"0,5", " 1", kv::sgGreaterEqual, "1e0"},
-                                  {"-0", "3", kv::sgEqual, "6"}},
+        const TProblemText typed{{{"1.50", "2", kv::TSign::LessEqual, "4"},
+                                  {"0,5", " 1", kv::TSign::GreaterEqual, "1e0"},
+                                  {"-0", "3", kv::TSign::Equal, "6"}},
                                  "3.0",
                                  "2",
                                  kv::ttMinimize};
@@ -508,9 +516,9 @@ private slots:
     }
     void editChangesCount() {
         QFETCH(int, newM);
-        const TProblemText three{{{"1", "1", kv::sgLessEqual, "4"},
-                                  {"1", "0", kv::sgLessEqual, "3"},
-                                  {"0", "1", kv::sgGreaterEqual, "0.5"}},
+        const TProblemText three{{{"1", "1", kv::TSign::LessEqual, "4"},
+                                  {"1", "0", kv::TSign::LessEqual, "3"},
+                                  {"0", "1", kv::TSign::GreaterEqual, "0.5"}},
                                  "3",
                                  "2"};
         Enter(three);
@@ -534,7 +542,7 @@ private slots:
         TProblemText expected = three;
         expected.Rows.resize(std::min<std::size_t>(3, newM));
         while (static_cast<int>(expected.Rows.size()) < newM)
-            expected.Rows.push_back({"0", "0", kv::sgEqual, "0"});
+            expected.Rows.push_back({"0", "0", kv::TSign::Equal, "0"});
         QVERIFY(shown == expected);
         const kv::TTask& t = Form->Task();
         QCOMPARE(t.FM, newM);
@@ -571,7 +579,8 @@ private slots:
             driver.Then([](QWidget* w) {
                 auto* form = qobject_cast<kv::TNewTaskForm*>(w);
                 QVERIFY(form);
-                kv::test::SignBoxes(form)[0]->setCurrentIndex(kv::sgGreaterEqual);
+                kv::test::SignBoxes(form)[0]->setCurrentIndex(
+                    static_cast<int>(kv::TSign::GreaterEqual));
                 form->reject();
             });
         }

@@ -71,9 +71,9 @@ std::string LpText(const TTask& t) {
       << t.C[1] << " x2\nsubject to\n";
     for (int i = 0; i < t.FM; ++i)
         s << " r" << i + 1 << ": " << t.A[i][0] << " x1 + " << t.A[i][1] << " x2 "
-          << (t.S[i] == sgEqual          ? "="
-              : t.S[i] == sgGreaterEqual ? ">="
-                                         : "<=")
+          << (t.S[i] == TSign::Equal          ? "="
+              : t.S[i] == TSign::GreaterEqual ? ">="
+                                              : "<=")
           << " " << t.B[i] << "\n";
     s << "end\n";
     return s.str();
@@ -118,7 +118,7 @@ TGlpkAnswer AskGlpk(const TTask& t) {
     // optimum (within GLPK's tolerance) and see whether x1 + x2 can grow.
     test::TGlpkProblem face(t);
     const double slack = 1e-7 * (1 + std::fabs(answer.Value));
-    face.AddRow(t.C[0], t.C[1], t.FTaskType == ttMaximize ? sgGreaterEqual : sgLessEqual,
+    face.AddRow(t.C[0], t.C[1], t.FTaskType == ttMaximize ? TSign::GreaterEqual : TSign::LessEqual,
                 t.FTaskType == ttMaximize ? answer.Value - slack : answer.Value + slack);
     glp_set_obj_dir(face.Get(), GLP_MAX);
     glp_set_obj_coef(face.Get(), 1, 1);
@@ -283,15 +283,17 @@ TEST_P(Differential, AgreesWithGlpk) {
                 t.A.push_back({0, 0});
             else
                 t.A.push_back({coef(), coef()});
-            const int sign = chance(f.equality) ? sgEqual
-                             : chance(0.5)      ? sgGreaterEqual
-                                                : sgLessEqual;
+            const TSign sign = chance(f.equality) ? TSign::Equal
+                               : chance(0.5)      ? TSign::GreaterEqual
+                                                  : TSign::LessEqual;
             double b = chance(f.zeroRhs) ? 0.0 : number(2 * f.range);
             if (planted) {
                 // One decimal, as typed.
                 const double at = std::round((t.A[i][0] * p1 + t.A[i][1] * p2) * 10) / 10;
                 const double margin = std::fabs(b) / 2;
-                b = sign == sgEqual ? at : sign == sgLessEqual ? at + margin : at - margin;
+                b = sign == TSign::Equal       ? at
+                    : sign == TSign::LessEqual ? at + margin
+                                               : at - margin;
             }
             t.B.push_back(b);
             t.S.push_back(sign);

@@ -77,7 +77,7 @@ TDecimal operator+(TDecimal a, TDecimal b) {
 
 struct TRow {
     TDecimal a1, a2, b;
-    int sign;
+    TSign sign;
 };
 
 struct TProblem {
@@ -92,9 +92,9 @@ std::string ProblemText(const TProblem& p) {
       << " x2\n";
     for (const TRow& r : p.rows)
         s << "  " << r.a1.Text() << " x1 + " << r.a2.Text() << " x2 "
-          << (r.sign == sgEqual          ? "="
-              : r.sign == sgGreaterEqual ? ">="
-                                         : "<=")
+          << (r.sign == TSign::Equal          ? "="
+              : r.sign == TSign::GreaterEqual ? ">="
+                                              : "<=")
           << " " << r.b.Text() << "\n";
     return s.str();
 }
@@ -120,9 +120,9 @@ TOracleAnswer Oracle(const TProblem& p) {
     const mpq_class c1 = p.c1.Rational(), c2 = p.c2.Rational();
     auto holds = [&](int i, const mpq_class& v) {
         const int s = cmp(v, b[i]);
-        return p.rows[i].sign == sgEqual          ? s == 0
-               : p.rows[i].sign == sgGreaterEqual ? s >= 0
-                                                  : s <= 0;
+        return p.rows[i].sign == TSign::Equal          ? s == 0
+               : p.rows[i].sign == TSign::GreaterEqual ? s >= 0
+                                                       : s <= 0;
     };
     auto feasible = [&](const mpq_class& x, const mpq_class& y) {
         if (sgn(x) < 0 || sgn(y) < 0)
@@ -178,9 +178,9 @@ TOracleAnswer Oracle(const TProblem& p) {
             bool keeps = true;
             for (int i = 0; i < m && keeps; ++i) {
                 const int s = sgn(mpq_class(a1[i] * d1 + a2[i] * d2));
-                keeps = p.rows[i].sign == sgEqual          ? s == 0
-                        : p.rows[i].sign == sgGreaterEqual ? s >= 0
-                                                           : s <= 0;
+                keeps = p.rows[i].sign == TSign::Equal          ? s == 0
+                        : p.rows[i].sign == TSign::GreaterEqual ? s >= 0
+                                                                : s <= 0;
             }
             const int gain = sgn(mpq_class(c1 * d1 + c2 * d2));
             if (keeps && (p.type == ttMaximize ? gain >= 0 : gain <= 0)) {
@@ -222,9 +222,9 @@ TWholeAnswer WholeAnswerOracle(const TProblem& p) {
     // Whether value {sign of row i} bound holds.
     auto keeps = [&](int i, const mpq_class& value, const mpq_class& bound) {
         const int s = cmp(value, bound);
-        return p.rows[i].sign == sgEqual          ? s == 0
-               : p.rows[i].sign == sgGreaterEqual ? s >= 0
-                                                  : s <= 0;
+        return p.rows[i].sign == TSign::Equal          ? s == 0
+               : p.rows[i].sign == TSign::GreaterEqual ? s >= 0
+                                                       : s <= 0;
     };
     TWholeAnswer ans;
     for (int l = 0; l < m + 2; ++l)
@@ -386,7 +386,7 @@ TEST_P(ExactOracle, AgreesExactly) {
             scale *= 10;
         return TDecimal{pick(-range * scale, range * scale), -d};
     };
-    const int signs[] = {sgEqual, sgGreaterEqual, sgLessEqual};
+    const TSign signs[] = {TSign::Equal, TSign::GreaterEqual, TSign::LessEqual};
 
     std::map<std::string, int> seen;
     int failures = 0;
@@ -400,7 +400,7 @@ TEST_P(ExactOracle, AgreesExactly) {
         const TDecimal q1{pick(0, 50), -1}, q2{pick(0, 50), -1};
         for (int i = 0; i < m; ++i) {
             TRow r;
-            const int sign = chance(0.2) ? sgEqual : signs[pick(1, 2)];
+            const TSign sign = chance(0.2) ? TSign::Equal : signs[pick(1, 2)];
             if (i > 0 && chance(f.parallel)) {
                 const TRow& o = p.rows[pick(0, i - 1)];
                 const TDecimal k{pick(1, 30) * (chance(0.2) ? -1 : 1), -pick(0, 1)};

@@ -335,7 +335,7 @@ void TestNewTaskForm::okAtOnce() {
     QCOMPARE(form.cbTaskType->currentIndex(), 0);
     QCOMPARE(form.cbTaskType->currentText(), QStringLiteral("Максимизировать"));
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(form.GetSign(i), 0);
+        QCOMPARE(form.GetSign(i), kv::TSign::Equal);
         QCOMPARE(form.GetSignStr(i), QStringLiteral("="));
     }
 }
@@ -386,7 +386,7 @@ void TestNewTaskForm::surplusColumns() {
     TVector rhs;
     for (int r = 0; r < m; ++r) {
         rhs.push_back(100 + r);
-        QCOMPARE(form.GetSign(r), signs[r]);
+        QCOMPARE(static_cast<int>(form.GetSign(r)), signs[r]);
         QCOMPARE(form.GetSignStr(r), signTexts[r]);
     }
     QCOMPARE(form.RightHandSides(), rhs);

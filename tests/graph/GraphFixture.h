@@ -11,7 +11,7 @@
 
 namespace kv::test {
 
-constexpr int GE = sgGreaterEqual, LE = sgLessEqual, EQ = sgEqual;
+constexpr TSign GE = TSign::GreaterEqual, LE = TSign::LessEqual, EQ = TSign::Equal;
 
 // x1 + x2 <= 4 (A), x1 - x2 >= -2 (B), 3 x1 + 2 x2 -> max; optimum (4, 0).
 inline TTask WorkedExample() {

@@ -15,7 +15,7 @@ struct SideCase {
     // Tests are listed by the case name, not by the bytes of the case.
     friend void PrintTo(const SideCase& c, std::ostream* os) { *os << c.name; }
     double a1, a2, b;
-    int sign;
+    TSign sign;
     TWorldPoint P1;
     int side;
 };

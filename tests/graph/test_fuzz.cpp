@@ -42,7 +42,7 @@ TTask RandomTask(std::mt19937_64& rng) {
         const bool zeroRow = std::uniform_int_distribution<int>(0, 7)(rng) == 0;
         t.A.push_back({zeroRow ? 0 : Extreme(rng), zeroRow ? 0 : Extreme(rng)});
         t.B.push_back(Extreme(rng));
-        t.S.push_back(std::uniform_int_distribution<int>(0, 2)(rng));
+        t.S.push_back(static_cast<TSign>(std::uniform_int_distribution<int>(0, 2)(rng)));
     }
     t.C = {Extreme(rng), Extreme(rng)};
     t.FTaskType = std::uniform_int_distribution<int>(0, 1)(rng);
@@ -150,7 +150,8 @@ TEST(Fuzz, ShadingNeverLeavesTheRegion) {
             // "=" rows now and then; mostly inequalities.
             t.S.push_back(std::uniform_int_distribution<int>(0, 9)(rng) == 0
                               ? EQ
-                              : std::uniform_int_distribution<int>(GE, LE)(rng));
+                              : static_cast<TSign>(std::uniform_int_distribution<int>(
+                                    static_cast<int>(GE), static_cast<int>(LE))(rng)));
         }
         t.C = {SmallCoefficient(rng), SmallCoefficient(rng)};
         t.FTaskType = std::uniform_int_distribution<int>(0, 1)(rng);

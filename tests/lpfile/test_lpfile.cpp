@@ -27,7 +27,7 @@ using namespace kv;
 
 namespace {
 
-constexpr int EQ = sgEqual, GE = sgGreaterEqual, LE = sgLessEqual;
+constexpr TSign EQ = TSign::Equal, GE = TSign::GreaterEqual, LE = TSign::LessEqual;
 
 // A private folder for the files one test writes.
 using test::TempDir;
@@ -56,7 +56,7 @@ struct Good {
     TMatrix a;
     TVector b;
     TVector c;
-    std::vector<int> s;
+    std::vector<TSign> s;
 };
 
 // Lists the case by its name in test output.
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
              {{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}},
              {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
              {1, 1},
-             std::vector<int>(10, LE)},
+             std::vector<TSign>(10, LE)},
         // Bounds the problem can hold become rows after the file's own.
         Good{"BoundsBecomeRows",
              "max\n obj: x1 + x2\nst\n c: x1 + x2 <= 10\nbounds\n x1 <= 5\n x1 >= 1\n"
@@ -530,12 +530,13 @@ INSTANTIATE_TEST_SUITE_P(
                   MakeTask({{-1, -1, LE, -2}, {1, -1, GE, -8}, {-1, 1, EQ, -0.5}}, -1, 1)},
         RoundTrip{"ZeroRowZeroObjectiveAndNegativeZeroRhs",
                   MakeTask({{0, 0, LE, 5}, {0, 3, LE, -0.0}, {2, 0, GE, 0}}, 0, 0)},
-        RoundTrip{"TenRows", [] {
-                      std::vector<TTaskRow> rows;
-                      for (int i = 1; i <= 10; ++i)
-                          rows.push_back({i * 0.1, 1.0 / i, i % 3, 10.0 * i + 0.01});
-                      return MakeTask(rows, 1, 1);
-                  }()}));
+        RoundTrip{
+            "TenRows", [] {
+                std::vector<TTaskRow> rows;
+                for (int i = 1; i <= 10; ++i)
+                    rows.push_back({i * 0.1, 1.0 / i, static_cast<TSign>(i % 3), 10.0 * i + 0.01});
+                return MakeTask(rows, 1, 1);
+            }()}));
 
 } // namespace
 
@@ -550,7 +551,7 @@ void PrintTo(const RoundTripCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-TTask TaskOf(int taskType, TMatrix a, TVector b, TVector c, std::vector<int> s) {
+TTask TaskOf(int taskType, TMatrix a, TVector b, TVector c, std::vector<TSign> s) {
     TTask t;
     t.FM = static_cast<int>(a.size());
     t.FTaskType = taskType;

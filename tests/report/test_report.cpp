@@ -9,7 +9,7 @@
 using namespace kv;
 using namespace kv::test;
 
-constexpr int EQ = sgEqual, GE = sgGreaterEqual, LE = sgLessEqual;
+constexpr TSign EQ = TSign::Equal, GE = TSign::GreaterEqual, LE = TSign::LessEqual;
 
 // The report's lines before the answer (a separator and the line "Ответ: ...").
 std::vector<std::string> OutcomeLines(const TPlainTextSink& sink) {

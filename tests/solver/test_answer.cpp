@@ -29,7 +29,7 @@ void PrintTo(const TAnswerVertex& v, std::ostream* os) {
 
 namespace {
 
-constexpr int EQ = sgEqual, GE = sgGreaterEqual, LE = sgLessEqual;
+constexpr TSign EQ = TSign::Equal, GE = TSign::GreaterEqual, LE = TSign::LessEqual;
 constexpr int X1 = rowX1NonNegative, X2 = rowX2NonNegative;
 constexpr double kInf = HUGE_VAL;
 

@@ -17,7 +17,7 @@ using namespace kv::test;
 
 namespace {
 
-constexpr int EQ = sgEqual, GE = sgGreaterEqual, LE = sgLessEqual;
+constexpr TSign EQ = TSign::Equal, GE = TSign::GreaterEqual, LE = TSign::LessEqual;
 constexpr int MAX = ttMaximize, MIN = ttMinimize;
 
 // clang-format off

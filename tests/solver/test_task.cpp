@@ -9,7 +9,7 @@
 using namespace kv;
 using namespace kv::test;
 
-constexpr int EQ = sgEqual, GE = sgGreaterEqual, LE = sgLessEqual;
+constexpr TSign EQ = TSign::Equal, GE = TSign::GreaterEqual, LE = TSign::LessEqual;
 
 TEST(CheckConstraint, NonNegativityAndSigns) {
     TTask t = MakeTask({{1, 1, LE, 4}}, 1, 1);
@@ -19,18 +19,16 @@ TEST(CheckConstraint, NonNegativityAndSigns) {
     EXPECT_TRUE(t.CheckConstraint(0, false, -0.5, 0));
 
     struct Case {
-        int sign;
+        TSign sign;
         bool at31, at40, at405;
     } cases[] = {{LE, true, true, false}, {GE, true, true, true}, {EQ, true, true, false}};
     for (const auto& c : cases) {
         t.S[0] = c.sign;
-        EXPECT_EQ(t.CheckConstraint(0, true, 3, 1), c.at31) << c.sign;
-        EXPECT_EQ(t.CheckConstraint(0, true, 4, 0), c.at40) << c.sign;
-        EXPECT_EQ(t.CheckConstraint(0, true, 4, 0.5), c.at405) << c.sign;
-        EXPECT_EQ(t.CheckConstraints(true, 4, 0.5), c.at405) << c.sign;
+        EXPECT_EQ(t.CheckConstraint(0, true, 3, 1), c.at31) << int(c.sign);
+        EXPECT_EQ(t.CheckConstraint(0, true, 4, 0), c.at40) << int(c.sign);
+        EXPECT_EQ(t.CheckConstraint(0, true, 4, 0.5), c.at405) << int(c.sign);
+        EXPECT_EQ(t.CheckConstraints(true, 4, 0.5), c.at405) << int(c.sign);
     }
-    t.S[0] = 7; // an unknown code holds
-    EXPECT_TRUE(t.CheckConstraint(0, true, 100, 100));
 }
 
 TEST(CheckConstraint, ZeroRows) {

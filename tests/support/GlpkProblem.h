@@ -24,7 +24,7 @@ public:
     TGlpkProblem(const TGlpkProblem&) = delete;
     TGlpkProblem& operator=(const TGlpkProblem&) = delete;
 
-    void AddRow(double a1, double a2, int sign, double b) {
+    void AddRow(double a1, double a2, TSign sign, double b) {
         const int i = glp_add_rows(FP, 1);
         int ind[3] = {0, 1, 2};
         double val[3] = {0, a1, a2};
@@ -37,7 +37,9 @@ public:
                 val[len] = val[k];
             }
         glp_set_mat_row(FP, i, len, ind, val);
-        const int type = sign == sgEqual ? GLP_FX : sign == sgGreaterEqual ? GLP_LO : GLP_UP;
+        const int type = sign == TSign::Equal          ? GLP_FX
+                         : sign == TSign::GreaterEqual ? GLP_LO
+                                                       : GLP_UP;
         glp_set_row_bnds(FP, i, type, b, b);
     }
 

@@ -260,12 +260,15 @@ private slots:
             << "вершинами (0; 0), (4; 0), (4; 3), (2; 6) и (0; 6); в них f = 0, 12, 27, 36 и 30"
             << "vertices (0; 0), (4; 0), (4; 3), (2; 6) and (0; 6), where f = 0, 12, 27, 36 and 30";
         QTest::newRow("exercise 1")
-            << MakeTask({{1, 1, sgLessEqual, 5}, {1, 0, sgLessEqual, 3}, {0, 1, sgLessEqual, 4}}, 1,
-                        2)
+            << MakeTask({{1, 1, TSign::LessEqual, 5},
+                         {1, 0, TSign::LessEqual, 3},
+                         {0, 1, TSign::LessEqual, 4}},
+                        1, 2)
             << "Вершины (0; 0), (3; 0), (3; 2), (1; 4), (0; 4), значения f: 0, 3, 7, 9, 8"
             << "Vertices (0; 0), (3; 0), (3; 2), (1; 4), (0; 4); values of f: 0, 3, 7, 9, 8";
         QTest::newRow("exercise 3")
-            << MakeTask({{1, 2, sgGreaterEqual, 4}, {2, 1, sgGreaterEqual, 5}}, 1, 1, ttMinimize)
+            << MakeTask({{1, 2, TSign::GreaterEqual, 4}, {2, 1, TSign::GreaterEqual, 5}}, 1, 1,
+                        ttMinimize)
             << "Вершины (0; 5), (2; 1), (4; 0), значения f: 5, 3, 4"
             << "Vertices (0; 5), (2; 1), (4; 0); values of f: 5, 3, 4";
     }
@@ -326,42 +329,45 @@ private slots:
         QTest::addColumn<QString>("ru"); // as the page has it; part of the answer
         QTest::addColumn<QString>("en");
         QTest::newRow("a row that holds nowhere")
-            << MakeTask({{0, 0, sgGreaterEqual, 1}}, 1, 1) << int(TAnswerKind::Infeasible)
+            << MakeTask({{0, 0, TSign::GreaterEqual, 1}}, 1, 1) << int(TAnswerKind::Infeasible)
             << "Ограничение A не выполняется ни в одной точке"
             << "Constraint A holds at no point";
         QTest::newRow("no objective")
-            << MakeTask({{1, 1, sgLessEqual, 1}}, 0, 0) << int(TAnswerKind::All)
+            << MakeTask({{1, 1, TSign::LessEqual, 1}}, 0, 0) << int(TAnswerKind::All)
             << "Целевая функция не задана: оптимальна любая допустимая точка"
             << "No objective function: every feasible point is optimal";
         // 0 <= x2 <= 1, x1 >= 0: unbounded along (1; 0), not along c = (1; 1).
         QTest::newRow("the strip, maximised")
-            << MakeTask({{0, 1, sgLessEqual, 1}}, 1, 1) << int(TAnswerKind::Unbounded)
+            << MakeTask({{0, 1, TSign::LessEqual, 1}}, 1, 1) << int(TAnswerKind::Unbounded)
             << "Целевая функция не ограничена сверху: вдоль направления (1; 0) от точки (0; 1)"
             << "The objective function is unbounded above: along the direction (1; 0) from the "
                "point (0; 1)";
         QTest::newRow("exercise 1")
-            << MakeTask({{1, 1, sgLessEqual, 5}, {1, 0, sgLessEqual, 3}, {0, 1, sgLessEqual, 4}}, 1,
-                        2)
+            << MakeTask({{1, 1, TSign::LessEqual, 5},
+                         {1, 0, TSign::LessEqual, 3},
+                         {0, 1, TSign::LessEqual, 4}},
+                        1, 2)
             << int(TAnswerKind::Point) << "Максимум f = 9 достигается в единственной точке (1; 4)"
             << "Maximum f = 9 is attained at the single point (1; 4)";
         QTest::newRow("exercise 2")
-            << MakeTask({{1, 1, sgLessEqual, 4}, {1, -1, sgLessEqual, 2}}, 2, 2)
+            << MakeTask({{1, 1, TSign::LessEqual, 4}, {1, -1, TSign::LessEqual, 2}}, 2, 2)
             << int(TAnswerKind::Segment)
             << "Максимум f = 8 достигается на всём отрезке [(0; 4), (3; 1)]"
             << "Maximum f = 8 is attained on the whole segment [(0; 4), (3; 1)]";
         QTest::newRow("exercise 3, minimum")
-            << MakeTask({{1, 2, sgGreaterEqual, 4}, {2, 1, sgGreaterEqual, 5}}, 1, 1, ttMinimize)
+            << MakeTask({{1, 2, TSign::GreaterEqual, 4}, {2, 1, TSign::GreaterEqual, 5}}, 1, 1,
+                        ttMinimize)
             << int(TAnswerKind::Point) << "Минимум f = 3 достигается в единственной точке (2; 1)"
             << "Minimum f = 3 is attained at the single point (2; 1)";
         QTest::newRow("exercise 3, maximum")
-            << MakeTask({{1, 2, sgGreaterEqual, 4}, {2, 1, sgGreaterEqual, 5}}, 1, 1)
+            << MakeTask({{1, 2, TSign::GreaterEqual, 4}, {2, 1, TSign::GreaterEqual, 5}}, 1, 1)
             << int(TAnswerKind::Unbounded)
             << "Целевая функция не ограничена сверху: вдоль направления (0; 1) от точки (0; 5)"
             << "The objective function is unbounded above: along the direction (0; 1) from the "
                "point (0; 5)";
         QTest::newRow("the strip, minimised")
-            << MakeTask({{0, 1, sgLessEqual, 1}}, -1, -1, ttMinimize) << int(TAnswerKind::Unbounded)
-            << "не ограничена снизу"
+            << MakeTask({{0, 1, TSign::LessEqual, 1}}, -1, -1, ttMinimize)
+            << int(TAnswerKind::Unbounded) << "не ограничена снизу"
             << "unbounded below";
     }
     void quotedWithoutFigure() {

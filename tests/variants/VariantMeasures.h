@@ -49,8 +49,8 @@ inline bool UnboundedBySigns(const TTask& t) {
         bool holds = true;
         for (int i = 0; i < t.FM; ++i) {
             const double a = t.A[i][j];
-            if ((t.S[i] == sgGreaterEqual && a < 0) || (t.S[i] == sgLessEqual && a > 0) ||
-                (t.S[i] == sgEqual && a != 0))
+            if ((t.S[i] == TSign::GreaterEqual && a < 0) || (t.S[i] == TSign::LessEqual && a > 0) ||
+                (t.S[i] == TSign::Equal && a != 0))
                 holds = false;
         }
         if (holds)
@@ -66,7 +66,7 @@ inline bool UnboundedAtAGlance(const TTask& t) {
     if (sense * t.C[0] <= 0 || sense * t.C[1] <= 0)
         return false;
     for (int i = 0; i < t.FM; ++i)
-        if (t.S[i] != sgGreaterEqual)
+        if (t.S[i] != TSign::GreaterEqual)
             return false;
     return true;
 }

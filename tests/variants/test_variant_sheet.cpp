@@ -40,9 +40,9 @@ TEST(VariantSheet, ExactNumbers) {
 }
 
 TEST(VariantSheet, StatementInTheAnswersNotationWithoutInterceptLabels) {
-    const TTask t =
-        MakeTask({{1, 2, sgLessEqual, 8}, {-1, 1, sgGreaterEqual, 0}, {0, 1, sgEqual, 1}}, 3, -1,
-                 ttMinimize);
+    const TTask t = MakeTask(
+        {{1, 2, TSign::LessEqual, 8}, {-1, 1, TSign::GreaterEqual, 0}, {0, 1, TSign::Equal, 1}}, 3,
+        -1, ttMinimize);
     const std::vector<std::string> want{"f = 3x1 - x2 → min", "при ограничениях",
                                         "x1 + 2x2 ≤ 8   (A)", "-x1 + x2 ≥ 0   (B)",
                                         "x2 = 1   (C)",       "x1 ≥ 0, x2 ≥ 0"};
@@ -52,7 +52,7 @@ TEST(VariantSheet, StatementInTheAnswersNotationWithoutInterceptLabels) {
 // The vertex (4/3; 4/3) of x1 + 2x2 <= 4 and 2x1 + x2 <= 4: its thirds exact
 // in the table and in the optimal set.
 TEST(VariantSheet, KeyHasExactVerticesAndTheOptimalSet) {
-    const std::vector<TTaskRow> rows{{1, 2, sgLessEqual, 4}, {2, 1, sgLessEqual, 4}};
+    const std::vector<TTaskRow> rows{{1, 2, TSign::LessEqual, 4}, {2, 1, TSign::LessEqual, 4}};
     {
         const TTask t = MakeTask(rows, 1, 1);
         const TVariantKeyText key = VariantKeyText(t, FindAnswer(t));
@@ -81,7 +81,8 @@ TEST(VariantSheet, KeyHasExactVerticesAndTheOptimalSet) {
     }
     {
         // An infeasible system: no vertices, no optimal set.
-        const TTask t = MakeTask({{1, 1, sgLessEqual, 2}, {1, 1, sgGreaterEqual, 5}}, 1, 1);
+        const TTask t =
+            MakeTask({{1, 1, TSign::LessEqual, 2}, {1, 1, TSign::GreaterEqual, 5}}, 1, 1);
         const TVariantKeyText key = VariantKeyText(t, FindAnswer(t));
         EXPECT_TRUE(key.Vertices.empty());
         EXPECT_TRUE(key.OptimalSet.empty());

@@ -82,12 +82,13 @@ std::vector<std::array<double, 4>> Likeness(const TTask& t) {
     rows.push_back({sense * t.C[0] / cn, sense * t.C[1] / cn, 1e9, 9});
     for (int i = 0; i < t.FM; ++i) {
         double a1 = t.A[i][0], a2 = t.A[i][1], b = t.B[i];
-        double sign = t.S[i];
-        if (t.S[i] == sgGreaterEqual || (t.S[i] == sgEqual && (a1 < 0 || (a1 == 0 && a2 < 0)))) {
+        double sign = static_cast<double>(t.S[i]);
+        if (t.S[i] == TSign::GreaterEqual ||
+            (t.S[i] == TSign::Equal && (a1 < 0 || (a1 == 0 && a2 < 0)))) {
             a1 = -a1;
             a2 = -a2;
             b = -b;
-            sign = t.S[i] == sgEqual ? sgEqual : sgLessEqual;
+            sign = static_cast<double>(t.S[i] == TSign::Equal ? TSign::Equal : TSign::LessEqual);
         }
         const double n = std::hypot(a1, a2);
         rows.push_back({a1 / n, a2 / n, b / n, sign});
@@ -271,7 +272,7 @@ TEST(Variants, TheSameSeedMakesTheSameProblems) {
 // and written the other way round, an equality up to any factor; the
 // objective up to a positive factor, maximise c as minimise -c.
 TEST(Variants, KeysAreEqualExactlyForAlikeProblems) {
-    constexpr int EQ = sgEqual, GE = sgGreaterEqual, LE = sgLessEqual;
+    constexpr TSign EQ = TSign::Equal, GE = TSign::GreaterEqual, LE = TSign::LessEqual;
     const TTask base = MakeTask({{1, 2, LE, 6}, {3, -1, EQ, 0}, {0, 1, GE, -2}}, 2, 3);
     struct TCase {
         const char* Name;
