@@ -4,6 +4,7 @@
 
 #include "NumberText.h"
 #include "Report.h"
+#include "Translate.h"
 
 namespace kv {
 
@@ -40,39 +41,48 @@ std::string RayCoordinateText(double p, const TFraction& q, double d) {
 
 std::string AnswerSentence(const TAnswer& answer, int taskType) {
     const bool maximize = taskType == ttMaximize;
-    const std::string extremum = std::string(maximize ? "Максимум" : "Минимум") +
-                                 " f = " + ExactNumberText(answer.Value, answer.ValueExact);
+    const std::string value = ExactNumberText(answer.Value, answer.ValueExact);
     switch (answer.Kind) {
     case TAnswerKind::None:
         return "";
     case TAnswerKind::Infeasible: {
         const std::size_t n = answer.Rows.size();
         if (n == 1)
-            return "Ограничение " + AnswerRowName(answer.Rows[0]) +
-                   " не выполняется ни в одной точке";
-        std::string names;
-        for (std::size_t k = 0; k < n; ++k)
-            names += (k == 0 ? "" : k + 1 == n ? " и " : ", ") + AnswerRowName(answer.Rows[k]);
-        return "Ограничения " + names + " несовместны";
+            return FillArgs(Tr("Answer", "Constraint %1 holds at no point"),
+                            {AnswerRowName(answer.Rows[0])});
+        std::string names = AnswerRowName(answer.Rows[0]);
+        for (std::size_t k = 1; k + 1 < n; ++k)
+            names += ", " + AnswerRowName(answer.Rows[k]);
+        names = FillArgs(Tr("Answer", "%1 and %2"), {names, AnswerRowName(answer.Rows[n - 1])});
+        return FillArgs(Tr("Answer", "Constraints %1 are inconsistent"), {names});
     }
     case TAnswerKind::All:
-        return "Целевая функция не задана: оптимальна любая допустимая точка";
+        return Tr("Answer", "No objective function: every feasible point is optimal");
     case TAnswerKind::Point:
-        return extremum + " достигается в единственной точке " + AnswerPointText(answer, 0);
+        return FillArgs(maximize
+                            ? Tr("Answer", "Maximum f = %1 is attained at the single point %2")
+                            : Tr("Answer", "Minimum f = %1 is attained at the single point %2"),
+                        {value, AnswerPointText(answer, 0)});
     case TAnswerKind::Segment:
-        return extremum + " достигается на всём отрезке [" + AnswerPointText(answer, 0) + ", " +
-               AnswerPointText(answer, 1) + "]";
+        return FillArgs(
+            maximize ? Tr("Answer", "Maximum f = %1 is attained on the whole segment [%2, %3]")
+                     : Tr("Answer", "Minimum f = %1 is attained on the whole segment [%2, %3]"),
+            {value, AnswerPointText(answer, 0), AnswerPointText(answer, 1)});
     case TAnswerKind::Ray: {
         const TExactPoint q = answer.PointsExact.empty() ? TExactPoint{} : answer.PointsExact[0];
-        return extremum + " достигается на луче x1 = " +
-               RayCoordinateText(answer.Points[0].X1, q.X1, answer.Direction.X1) +
-               ", x2 = " + RayCoordinateText(answer.Points[0].X2, q.X2, answer.Direction.X2) +
-               ", t ≥ 0";
+        return FillArgs(
+            maximize
+                ? Tr("Answer", "Maximum f = %1 is attained on the ray x1 = %2, x2 = %3, t ≥ 0")
+                : Tr("Answer", "Minimum f = %1 is attained on the ray x1 = %2, x2 = %3, t ≥ 0"),
+            {value, RayCoordinateText(answer.Points[0].X1, q.X1, answer.Direction.X1),
+             RayCoordinateText(answer.Points[0].X2, q.X2, answer.Direction.X2)});
     }
     case TAnswerKind::Unbounded:
-        return std::string("Целевая функция не ограничена ") + (maximize ? "сверху" : "снизу") +
-               ": вдоль направления " + PointText(answer.Direction) + " от точки " +
-               AnswerPointText(answer, 0);
+        return FillArgs(maximize ? Tr("Answer", "The objective function is unbounded above: along "
+                                                "the direction %1 from the point %2")
+                                 : Tr("Answer", "The objective function is unbounded below: along "
+                                                "the direction %1 from the point %2"),
+                        {PointText(answer.Direction), AnswerPointText(answer, 0)});
     }
     return "";
 }

@@ -14,7 +14,8 @@ namespace kv {
 std::string AnswerRowName(int row);
 
 // The answer in one sentence, numbers in the report's number text, e.g.
-// "Максимум f = 10 достигается на всём отрезке [(0; 2,5), (3; 1)]". Empty for
+// "Maximum f = 10 is attained on the whole segment [(0; 2.5), (3; 1)]"
+// (in the language installed). Empty for
 // TAnswerKind::None.
 std::string AnswerSentence(const TAnswer& answer, int taskType);
 

@@ -4,6 +4,7 @@
 
 #include "AnswerText.h"
 #include "NumberText.h"
+#include "Translate.h"
 
 namespace kv {
 
@@ -72,7 +73,7 @@ void WriteLeftSide(TRichTextSink& sink, double p, double q) {
 
 void WriteStatement(const TTask& task, TRichTextSink& sink) {
     sink.Clear();
-    WriteHeading(sink, "Система ограничений: ");
+    WriteHeading(sink, Tr("Report", "Constraints: "));
     EndLine(sink);
     EndLine(sink);
     for (int i = 0; i < task.FM; ++i) {
@@ -87,7 +88,7 @@ void WriteStatement(const TTask& task, TRichTextSink& sink) {
     WriteTerm(sink, ";");
     EndLine(sink);
     EndLine(sink);
-    WriteHeading(sink, "Целевая функция: ");
+    WriteHeading(sink, Tr("Report", "Objective function: "));
     EndLine(sink);
     EndLine(sink);
     WriteObjectiveLine(task, sink);
@@ -127,12 +128,13 @@ void WriteObjectiveLine(const TTask& task, TRichTextSink& sink) {
 std::string RoundingNote(const std::vector<TRoundedNumber>& rounded) {
     if (rounded.empty())
         return {};
-    std::string note = "Числа с 16 и более значащими цифрами округлены до ближайшего хранимого "
-                       "значения: ";
+    std::string numbers;
     for (std::size_t k = 0; k < rounded.size(); ++k)
-        note += (k ? "; " : "") + rounded[k].Typed + " -> " + ShortestText(rounded[k].Stored) +
-                " (" + rounded[k].Place + ")";
-    return note + ".";
+        numbers += (k ? "; " : "") + rounded[k].Typed + " -> " + ShortestText(rounded[k].Stored) +
+                   " (" + rounded[k].Place + ")";
+    return FillArgs(Tr("Report", "Numbers with 16 or more significant digits were rounded to the "
+                                 "nearest stored value: %1."),
+                    {numbers});
 }
 
 void WriteNotes(const TTask& task, TRichTextSink& sink) {
@@ -153,27 +155,32 @@ void WriteOutcome(const TTask& task, TRichTextSink& sink) {
     case TAnswerKind::None:
         return;
     case TAnswerKind::All:
-        WriteHeading(sink, "Целевая функция не задана!", clMaroon);
+        WriteHeading(sink, Tr("Report", "The objective function is not given!"), clMaroon);
         return;
     case TAnswerKind::Infeasible:
         WriteHeading(sink,
-                     "Задача не имеет допустимого решения, так как её ограничения несовместны.",
+                     Tr("Report", "The problem has no feasible solution because its constraints "
+                                  "are inconsistent."),
                      clMaroon);
         return;
     case TAnswerKind::Unbounded:
         WriteHeading(sink,
-                     std::string("Задача не имеет оптимального решения, так как целевая функция "
-                                 "не ограничена ") +
-                         (maximize ? "сверху" : "снизу") + " на области допустимых решений.",
+                     maximize ? Tr("Report", "The problem has no optimal solution because the "
+                                             "objective function is unbounded above on the "
+                                             "feasible region.")
+                              : Tr("Report", "The problem has no optimal solution because the "
+                                             "objective function is unbounded below on the "
+                                             "feasible region."),
                      clMaroon);
         return;
     case TAnswerKind::Point:
-        WriteHeading(sink, "Задача решена!");
+        WriteHeading(sink, Tr("Report", "Problem solved!"));
         EndLine(sink);
         EndLine(sink);
-        WriteCaption(sink, maximize
-                               ? "Целевая функция достигает своего максимального значения в точке:"
-                               : "Целевая функция достигает своего минимального значения в точке:");
+        WriteCaption(
+            sink, maximize
+                      ? Tr("Report", "The objective function attains its maximum at the point:")
+                      : Tr("Report", "The objective function attains its minimum at the point:"));
         EndLine(sink);
         EndLine(sink);
         WriteTerm(sink, "x1");
@@ -183,13 +190,13 @@ void WriteOutcome(const TTask& task, TRichTextSink& sink) {
         WriteValue(sink, "=" + ExactNumberText(a.Points[0].X2, q0.X2));
         break;
     case TAnswerKind::Segment:
-        WriteHeading(sink, "Задача решена!");
+        WriteHeading(sink, Tr("Report", "Problem solved!"));
         EndLine(sink);
         EndLine(sink);
-        WriteCaption(sink, maximize ? "Целевая функция достигает своего максимального значения "
-                                      "на всём отрезке PQ:"
-                                    : "Целевая функция достигает своего минимального значения "
-                                      "на всём отрезке PQ:");
+        WriteCaption(sink, maximize ? Tr("Report", "The objective function attains its maximum "
+                                                   "on the whole segment PQ:")
+                                    : Tr("Report", "The objective function attains its minimum "
+                                                   "on the whole segment PQ:"));
         EndLine(sink);
         EndLine(sink);
         WriteTerm(sink, "P");
@@ -202,15 +209,15 @@ void WriteOutcome(const TTask& task, TRichTextSink& sink) {
         break;
     case TAnswerKind::Ray:
         WriteHeading(sink,
-                     "Задача имеет бесконечное множество решений, так как оптимальное "
-                     "значение достигается на луче.",
+                     Tr("Report", "The problem has infinitely many solutions because the "
+                                  "optimum is attained on a ray."),
                      clMaroon);
         EndLine(sink);
         EndLine(sink);
-        WriteCaption(sink, maximize ? "Целевая функция достигает своего максимального значения "
-                                      "в каждой точке луча:"
-                                    : "Целевая функция достигает своего минимального значения "
-                                      "в каждой точке луча:");
+        WriteCaption(sink, maximize ? Tr("Report", "The objective function attains its maximum "
+                                                   "at every point of the ray:")
+                                    : Tr("Report", "The objective function attains its minimum "
+                                                   "at every point of the ray:"));
         EndLine(sink);
         EndLine(sink);
         WriteTerm(sink, "x1");
@@ -224,7 +231,7 @@ void WriteOutcome(const TTask& task, TRichTextSink& sink) {
     }
     EndLine(sink);
     EndLine(sink);
-    WriteCaption(sink, "Значение целевой функции:");
+    WriteCaption(sink, Tr("Report", "Value of the objective function:"));
     EndLine(sink);
     EndLine(sink);
     WriteTerm(sink, "f(x1, x2) = ");
@@ -234,7 +241,7 @@ void WriteOutcome(const TTask& task, TRichTextSink& sink) {
 void WriteAnswer(const TTask& task, TRichTextSink& sink) {
     EndLine(sink);
     sink.AddLine("-------------------------");
-    WriteHeading(sink, "Ответ: ");
+    WriteHeading(sink, Tr("Report", "Answer: "));
     WriteTerm(sink, AnswerSentence(task.FAnswer, task.FTaskType));
 }
 

@@ -37,7 +37,8 @@ void WriteObjectiveLine(const TTask& task, TRichTextSink& sink);
 // segment with its parametrisation, a ray) and its value. Nothing for an
 // answer of kind None.
 void WriteOutcome(const TTask& task, TRichTextSink& sink);
-// Appends a separator and the line "Ответ: " + AnswerSentence of FAnswer.
+// Appends a separator and the line "Answer: " (in the language installed) + AnswerSentence of
+// FAnswer.
 void WriteAnswer(const TTask& task, TRichTextSink& sink);
 
 // The note that says which numbers were stored rounded (empty for none).

@@ -37,6 +37,57 @@
     </message>
 </context>
 <context>
+    <name>Answer</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>Constraints %1 are inconsistent</source>
+        <translation>Ограничения %1 несовместны</translation>
+    </message>
+    <message>
+        <source>Maximum f = %1 is attained at the single point %2</source>
+        <translation>Максимум f = %1 достигается в единственной точке %2</translation>
+    </message>
+    <message>
+        <source>Minimum f = %1 is attained at the single point %2</source>
+        <translation>Минимум f = %1 достигается в единственной точке %2</translation>
+    </message>
+    <message>
+        <source>Maximum f = %1 is attained on the whole segment [%2, %3]</source>
+        <translation>Максимум f = %1 достигается на всём отрезке [%2, %3]</translation>
+    </message>
+    <message>
+        <source>Minimum f = %1 is attained on the whole segment [%2, %3]</source>
+        <translation>Минимум f = %1 достигается на всём отрезке [%2, %3]</translation>
+    </message>
+    <message>
+        <source>Maximum f = %1 is attained on the ray x1 = %2, x2 = %3, t ≥ 0</source>
+        <translation>Максимум f = %1 достигается на луче x1 = %2, x2 = %3, t ≥ 0</translation>
+    </message>
+    <message>
+        <source>Minimum f = %1 is attained on the ray x1 = %2, x2 = %3, t ≥ 0</source>
+        <translation>Минимум f = %1 достигается на луче x1 = %2, x2 = %3, t ≥ 0</translation>
+    </message>
+    <message>
+        <source>The objective function is unbounded above: along the direction %1 from the point %2</source>
+        <translation>Целевая функция не ограничена сверху: вдоль направления %1 от точки %2</translation>
+    </message>
+    <message>
+        <source>The objective function is unbounded below: along the direction %1 from the point %2</source>
+        <translation>Целевая функция не ограничена снизу: вдоль направления %1 от точки %2</translation>
+    </message>
+    <message>
+        <source>Constraint %1 holds at no point</source>
+        <translation>Ограничение %1 не выполняется ни в одной точке</translation>
+    </message>
+    <message>
+        <source>No objective function: every feasible point is optimal</source>
+        <translation>Целевая функция не задана: оптимальна любая допустимая точка</translation>
+    </message>
+</context>
+<context>
     <name>Arith</name>
     <message>
         <source>Floating point overflow</source>
@@ -407,6 +458,77 @@
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>Constraints: </source>
+        <translation>Система ограничений: </translation>
+    </message>
+    <message>
+        <source>Objective function: </source>
+        <translation>Целевая функция: </translation>
+    </message>
+    <message>
+        <source>Numbers with 16 or more significant digits were rounded to the nearest stored value: %1.</source>
+        <translation>Числа с 16 и более значащими цифрами округлены до ближайшего хранимого значения: %1.</translation>
+    </message>
+    <message>
+        <source>The objective function is not given!</source>
+        <translation>Целевая функция не задана!</translation>
+    </message>
+    <message>
+        <source>The problem has no feasible solution because its constraints are inconsistent.</source>
+        <translation>Задача не имеет допустимого решения, так как её ограничения несовместны.</translation>
+    </message>
+    <message>
+        <source>The problem has no optimal solution because the objective function is unbounded above on the feasible region.</source>
+        <translation>Задача не имеет оптимального решения, так как целевая функция не ограничена сверху на области допустимых решений.</translation>
+    </message>
+    <message>
+        <source>The problem has no optimal solution because the objective function is unbounded below on the feasible region.</source>
+        <translation>Задача не имеет оптимального решения, так как целевая функция не ограничена снизу на области допустимых решений.</translation>
+    </message>
+    <message>
+        <source>Problem solved!</source>
+        <translation>Задача решена!</translation>
+    </message>
+    <message>
+        <source>The objective function attains its maximum at the point:</source>
+        <translation>Целевая функция достигает своего максимального значения в точке:</translation>
+    </message>
+    <message>
+        <source>The objective function attains its minimum at the point:</source>
+        <translation>Целевая функция достигает своего минимального значения в точке:</translation>
+    </message>
+    <message>
+        <source>The objective function attains its maximum on the whole segment PQ:</source>
+        <translation>Целевая функция достигает своего максимального значения на всём отрезке PQ:</translation>
+    </message>
+    <message>
+        <source>The objective function attains its minimum on the whole segment PQ:</source>
+        <translation>Целевая функция достигает своего минимального значения на всём отрезке PQ:</translation>
+    </message>
+    <message>
+        <source>The problem has infinitely many solutions because the optimum is attained on a ray.</source>
+        <translation>Задача имеет бесконечное множество решений, так как оптимальное значение достигается на луче.</translation>
+    </message>
+    <message>
+        <source>The objective function attains its maximum at every point of the ray:</source>
+        <translation>Целевая функция достигает своего максимального значения в каждой точке луча:</translation>
+    </message>
+    <message>
+        <source>The objective function attains its minimum at every point of the ray:</source>
+        <translation>Целевая функция достигает своего минимального значения в каждой точке луча:</translation>
+    </message>
+    <message>
+        <source>Value of the objective function:</source>
+        <translation>Значение целевой функции:</translation>
+    </message>
+    <message>
+        <source>Answer: </source>
+        <translation>Ответ: </translation>
+    </message>
+</context>
+<context>
     <name>TaskSizeForm</name>
     <message>
         <source>OK</source>
@@ -427,6 +549,145 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Variants</name>
+    <message>
+        <source>Single optimum at a vertex</source>
+        <translation>Единственный оптимум в вершине</translation>
+    </message>
+    <message>
+        <source>single solution</source>
+        <translation>единственное решение</translation>
+    </message>
+    <message>
+        <source>Optimum on a whole segment</source>
+        <translation>Оптимум на всём отрезке</translation>
+    </message>
+    <message>
+        <source>segment of optimal solutions</source>
+        <translation>отрезок оптимальных решений</translation>
+    </message>
+    <message>
+        <source>Optimum on a ray</source>
+        <translation>Оптимум на луче</translation>
+    </message>
+    <message>
+        <source>ray of optimal solutions</source>
+        <translation>луч оптимальных решений</translation>
+    </message>
+    <message>
+        <source>Unbounded objective function</source>
+        <translation>Целевая функция не ограничена</translation>
+    </message>
+    <message>
+        <source>objective function unbounded</source>
+        <translation>целевая функция не ограничена</translation>
+    </message>
+    <message>
+        <source>Inconsistent constraints</source>
+        <translation>Несовместные ограничения</translation>
+    </message>
+    <message>
+        <source>constraints inconsistent</source>
+        <translation>ограничения несовместны</translation>
+    </message>
+    <message>
+        <source>Feasible region of a single point</source>
+        <translation>Область допустимых решений из одной точки</translation>
+    </message>
+    <message>
+        <source>region of a single point</source>
+        <translation>область из одной точки</translation>
+    </message>
+    <message>
+        <source>Any of these kinds</source>
+        <translation>Любой из этих видов</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <translation>разные</translation>
+    </message>
+    <message>
+        <source>Solve the linear programming problem by the graphical method:</source>
+        <translation>Решите графическим методом задачу линейного программирования:</translation>
+    </message>
+    <message>
+        <source>Name: ____________________   Group: __________   Date: __________</source>
+        <translation>Фамилия, имя: ____________________   Группа: __________   Дата: __________</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Ответ:</translation>
+    </message>
+    <message>
+        <source>subject to</source>
+        <translation>при ограничениях</translation>
+    </message>
+    <message>
+        <source>the constraints&apos; lines and their half-planes</source>
+        <translation>прямые ограничений и их полуплоскости</translation>
+    </message>
+    <message>
+        <source>the constraints that cannot hold together</source>
+        <translation>ограничения, которые не выполняются вместе</translation>
+    </message>
+    <message>
+        <source>answer: there are no feasible solutions</source>
+        <translation>ответ: допустимых решений нет</translation>
+    </message>
+    <message>
+        <source>the feasible region</source>
+        <translation>область допустимых решений</translation>
+    </message>
+    <message>
+        <source>the gradient vector and a level line</source>
+        <translation>вектор градиента и линия уровня</translation>
+    </message>
+    <message>
+        <source>answer: the objective function is unbounded, the direction</source>
+        <translation>ответ: целевая функция не ограничена, направление</translation>
+    </message>
+    <message>
+        <source>the region&apos;s vertices and the values of f at them (or a level line)</source>
+        <translation>вершины области и значения f в них (или линия уровня)</translation>
+    </message>
+    <message>
+        <source>answer: the optimal set and the value of f</source>
+        <translation>ответ: оптимальное множество и значение f</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n балл</numerusform>
+            <numerusform>%n балла</numerusform>
+            <numerusform>%n баллов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>x = (1 − t)·P + t·Q, 0 ≤ t ≤ 1, where P = %1, Q = %2</source>
+        <translation>x = (1 − t)·P + t·Q, 0 ≤ t ≤ 1, где P = %1, Q = %2</translation>
+    </message>
+    <message>
+        <source>f* = %1 at every point of the segment</source>
+        <translation>f* = %1 во всех точках отрезка</translation>
+    </message>
+    <message>
+        <source>x = P + t·d, t ≥ 0, where P = %1, d = %2</source>
+        <translation>x = P + t·d, t ≥ 0, где P = %1, d = %2</translation>
+    </message>
+    <message>
+        <source>f* = %1 at every point of the ray</source>
+        <translation>f* = %1 во всех точках луча</translation>
+    </message>
+    <message>
+        <source>f increases without bound along x = P + t·d, t ≥ 0, where P = %1, d = %2</source>
+        <translation>f неограниченно растёт вдоль x = P + t·d, t ≥ 0, где P = %1, d = %2</translation>
+    </message>
+    <message>
+        <source>f decreases without bound along x = P + t·d, t ≥ 0, where P = %1, d = %2</source>
+        <translation>f неограниченно убывает вдоль x = P + t·d, t ≥ 0, где P = %1, d = %2</translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <span>
 
 #include "NumberText.h"
 #include "Report.h"
+#include "Translate.h"
 
 namespace kv {
 
@@ -32,27 +34,27 @@ const char* SignText(TSign sign) {
 
 } // namespace
 
-const char* VariantKindTitle(TVariantKind kind) {
+std::string VariantKindTitle(TVariantKind kind) {
     return VariantKindText(kind).KeyTitle;
 }
 
-const char* VariantTaskSentence() {
-    return "Решите графическим методом задачу линейного программирования:";
+std::string VariantTaskSentence() {
+    return Tr("Variants", "Solve the linear programming problem by the graphical method:");
 }
 
-const char* VariantNameLine() {
-    return "Фамилия, имя: ____________________   Группа: __________   Дата: __________";
+std::string VariantNameLine() {
+    return Tr("Variants", "Name: ____________________   Group: __________   Date: __________");
 }
 
-const char* VariantAnswerCaption() {
-    return "Ответ:";
+std::string VariantAnswerCaption() {
+    return Tr("Variants", "Answer:");
 }
 
 std::vector<std::string> VariantStatement(const TTask& task) {
     std::vector<std::string> lines;
     const std::string f = task.C[0] == 0 && task.C[1] == 0 ? "0" : LeftSide(task.C[0], task.C[1]);
     lines.push_back("f = " + f + (task.FTaskType == ttMaximize ? " → max" : " → min"));
-    lines.push_back("при ограничениях");
+    lines.push_back(Tr("Variants", "subject to"));
     for (int i = 0; i < task.FM; ++i)
         lines.push_back(LeftSide(task.A[i][0], task.A[i][1]) + SignText(task.S[i]) +
                         FloatToStr(task.B[i]) + "   (" + ConstraintLetter(i) + ")");
@@ -61,20 +63,30 @@ std::vector<std::string> VariantStatement(const TTask& task) {
 }
 
 std::vector<TVariantPoints> VariantPointsOf(TVariantKind kind) {
-    switch (kind) {
-    case TVariantKind::Infeasible:
-        return {{"прямые ограничений и их полуплоскости", 4},
-                {"ограничения, которые не выполняются вместе", 3},
-                {"ответ: допустимых решений нет", 3}};
-    case TVariantKind::Unbounded:
-        return {{"область допустимых решений", 4},
-                {"вектор градиента и линия уровня", 3},
-                {"ответ: целевая функция не ограничена, направление", 3}};
-    default:
-        return {{"область допустимых решений", 4},
-                {"вершины области и значения f в них (или линия уровня)", 3},
-                {"ответ: оптимальное множество и значение f", 3}};
-    }
+    struct TPart {
+        const char* Part;
+        int Points;
+    };
+    static const TPart infeasible[] = {
+        {KV_TEXT("Variants", "the constraints' lines and their half-planes"), 4},
+        {KV_TEXT("Variants", "the constraints that cannot hold together"), 3},
+        {KV_TEXT("Variants", "answer: there are no feasible solutions"), 3}};
+    static const TPart unbounded[] = {
+        {KV_TEXT("Variants", "the feasible region"), 4},
+        {KV_TEXT("Variants", "the gradient vector and a level line"), 3},
+        {KV_TEXT("Variants", "answer: the objective function is unbounded, the direction"), 3}};
+    static const TPart optimum[] = {
+        {KV_TEXT("Variants", "the feasible region"), 4},
+        {KV_TEXT("Variants", "the region's vertices and the values of f at them (or a level line)"),
+         3},
+        {KV_TEXT("Variants", "answer: the optimal set and the value of f"), 3}};
+    const std::span<const TPart> parts = kind == TVariantKind::Infeasible  ? infeasible
+                                         : kind == TVariantKind::Unbounded ? unbounded
+                                                                           : optimum;
+    std::vector<TVariantPoints> points;
+    for (const TPart& part : parts)
+        points.push_back({Tr("Variants", part.Part), part.Points});
+    return points;
 }
 
 int VariantTotalPoints() {
@@ -82,12 +94,7 @@ int VariantTotalPoints() {
 }
 
 std::string PointsText(int points) {
-    const int last = points % 10, lastTwo = points % 100;
-    const char* word = lastTwo >= 11 && lastTwo <= 14 ? "баллов"
-                       : last == 1                    ? "балл"
-                       : last >= 2 && last <= 4       ? "балла"
-                                                      : "баллов";
-    return std::to_string(points) + " " + word;
+    return Tr("Variants", "%n points", nullptr, points);
 }
 
 std::string VariantNumberText(long long p, long long q) {
@@ -128,20 +135,26 @@ TVariantKeyText VariantKeyText(const TTask& task, const TAnswer& answer) {
         break;
     case TAnswerKind::Segment:
         key.OptimalSet.push_back(
-            "x = (1 − t)·P + t·Q, 0 ≤ t ≤ 1, где P = " + pointText(answer.Points[0]) +
-            ", Q = " + pointText(answer.Points[1]));
-        key.OptimalSet.push_back("f* = " + value + " во всех точках отрезка");
+            FillArgs(Tr("Variants", "x = (1 − t)·P + t·Q, 0 ≤ t ≤ 1, where P = %1, Q = %2"),
+                     {pointText(answer.Points[0]), pointText(answer.Points[1])}));
+        key.OptimalSet.push_back(
+            FillArgs(Tr("Variants", "f* = %1 at every point of the segment"), {value}));
         break;
     case TAnswerKind::Ray:
-        key.OptimalSet.push_back("x = P + t·d, t ≥ 0, где P = " + pointText(answer.Points[0]) +
-                                 ", d = " + directionText(answer.Direction));
-        key.OptimalSet.push_back("f* = " + value + " во всех точках луча");
+        key.OptimalSet.push_back(
+            FillArgs(Tr("Variants", "x = P + t·d, t ≥ 0, where P = %1, d = %2"),
+                     {pointText(answer.Points[0]), directionText(answer.Direction)}));
+        key.OptimalSet.push_back(
+            FillArgs(Tr("Variants", "f* = %1 at every point of the ray"), {value}));
         break;
     case TAnswerKind::Unbounded:
-        key.OptimalSet.push_back(
-            "f неограниченно " + std::string(task.FTaskType == ttMaximize ? "растёт" : "убывает") +
-            " вдоль x = P + t·d, t ≥ 0, где P = " + pointText(answer.Points[0]) +
-            ", d = " + directionText(answer.Direction));
+        key.OptimalSet.push_back(FillArgs(
+            task.FTaskType == ttMaximize
+                ? Tr("Variants", "f increases without bound along x = P + t·d, t ≥ 0, where P = "
+                                 "%1, d = %2")
+                : Tr("Variants", "f decreases without bound along x = P + t·d, t ≥ 0, where P = "
+                                 "%1, d = %2"),
+            {pointText(answer.Points[0]), directionText(answer.Direction)}));
         break;
     default:
         break;

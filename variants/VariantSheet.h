@@ -15,18 +15,20 @@
 
 namespace kv {
 
-// The kind as the key names it: "единственное решение", "отрезок оптимальных
-// решений", ...; "разные" for Mixed.
-const char* VariantKindTitle(TVariantKind kind);
+// Every text below is in the language installed (Translate.h).
 
-// "Решите графическим методом задачу линейного программирования:".
-const char* VariantTaskSentence();
-// "Фамилия, имя: ____ Группа: ____ Дата: ____": the line a student fills in.
-const char* VariantNameLine();
-// "Ответ:": the caption of the answer box.
-const char* VariantAnswerCaption();
+// The kind as the key names it: "single solution", "segment of optimal
+// solutions", ...; "mixed" for Mixed.
+std::string VariantKindTitle(TVariantKind kind);
 
-// The statement: "f = 3x1 + 2x2 → max", "при ограничениях", each row as
+// "Solve the linear programming problem by the graphical method:".
+std::string VariantTaskSentence();
+// "Name: ____ Group: ____ Date: ____": the line a student fills in.
+std::string VariantNameLine();
+// "Answer:": the caption of the answer box.
+std::string VariantAnswerCaption();
+
+// The statement: "f = 3x1 + 2x2 → max", "subject to", each row as
 // "2x1 + 3x2 ≤ 12   (A)" with the letter the answer and the picture name it
 // by, and "x1 ≥ 0, x2 ≥ 0".
 std::vector<std::string> VariantStatement(const TTask& task);
@@ -40,7 +42,7 @@ struct TVariantPoints {
 // VariantTotalPoints().
 std::vector<TVariantPoints> VariantPointsOf(TVariantKind kind);
 int VariantTotalPoints();
-// "10 баллов" (the Russian plural for the number).
+// "10 points", in the plural form the language gives the number.
 std::string PointsText(int points);
 
 // An exact number p/q (q > 0) as the key writes it: a whole number or a

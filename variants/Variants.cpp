@@ -17,6 +17,7 @@
 #include "Answer.h"
 #include "GraphScale.h"
 #include "TaskTable.h"
+#include "Translate.h"
 
 namespace kv {
 
@@ -759,28 +760,49 @@ TVariantKind MixedKind(int rows, TRandom& rng) {
 
 } // namespace
 
-const TVariantKindText& VariantKindText(TVariantKind kind) {
-    static const TVariantKindText texts[] = {
-        {TVariantKind::Unique, "unique", "Единственный оптимум в вершине", "единственное решение"},
-        {TVariantKind::Segment, "segment", "Оптимум на всём отрезке",
-         "отрезок оптимальных решений"},
-        {TVariantKind::Ray, "ray", "Оптимум на луче", "луч оптимальных решений"},
-        {TVariantKind::Unbounded, "unbounded", "Целевая функция не ограничена",
-         "целевая функция не ограничена"},
-        {TVariantKind::Infeasible, "infeasible", "Несовместные ограничения",
-         "ограничения несовместны"},
-        {TVariantKind::Point, "point", "Область допустимых решений из одной точки",
-         "область из одной точки"},
-        {TVariantKind::Mixed, "mixed", "Любой из этих видов", "разные"},
+namespace {
+
+// A kind's words as written, in English (translated where they are shown).
+struct TVariantKindSource {
+    TVariantKind Kind;
+    const char* Name;
+    const char* ListTitle;
+    const char* KeyTitle;
+};
+
+const TVariantKindSource& VariantKindSource(TVariantKind kind) {
+    static const TVariantKindSource texts[] = {
+        {TVariantKind::Unique, "unique", KV_TEXT("Variants", "Single optimum at a vertex"),
+         KV_TEXT("Variants", "single solution")},
+        {TVariantKind::Segment, "segment", KV_TEXT("Variants", "Optimum on a whole segment"),
+         KV_TEXT("Variants", "segment of optimal solutions")},
+        {TVariantKind::Ray, "ray", KV_TEXT("Variants", "Optimum on a ray"),
+         KV_TEXT("Variants", "ray of optimal solutions")},
+        {TVariantKind::Unbounded, "unbounded", KV_TEXT("Variants", "Unbounded objective function"),
+         KV_TEXT("Variants", "objective function unbounded")},
+        {TVariantKind::Infeasible, "infeasible", KV_TEXT("Variants", "Inconsistent constraints"),
+         KV_TEXT("Variants", "constraints inconsistent")},
+        {TVariantKind::Point, "point", KV_TEXT("Variants", "Feasible region of a single point"),
+         KV_TEXT("Variants", "region of a single point")},
+        {TVariantKind::Mixed, "mixed", KV_TEXT("Variants", "Any of these kinds"),
+         KV_TEXT("Variants", "mixed")},
     };
-    for (const TVariantKindText& text : texts)
+    for (const TVariantKindSource& text : texts)
         if (text.Kind == kind)
             return text;
     return texts[std::size(texts) - 1];
 }
 
+} // namespace
+
+TVariantKindText VariantKindText(TVariantKind kind) {
+    const TVariantKindSource& source = VariantKindSource(kind);
+    return {source.Kind, source.Name, Tr("Variants", source.ListTitle),
+            Tr("Variants", source.KeyTitle)};
+}
+
 const char* VariantKindName(TVariantKind kind) {
-    return VariantKindText(kind).Name;
+    return VariantKindSource(kind).Name;
 }
 
 const std::vector<TVariantKind>& VariantKinds() {

@@ -40,15 +40,16 @@ inline constexpr int kVariantMaxRows = 6;
 
 // A kind's words, one row per kind in one table: its name as the command
 // line takes it ("unique", ..., "mixed"), the title the random-problem dialog
-// lists it by ("Единственный оптимум в вершине", ...) and the title the answer
-// key names it by ("единственное решение", ...).
+// lists it by ("Single optimum at a vertex", ...) and the title the answer
+// key names it by ("single solution", ...), both in the language installed
+// (Translate.h).
 struct TVariantKindText {
     TVariantKind Kind;
     const char* Name;
-    const char* ListTitle;
-    const char* KeyTitle;
+    std::string ListTitle;
+    std::string KeyTitle;
 };
-const TVariantKindText& VariantKindText(TVariantKind kind);
+TVariantKindText VariantKindText(TVariantKind kind);
 
 // The kind's name as the command line takes it: "unique", "segment", "ray",
 // "unbounded", "infeasible", "point", "mixed".

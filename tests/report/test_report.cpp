@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DecimalComma.h"
+#include "Language.h"
 #include "NumberText.h"
 #include "TaskBuilder.h"
 
@@ -276,4 +277,176 @@ TEST_F(Report, StatementShowsTheStoredDigits) {
     EXPECT_EQ(lines[3], "x1+x2 ≤ 0,3 (B1B2)");
     EXPECT_EQ(lines[4], "0,30000000000000004x1+x2 ≤ 5 (C1C2)");
     EXPECT_EQ(t.FAnswer.Kind, TAnswerKind::Infeasible);
+}
+
+// The whole report in each language: Russian word for word as it always was,
+// English in the words the English article quotes, and not one Cyrillic letter
+// in it.
+class ReportLanguage : public Report {
+protected:
+    void TearDown() override { InstallLanguage(QStringLiteral("ru")); }
+};
+
+bool HasCyrillic(const std::string& text) {
+    // U+0400..U+04FF is 0xD0 0x80 .. 0xD3 0xBF in UTF-8.
+    for (unsigned char c : text)
+        if (c >= 0xD0 && c <= 0xD3)
+            return true;
+    return false;
+}
+
+TEST_F(ReportLanguage, EveryOutcomeInBothLanguages) {
+    struct TWords {
+        const char* Constraints;
+        const char* Objective;
+        const char* Answer;
+    };
+    const TWords ru{"Система ограничений: ", "Целевая функция: ", "Ответ: "};
+    const TWords en{"Constraints: ", "Objective function: ", "Answer: "};
+    struct Case {
+        const char* language;
+        const char* name;
+        TTask task;
+        std::vector<std::string> rows; // the statement's rows and objective line
+        std::vector<std::string> outcome;
+        const char* answer;
+    } cases[] = {
+        {"ru",
+         "point",
+         MakeTask({{1, 1, LE, 4}, {1, 0, LE, 3}}, 3, 2),
+         {"x1+x2 ≤ 4 (A1A2)", "x1 ≤ 3 (B2)", "3x1+2x2 → max"},
+         {"Задача решена!", "", "Целевая функция достигает своего максимального значения в точке:",
+          "", "x1=3", "x2=1", "", "Значение целевой функции:", "", "f(x1, x2) = 11"},
+         "Максимум f = 11 достигается в единственной точке (3; 1)"},
+        {"en",
+         "point",
+         MakeTask({{1, 1, LE, 4}, {1, 0, LE, 3}}, 3, 2),
+         {"x1+x2 ≤ 4 (A1A2)", "x1 ≤ 3 (B2)", "3x1+2x2 → max"},
+         {"Problem solved!", "", "The objective function attains its maximum at the point:", "",
+          "x1=3", "x2=1", "", "Value of the objective function:", "", "f(x1, x2) = 11"},
+         "Maximum f = 11 is attained at the single point (3; 1)"},
+        {"ru",
+         "segment",
+         MakeTask({{1, 1, GE, 2}}, 1, 1, ttMinimize),
+         {"x1+x2 ≥ 2 (A1A2)", "x1+x2 → min"},
+         {"Задача решена!", "",
+          "Целевая функция достигает своего минимального значения на всём отрезке PQ:", "",
+          "P = (0; 2)", "Q = (2; 0)", "x = (1 − t)·P + t·Q, 0 ≤ t ≤ 1", "",
+          "Значение целевой функции:", "", "f(x1, x2) = 2"},
+         "Минимум f = 2 достигается на всём отрезке [(0; 2), (2; 0)]"},
+        {"en",
+         "segment",
+         MakeTask({{1, 1, GE, 2}}, 1, 1, ttMinimize),
+         {"x1+x2 ≥ 2 (A1A2)", "x1+x2 → min"},
+         {"Problem solved!", "",
+          "The objective function attains its minimum on the whole segment PQ:", "", "P = (0; 2)",
+          "Q = (2; 0)", "x = (1 − t)·P + t·Q, 0 ≤ t ≤ 1", "",
+          "Value of the objective function:", "", "f(x1, x2) = 2"},
+         "Minimum f = 2 is attained on the whole segment [(0; 2), (2; 0)]"},
+        {"ru",
+         "ray",
+         MakeTask({{0, 1, GE, 2}}, 0, 1, ttMinimize),
+         {"x2 ≥ 2 (A1)", "x2 → min"},
+         {"Задача имеет бесконечное множество решений, так как оптимальное значение достигается "
+          "на луче.",
+          "", "Целевая функция достигает своего минимального значения в каждой точке луча:", "",
+          "x1 = t", "x2 = 2", "t ≥ 0", "", "Значение целевой функции:", "", "f(x1, x2) = 2"},
+         "Минимум f = 2 достигается на луче x1 = t, x2 = 2, t ≥ 0"},
+        {"en",
+         "ray",
+         MakeTask({{0, 1, GE, 2}}, 0, 1, ttMinimize),
+         {"x2 ≥ 2 (A1)", "x2 → min"},
+         {"The problem has infinitely many solutions because the optimum is attained on a ray.", "",
+          "The objective function attains its minimum at every point of the ray:", "", "x1 = t",
+          "x2 = 2", "t ≥ 0", "", "Value of the objective function:", "", "f(x1, x2) = 2"},
+         "Minimum f = 2 is attained on the ray x1 = t, x2 = 2, t ≥ 0"},
+        {"ru",
+         "unbounded",
+         MakeTask({{1, 1, GE, 2}}, 1, 1),
+         {"x1+x2 ≥ 2 (A1A2)", "x1+x2 → max"},
+         {"Задача не имеет оптимального решения, так как целевая функция не ограничена сверху на "
+          "области допустимых решений."},
+         "Целевая функция не ограничена сверху: вдоль направления (0; 1) от точки (0; 2)"},
+        {"en",
+         "unbounded",
+         MakeTask({{1, 1, GE, 2}}, 1, 1),
+         {"x1+x2 ≥ 2 (A1A2)", "x1+x2 → max"},
+         {"The problem has no optimal solution because the objective function is unbounded above "
+          "on the feasible region."},
+         "The objective function is unbounded above: along the direction (0; 1) from the point "
+         "(0; 2)"},
+        {"ru",
+         "infeasible",
+         MakeTask({{1, 1, GE, 5}, {1, 1, LE, 2}}, 1, 1),
+         {"x1+x2 ≥ 5 (A1A2)", "x1+x2 ≤ 2 (B1B2)", "x1+x2 → max"},
+         {"Задача не имеет допустимого решения, так как её ограничения несовместны."},
+         "Ограничения A и B несовместны"},
+        {"en",
+         "infeasible",
+         MakeTask({{1, 1, GE, 5}, {1, 1, LE, 2}}, 1, 1),
+         {"x1+x2 ≥ 5 (A1A2)", "x1+x2 ≤ 2 (B1B2)", "x1+x2 → max"},
+         {"The problem has no feasible solution because its constraints are inconsistent."},
+         "Constraints A and B are inconsistent"},
+        {"ru",
+         "noObjective",
+         MakeTask({{1, 1, LE, 4}}, 0, 0),
+         {"x1+x2 ≤ 4 (A1A2)", "f = 0"},
+         {"Целевая функция не задана!"},
+         "Целевая функция не задана: оптимальна любая допустимая точка"},
+        {"en",
+         "noObjective",
+         MakeTask({{1, 1, LE, 4}}, 0, 0),
+         {"x1+x2 ≤ 4 (A1A2)", "f = 0"},
+         {"The objective function is not given!"},
+         "No objective function: every feasible point is optimal"},
+    };
+    for (auto& c : cases) {
+        ASSERT_TRUE(InstallLanguage(QString::fromLatin1(c.language))) << c.language;
+        const TWords& w = std::string(c.language) == "ru" ? ru : en;
+        std::vector<std::string> expected{w.Constraints, ""};
+        expected.insert(expected.end(), c.rows.begin(), c.rows.end() - 1);
+        expected.insert(expected.end(), {"", "x1 ≥ 0; x2 ≥ 0;", "", w.Objective, "", c.rows.back(),
+                                         "-------------------------"});
+        expected.insert(expected.end(), c.outcome.begin(), c.outcome.end());
+        expected.insert(expected.end(),
+                        {"-------------------------", std::string(w.Answer) + c.answer});
+        const TPlainTextSink sink = Solve(c.task);
+        EXPECT_EQ(sink.Lines(), expected) << c.language << " " << c.name;
+        if (std::string(c.language) == "en") {
+            EXPECT_FALSE(HasCyrillic(sink.Text())) << c.name;
+        }
+    }
+}
+
+TEST_F(ReportLanguage, InconsistentRowsNamedInBothLanguages) {
+    struct Case {
+        const char* language;
+        TTask task;
+        const char* answer;
+    } cases[] = {
+        {"ru", MakeTask({{0, 0, GE, 1}}, 1, 1), "Ограничение A не выполняется ни в одной точке"},
+        {"en", MakeTask({{0, 0, GE, 1}}, 1, 1), "Constraint A holds at no point"},
+        {"ru", MakeTask({{1, 0, GE, 3}, {0, 1, GE, 3}, {1, 1, LE, 4}}, 1, 1),
+         "Ограничения A, B и C несовместны"},
+        {"en", MakeTask({{1, 0, GE, 3}, {0, 1, GE, 3}, {1, 1, LE, 4}}, 1, 1),
+         "Constraints A, B and C are inconsistent"},
+    };
+    for (auto& c : cases) {
+        ASSERT_TRUE(InstallLanguage(QString::fromLatin1(c.language)));
+        TTask t = c.task;
+        EXPECT_EQ(Solve(t).Lines().back(),
+                  std::string(c.language == std::string("ru") ? "Ответ: " : "Answer: ") + c.answer)
+            << c.language;
+    }
+}
+
+// The note on rounded numbers, whose place is written by the caller.
+TEST_F(ReportLanguage, RoundingNoteInBothLanguages) {
+    const std::vector<TRoundedNumber> rounded{{"0.30000000000000001", 0.3, "A"}};
+    EXPECT_EQ(RoundingNote(rounded), "Числа с 16 и более значащими цифрами округлены до "
+                                     "ближайшего хранимого значения: 0.30000000000000001 -> 0.3 "
+                                     "(A).");
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("en")));
+    EXPECT_EQ(RoundingNote(rounded), "Numbers with 16 or more significant digits were rounded to "
+                                     "the nearest stored value: 0.30000000000000001 -> 0.3 (A).");
 }

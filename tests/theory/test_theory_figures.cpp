@@ -15,6 +15,7 @@
 #include "Bitmap.h"
 #include "Fonts.h"
 #include "ImageCanvas.h"
+#include "Language.h"
 #include "TheoryFigures.h"
 
 using namespace kv;
@@ -150,8 +151,13 @@ private slots:
         QCOMPARE(int(answer.Kind), int(figure.Outcome));
         const QString sentence = QString::fromStdString(AnswerSentence(answer, task.FTaskType));
         QCOMPARE(sentence, QString::fromUtf8(figure.Answer.Ru));
-        // The English answer says the same numbers in the same order.
+        // The English answer says the same numbers in the same order, and the
+        // program writes it in English in the article's words.
         QCOMPARE(Numbers(QString::fromUtf8(figure.Answer.En)), Numbers(sentence));
+        QVERIFY(InstallLanguage(QStringLiteral("en")));
+        const QString english = QString::fromStdString(AnswerSentence(answer, task.FTaskType));
+        QVERIFY(InstallLanguage(QStringLiteral("ru")));
+        QCOMPARE(english, QString::fromUtf8(figure.Answer.En));
         // The objective's arrow runs from the origin along (c1; c2); through a
         // single optimal point it would suggest that the optimum lies on it.
         if (answer.Kind == TAnswerKind::Point) {
@@ -378,6 +384,10 @@ private slots:
         const TAnswer answer = FindAnswer(task);
         QCOMPARE(int(answer.Kind), kind);
         QVERIFY(QString::fromStdString(AnswerSentence(answer, task.FTaskType)).contains(ru));
+        QVERIFY(InstallLanguage(QStringLiteral("en")));
+        const QString english = QString::fromStdString(AnswerSentence(answer, task.FTaskType));
+        QVERIFY(InstallLanguage(QStringLiteral("ru")));
+        QVERIFY2(english.contains(en), qPrintable(english));
         QVERIFY2(PageText(Russian).contains(ru), qPrintable(ru));
         QVERIFY2(PageText(English).contains(en), qPrintable(en));
         QCOMPARE(Numbers(en), Numbers(ru));
