@@ -74,8 +74,17 @@ void TDocumentCommands::UpdateDocumentState() {
     FForm.acEditTask->setEnabled(onHand);
 }
 
+void TDocumentCommands::Retranslate() {
+    for (QAction* old : FForm.miExamples->actions()) {
+        FForm.miExamples->removeAction(old);
+        old->deleteLater();
+    }
+    AddExamplesMenu();
+    UpdateDocumentState();
+}
+
 void TDocumentCommands::AddExamplesMenu() {
-    const std::vector<TExample>& examples = Examples();
+    const std::vector<TExample> examples = Examples();
     for (int i = 0; i < static_cast<int>(examples.size()); ++i) {
         QAction* action = FForm.miExamples->addAction(examples[i].Title);
         action->setObjectName(QStringLiteral("miExample_") +
@@ -84,7 +93,7 @@ void TDocumentCommands::AddExamplesMenu() {
                 [this, i] { RunHandler([this, i] { miExampleClick(i); }); });
     }
     FForm.miExamples->addSeparator();
-    QAction* random = FForm.miExamples->addAction(QStringLiteral("Случайная задача…"));
+    QAction* random = FForm.miExamples->addAction(tr("Random problem…"));
     random->setObjectName(QStringLiteral("miRandomTask"));
     connect(random, &QAction::triggered, this,
             [this] { RunHandler([this] { miRandomTaskClick(); }); });
@@ -121,23 +130,23 @@ void TDocumentCommands::UpdateRecentMenu() {
 bool TDocumentCommands::AskToSave() {
     if (!FDocument.IsModified(FWindow.Task()))
         return true;
-    QMessageBox box(QMessageBox::Question, ProgramTitle, QStringLiteral("Сохранить изменения?"),
+    QMessageBox box(QMessageBox::Question, ProgramTitle(), tr("Save the changes?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &FWindow);
     switch (FDocument.Source()) {
     case TTaskDocument::TSource::File:
-        box.setInformativeText(QStringLiteral("Задача отличается от сохранённой в файле «%1».")
+        box.setInformativeText(tr("The problem differs from the one saved in the file \"%1\".")
                                    .arg(QFileInfo(FDocument.FileName()).fileName()));
         break;
     case TTaskDocument::TSource::Example:
-        box.setInformativeText(QStringLiteral("Пример изменён; он ещё не сохранён в файл."));
+        box.setInformativeText(tr("The example has been changed; it is not saved to a file yet."));
         break;
     default:
-        box.setInformativeText(QStringLiteral("Задача ещё не сохранена в файл."));
+        box.setInformativeText(tr("The problem is not saved to a file yet."));
         break;
     }
-    box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.button(QMessageBox::Save)->setText(tr("Save"));
+    box.button(QMessageBox::Discard)->setText(tr("Don't save"));
+    box.button(QMessageBox::Cancel)->setText(tr("Cancel"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     RunModal(box, &FWindow);
@@ -181,7 +190,7 @@ void TDocumentCommands::SaveDocumentTo(const QString& fileName) {
 
 QString TDocumentCommands::RunTaskDialog(bool save) {
     QFileDialog dialog(&FWindow);
-    dialog.setNameFilters({QStringLiteral("Задачи LP (*.lp)"), QStringLiteral("Все файлы (*)")});
+    dialog.setNameFilters({tr("LP problems (*.lp)"), tr("All files (*)")});
     // The folder of the problem on hand, else of the last problem file.
     QString folder = QDir::homePath();
     if (!FDocument.FileName().isEmpty())
@@ -290,8 +299,9 @@ void TDocumentCommands::miRecentTaskClick(const QString& fileName) {
     if (!QFileInfo::exists(fileName)) {
         FRecentFiles.Remove(fileName);
         UpdateRecentMenu();
-        ShowErrorMessage(QStringLiteral("Файл «%1» не найден. Он убран из списка недавних задач.")
-                             .arg(QDir::toNativeSeparators(fileName)));
+        ShowErrorMessage(
+            tr("File \"%1\" is not found. It has been removed from the list of recent problems.")
+                .arg(QDir::toNativeSeparators(fileName)));
         return;
     }
     if (AskToSave())

@@ -1,5 +1,5 @@
 // The main window's document commands: New task, Open, Save, Save as and Edit
-// the problem, the examples and Случайная задача…, the recent files, a file
+// the problem, the examples and Random problem…, the recent files, a file
 // dropped on the window, the window title and the question before a changed
 // problem is replaced or closed. The window owns the problem and solves it;
 // this controller decides which problem it takes and keeps the document.
@@ -26,7 +26,7 @@ class TMainForm;
 class TDocumentCommands : public QObject {
     Q_OBJECT
 public:
-    // Over the window and its controls: the Файл and Примеры menus' items.
+    // Over the window and its controls: the File and Examples menus' items.
     TDocumentCommands(TMainForm& window, Ui::MainForm& form);
 
     const TTaskDocument& Document() const { return FDocument; }
@@ -42,11 +42,14 @@ public:
     // message and changes nothing. Asks nothing: callers that replace a
     // changed problem ask first (AskToSave).
     bool OpenProblemFile(const QString& fileName);
-    // With a changed problem on hand asks "Сохранить изменения?": true when
+    // With a changed problem on hand asks "Save the changes?": true when
     // the caller may go on (saved, or the user lets the changes go).
     bool AskToSave();
     // Title, "[*]" mark and the commands that need a problem, after every change.
     void UpdateDocumentState();
+    // The texts made here (the examples' items, the title) in the language
+    // installed now.
+    void Retranslate();
 
     // The problem file a drag brings: the first of its files, when it is a
     // local file named *.lp; empty otherwise.
@@ -63,7 +66,7 @@ public:
     void acSaveTaskAsExecute();
     void acEditTaskExecute();
     void miExampleClick(int index);
-    // Примеры › Случайная задача…: a problem of the kind and size asked for,
+    // Examples › Random problem…: a problem of the kind and size asked for,
     // made up afresh and taken as a typed one (unsaved).
     void miRandomTaskClick();
     void miRecentTaskClick(const QString& fileName);

@@ -173,9 +173,8 @@ void TGraphArea::SavePicture(const QString& problemFile) {
                 if (!known.contains(QString::fromLatin1(f)))
                     known << QString::fromLatin1(f);
             ShowErrorMessage(
-                QStringLiteral("Рисунок не сохранён: расширение «.%1» не относится "
-                               "ни к одному формату, который умеет записывать "
-                               "программа.\nВозможные расширения: %2.")
+                tr("The picture is not saved: the extension \".%1\" belongs to none of "
+                   "the formats the program can write.\nPossible extensions: %2.")
                     .arg(QFileInfo(fileName).suffix(), known.join(QStringLiteral(", "))),
                 window());
             return;
@@ -255,12 +254,12 @@ QString TGraphArea::RunFileDialog(QFileDialog& dialog) {
 bool TGraphArea::ConfirmOverwrite(const QString& fileName) {
     if (!QFileInfo::exists(fileName))
         return true;
-    QMessageBox box(QMessageBox::Question, ProgramTitle,
-                    QStringLiteral("Файл «%1» уже существует. Заменить его?")
-                        .arg(QDir::toNativeSeparators(fileName)),
-                    QMessageBox::Yes | QMessageBox::No, window());
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Заменить"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Отмена"));
+    QMessageBox box(
+        QMessageBox::Question, ProgramTitle(),
+        tr("File \"%1\" already exists. Replace it?").arg(QDir::toNativeSeparators(fileName)),
+        QMessageBox::Yes | QMessageBox::No, window());
+    box.button(QMessageBox::Yes)->setText(tr("Replace"));
+    box.button(QMessageBox::No)->setText(tr("Cancel"));
     box.setDefaultButton(QMessageBox::No);
     RunModal(box, window());
     return box.clickedButton() == box.button(QMessageBox::Yes);

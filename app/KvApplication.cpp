@@ -4,6 +4,7 @@
 
 #include "Language.h"
 #include "NumberText.h"
+#include "TaskDocument.h"
 
 namespace kv {
 
@@ -14,8 +15,13 @@ TKvApplication::TKvApplication(int& argc, char** argv) : QApplication(argc, argv
     // QApplication has set the C library's locale from the environment.
     SetDecimalSeparatorFromLocale();
     // The program's texts and Qt's own (file dialog, standard buttons, edit
-    // menus) in the user's language.
-    InstallLanguage(SystemLanguage());
+    // menus) in the language chosen in the window, else the user's.
+    const QString saved = SavedLanguage();
+    InstallLanguage(saved.isEmpty() ? SystemLanguage() : saved);
+}
+
+QString ProgramTitle() {
+    return QCoreApplication::translate("KvApplication", "Kvartalis");
 }
 
 bool TKvApplication::notify(QObject* receiver, QEvent* event) {

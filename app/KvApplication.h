@@ -17,7 +17,7 @@ class QFileDialog;
 namespace kv {
 
 // The program's name as the user sees it: the main window's caption.
-inline const QString ProgramTitle = QStringLiteral("Кварталис");
+QString ProgramTitle();
 
 // Creating it sets the program up as a user's session needs it: the names the
 // desktop knows it by, report numbers with the decimal separator of the

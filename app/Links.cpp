@@ -1,5 +1,6 @@
 #include "Links.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QUrl>
@@ -46,9 +47,11 @@ void OpenLink(const QString& target) {
     const bool opened =
         Handler() ? Handler()(target) : QDesktopServices::openUrl(QUrl(target, QUrl::TolerantMode));
     if (!opened)
-        ShowErrorMessage(QStringLiteral("Не удалось открыть адрес\n%1\nПрограмма для него не "
-                                        "найдена. Адрес можно скопировать отсюда.")
-                             .arg(target));
+        ShowErrorMessage(
+            QCoreApplication::translate("Links", "Cannot open the address\n%1\nNo program for it "
+                                                 "was found. The address can be "
+                                                 "copied from here.")
+                .arg(target));
 }
 
 void OnLinkClick(QWidget* widget, std::function<void()> onClick) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -16,9 +17,11 @@
 #include "DocumentCommands.h"
 #include "GraphArea.h"
 #include "KvApplication.h"
+#include "Language.h"
 #include "Links.h"
 #include "Report.h"
 #include "Settings.h"
+#include "TaskDocument.h"
 #include "TheoryView.h"
 #include "VertexTableFormUnit.h"
 #include "ui_MainForm.h"
@@ -95,9 +98,7 @@ TMainForm::TMainForm(QWidget* parent)
     FForm->OpenToolButton->setDefaultAction(FForm->acOpenTask);
     FForm->SaveTaskButton->setDefaultAction(FForm->acSaveTask);
     FForm->PictureToolButton->setDefaultAction(FForm->acSavePicture);
-    for (QAction* action :
-         {FForm->acNewTask, FForm->acOpenTask, FForm->acSaveTask, FForm->acSavePicture})
-        action->setToolTip(ToolTipOf(*action));
+    SetToolTips();
     FForm->TaskSpeedButton->setIcon(FImageList[2]);
     FForm->TheorySpeedButton->setIcon(FImageList[3]);
     FForm->TaskSpeedButton->setIconSize(QSize(16, 16));
@@ -167,6 +168,8 @@ TMainForm::TMainForm(QWidget* parent)
     Bind(FForm->acVertexTable, &QAction::triggered, this, &TMainForm::acVertexTableExecute);
     Bind(FForm->acLevelSweep, &QAction::triggered, this, &TMainForm::acLevelSweepExecute);
 
+    AddLanguageMenu();
+
     Repaint();
     FDocuments->UpdateDocumentState();
     setAcceptDrops(true);
@@ -231,6 +234,52 @@ void TMainForm::SetDesignFonts() {
     FForm->BuyPanel->setFont(buy);
 }
 
+void TMainForm::SetToolTips() {
+    for (QAction* action :
+         {FForm->acNewTask, FForm->acOpenTask, FForm->acSaveTask, FForm->acSavePicture})
+        action->setToolTip(ToolTipOf(*action));
+}
+
+void TMainForm::AddLanguageMenu() {
+    auto* group = new QActionGroup(FForm->miLanguage);
+    for (const QString& code : AvailableLanguages()) {
+        QAction* item = FForm->miLanguage->addAction(QLatin1Char('&') + LanguageNativeName(code));
+        item->setObjectName(QStringLiteral("miLanguage_") + code);
+        item->setCheckable(true);
+        item->setChecked(code == InstalledLanguage());
+        group->addAction(item);
+        connect(item, &QAction::triggered, this,
+                [this, code] { RunHandler([this, code] { ChooseLanguage(code); }); });
+    }
+}
+
+void TMainForm::ChooseLanguage(const QString& code) {
+    SaveLanguage(code);
+    if (code != InstalledLanguage())
+        InstallLanguage(code);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RunHandler([this] { Retranslate(); });
+    QMainWindow::changeEvent(event);
+}
+
+void TMainForm::Retranslate() {
+    FForm->retranslateUi(this);
+    SetToolTips();
+    for (QAction* item : FForm->miLanguage->actions())
+        item->setChecked(item->objectName() == QStringLiteral("miLanguage_") + InstalledLanguage());
+    FDocuments->Retranslate();
+    if (FTheoryView && FTheoryView->isVisible())
+        FTheoryView->ShowTheory(InstalledLanguage());
+    // The report and the graph's words: the problem on hand solved again.
+    if (FForm->TaskRichEdit->document()->isEmpty())
+        Repaint();
+    else
+        SolveAndRepaint();
+}
+
 TGraphArea& TMainForm::Graph() {
     return *FForm->PaintBox;
 }
@@ -272,7 +321,7 @@ void TMainForm::TheorySpeedButtonClick() {
         FTheoryView->setObjectName(QStringLiteral("TheoryWebBrowser"));
         FForm->TheoryPanelLayout->addWidget(FTheoryView);
     }
-    FTheoryView->ShowTheory();
+    FTheoryView->ShowTheory(InstalledLanguage());
 }
 
 void TMainForm::TaskTypeComboBoxChange() {

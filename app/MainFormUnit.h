@@ -55,11 +55,11 @@ public slots:
     void BuyPanelClick();
     void miExitClick();
     void miAboutClick();
-    // Справка › Теория (F1): the theory view, as its button shows it.
+    // Help › Theory (F1): the theory view, as its button shows it.
     void acTheoryExecute();
     void TaskSpeedButtonClick();
     void TheorySpeedButtonClick();
-    // The drawing options, the scale slider and the "Вид" menu's answer items
+    // The drawing options, the scale slider and the "View" menu's answer items
     // repaint; the table and the sweep need a solved problem.
     void DrawingControlChange() { Repaint(); }
     void acVertexTableExecute();
@@ -72,6 +72,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing with a changed problem asks whether to save it.
     void closeEvent(QCloseEvent* event) override;
+    // A new language: every text again in it, the report written anew.
+    void changeEvent(QEvent* event) override;
     // A problem file dropped on the window is opened.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -88,6 +90,13 @@ private:
     // The vertex table and the sweep follow the last solve's answer.
     void UpdateAnswerActions();
     void SetDesignFonts();
+    // The Language menu: one checkable item per language the program speaks.
+    void AddLanguageMenu();
+    // Language › a language: switches to it at once and keeps the choice.
+    void ChooseLanguage(const QString& code);
+    // The texts set here rather than in the form, in the installed language.
+    void SetToolTips();
+    void Retranslate();
 
     std::unique_ptr<Ui::MainForm> FForm;
     QList<QIcon> FImageList;

@@ -1,4 +1,4 @@
-// The dialog of Примеры › Случайная задача…: the kind of problem to make up
+// The dialog of Examples › Random problem…: the kind of problem to make up
 // and its number of constraints. The count offered is the range the kind can
 // be made with, so every choice the dialog accepts can be made.
 #pragma once

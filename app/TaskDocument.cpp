@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QStandardPaths>
 
 #include "KvApplication.h"
+#include "Language.h"
 #include "LpFile.h"
 #include "NumberText.h"
 #include "ReplaceFile.h"
@@ -32,11 +34,13 @@ QString FromLocalText(const std::string& text) {
 }
 
 const QString kRecentKey = QStringLiteral("RecentFiles");
+const QString kLanguageKey = QStringLiteral("language");
 
 // Before the reader's message, which names the file (and the line) and says
 // what is wrong.
 QString CannotOpenProblem(const std::string& message) {
-    return QStringLiteral("Не удалось открыть задачу.\n") + FromLocalText(message);
+    return QCoreApplication::translate("TaskDocument", "Cannot open the problem.\n") +
+           FromLocalText(message);
 }
 
 // The user's settings, or none when the file is no regular file or is larger
@@ -101,26 +105,32 @@ void WriteProblemFile(const QString& fileName, const TTask& task) {
                    [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
 }
 
-const std::vector<TExample>& Examples() {
+std::vector<TExample> Examples() {
     // In the order of a course: the outcomes first, then the textbook cases.
-    static const std::vector<TExample> examples = {
-        {QStringLiteral("worked-example.lp"), QStringLiteral("Единственный оптимум в вершине")},
-        {QStringLiteral("alternative-optima.lp"),
-         QStringLiteral("Оптимум на всём отрезке (бесконечно много решений)")},
-        {QStringLiteral("optimal-ray.lp"), QStringLiteral("Оптимум на луче")},
-        {QStringLiteral("unbounded.lp"), QStringLiteral("Целевая функция не ограничена")},
-        {QStringLiteral("infeasible.lp"), QStringLiteral("Несовместные ограничения")},
-        {QStringLiteral("equality.lp"), QStringLiteral("Ограничение-равенство")},
-        {QStringLiteral("single-point.lp"),
-         QStringLiteral("Область допустимых решений из одной точки")},
-        {QStringLiteral("degenerate-vertex.lp"),
-         QStringLiteral("Вырожденная вершина: три прямые в одной точке")},
-        {QStringLiteral("zero-objective.lp"), QStringLiteral("Нулевая целевая функция")},
-        {QStringLiteral("glass-works.lp"),
-         QStringLiteral("Производственная задача: стекольный завод")},
-        {QStringLiteral("paint-mix.lp"), QStringLiteral("Производственная задача: краски")},
-        {QStringLiteral("cheapest-mix.lp"), QStringLiteral("Задача о диете: самая дешёвая смесь")},
+    struct TEntry {
+        const char* File;
+        const char* Title;
     };
+    static const TEntry entries[] = {
+        {"worked-example.lp", QT_TRANSLATE_NOOP("Examples", "Single optimum at a vertex")},
+        {"alternative-optima.lp",
+         QT_TRANSLATE_NOOP("Examples", "Optimum on a whole segment (infinitely many solutions)")},
+        {"optimal-ray.lp", QT_TRANSLATE_NOOP("Examples", "Optimum on a ray")},
+        {"unbounded.lp", QT_TRANSLATE_NOOP("Examples", "Unbounded objective function")},
+        {"infeasible.lp", QT_TRANSLATE_NOOP("Examples", "Inconsistent constraints")},
+        {"equality.lp", QT_TRANSLATE_NOOP("Examples", "An equality constraint")},
+        {"single-point.lp", QT_TRANSLATE_NOOP("Examples", "A feasible region of one point")},
+        {"degenerate-vertex.lp",
+         QT_TRANSLATE_NOOP("Examples", "Degenerate vertex: three lines through one point")},
+        {"zero-objective.lp", QT_TRANSLATE_NOOP("Examples", "Zero objective function")},
+        {"glass-works.lp", QT_TRANSLATE_NOOP("Examples", "Production problem: a glass works")},
+        {"paint-mix.lp", QT_TRANSLATE_NOOP("Examples", "Production problem: paints")},
+        {"cheapest-mix.lp", QT_TRANSLATE_NOOP("Examples", "Diet problem: the cheapest mix")},
+    };
+    std::vector<TExample> examples;
+    for (const TEntry& e : entries)
+        examples.push_back(
+            {QString::fromLatin1(e.File), QCoreApplication::translate("Examples", e.Title)});
     return examples;
 }
 
@@ -130,8 +140,8 @@ bool ReadExample(const TExample& example, TTask& task, QString& error) {
     // The reader parses the bytes it is given: no copy of the example is
     // written anywhere.
     if (!source.open(QIODevice::ReadOnly)) {
-        error =
-            QStringLiteral("Не удалось открыть пример %1: %2").arg(resource, source.errorString());
+        error = QCoreApplication::translate("TaskDocument", "Cannot open example %1: %2")
+                    .arg(resource, source.errorString());
         return false;
     }
     std::string message;
@@ -144,6 +154,19 @@ bool ReadExample(const TExample& example, TTask& task, QString& error) {
 QString SettingsFileName() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/kvartalis/kvartalis.conf");
+}
+
+QString SavedLanguage() {
+    const std::unique_ptr<QSettings> settings = UserSettings();
+    if (!settings)
+        return {};
+    const QString code = settings->value(kLanguageKey).toString();
+    return IsAvailableLanguage(code) ? code : QString();
+}
+
+void SaveLanguage(const QString& code) {
+    if (const std::unique_ptr<QSettings> settings = UserSettings())
+        settings->setValue(kLanguageKey, code);
 }
 
 QStringList TRecentFiles::Files() const {
@@ -213,18 +236,24 @@ QString TTaskDocument::Title() const {
     QString name;
     switch (FSource) {
     case TSource::None:
-        return ProgramTitle;
+        return ProgramTitle();
     case TSource::Typed:
-        name = QStringLiteral("Без имени");
+        name = QCoreApplication::translate("TaskDocument", "Untitled");
         break;
     case TSource::File:
         name = QFileInfo(FFileName).fileName();
         break;
-    case TSource::Example:
-        name = QStringLiteral("Пример «%1»").arg(FExampleTitle);
+    case TSource::Example: {
+        // The title in the language shown now.
+        QString title = FExampleTitle;
+        for (const TExample& example : Examples())
+            if (example.File == FExampleFile)
+                title = example.Title;
+        name = QCoreApplication::translate("TaskDocument", "Example \"%1\"").arg(title);
         break;
     }
-    return name + QStringLiteral("[*] — ") + ProgramTitle;
+    }
+    return name + QStringLiteral("[*] — ") + ProgramTitle();
 }
 
 QString TTaskDocument::SuggestedFileName() const {
@@ -234,7 +263,7 @@ QString TTaskDocument::SuggestedFileName() const {
     case TSource::Example:
         return FExampleFile;
     default:
-        return QStringLiteral("задача.lp");
+        return QCoreApplication::translate("TaskDocument", "problem.lp");
     }
 }
 

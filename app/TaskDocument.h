@@ -39,12 +39,13 @@ bool ReadProblemFile(const QString& fileName, TTask& task, QString& error);
 void WriteProblemFile(const QString& fileName, const TTask& task);
 
 // A problem carried in the program, from examples/ (Qt resources under
-// ":/examples/"), with the Russian title its menu item shows: what it teaches.
+// ":/examples/"), with the title its menu item shows: what it teaches.
 struct TExample {
     QString File;  // "glass-works.lp"
-    QString Title; // "Производство стекла: оптимум в вершине"
+    QString Title; // "Production problem: a glass works", in the language shown
 };
-const std::vector<TExample>& Examples();
+// The examples, their titles in the installed language.
+std::vector<TExample> Examples();
 // Reads an example as a problem file; false with the reader's message in
 // error should the resource not be one.
 bool ReadExample(const TExample& example, TTask& task, QString& error);
@@ -52,6 +53,11 @@ bool ReadExample(const TExample& example, TTask& task, QString& error);
 // The user's settings file: kvartalis/kvartalis.conf in the configuration
 // folder (XDG_CONFIG_HOME, else ~/.config).
 QString SettingsFileName();
+// The language the user chose in the window's Language menu, kept in the
+// settings under "language"; empty when none was chosen or the one kept is
+// not a language the program speaks.
+QString SavedLanguage();
+void SaveLanguage(const QString& code);
 // Settings files beyond this size are not read: the defaults hold instead.
 inline constexpr qint64 kMaxSettingsBytes = 64 * 1024;
 
@@ -91,12 +97,12 @@ public:
     // Whether the problem on hand differs from its file or example; a typed
     // problem always does, no problem never does.
     bool IsModified(const TTask& task) const;
-    // The window title, with Qt's "[*]" mark: "Кварталис" without a problem,
-    // "name.lp[*] — Кварталис", "Пример «...»[*] — Кварталис",
-    // "Без имени[*] — Кварталис".
+    // The window title, with Qt's "[*]" mark: "Kvartalis" without a problem,
+    // "name.lp[*] — Kvartalis", "Example "..."[*] — Kvartalis",
+    // "Untitled[*] — Kvartalis" (in the language shown).
     QString Title() const;
     // The name the save dialog offers: the file, the example's file name, or
-    // "задача.lp".
+    // "problem.lp" in the language shown.
     QString SuggestedFileName() const;
 
 private:

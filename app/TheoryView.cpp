@@ -110,7 +110,7 @@ void TTheoryView::ShowTheory(const QString& language) {
 void TTheoryView::ShowNotice(const QString& name, const QString& reason) {
     document()->clear();
     document()->setBaseUrl(QUrl());
-    setPlainText(QStringLiteral("Не удаётся открыть \"%1\": %2").arg(name, reason));
+    setPlainText(tr("Cannot open \"%1\": %2").arg(name, reason));
 }
 
 void TTheoryView::ShowArchive(const QByteArray& bytes, const QString& name) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include "Answer.h"
@@ -19,7 +20,8 @@ namespace {
 using TCells = std::vector<QString>;
 
 TCells HeaderCells() {
-    return {QStringLiteral("№"), QStringLiteral("Прямые"), QStringLiteral("x1"),
+    return {QCoreApplication::translate("VertexTableForm", "No."),
+            QCoreApplication::translate("VertexTableForm", "Lines"), QStringLiteral("x1"),
             QStringLiteral("x2"), QStringLiteral("f")};
 }
 

@@ -1,6 +1,6 @@
 // The vertex table: every vertex of the feasible region in order around its
 // boundary, with the two rows whose lines meet there, its coordinates and the
-// objective's value; the optimal vertices in bold. "Копировать" puts the table
+// objective's value; the optimal vertices in bold. "Copy" puts the table
 // on the clipboard as tab-separated text, which a spreadsheet pastes as cells.
 #pragma once
 

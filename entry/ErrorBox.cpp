@@ -1,6 +1,7 @@
 #include "ErrorBox.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -36,13 +37,17 @@ QWidget* UserWindow() {
 
 } // namespace
 
+QString ErrorBoxTitle() {
+    return QCoreApplication::translate("ErrorBox", "Error");
+}
+
 void ShowErrorMessage(const QString& text, QWidget* parent) {
     if (Handler()) {
         Handler()(text);
         return;
     }
     QPointer<QWidget> owner = parent ? parent : UserWindow();
-    QMessageBox box(QMessageBox::Critical, ErrorBoxTitle, text, QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Critical, ErrorBoxTitle(), text, QMessageBox::Ok, owner);
     // A dialog's frame: a title and a close button, no minimise or maximise.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);

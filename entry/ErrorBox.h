@@ -13,7 +13,7 @@ class QWidget;
 namespace kv {
 
 // The title of every error box.
-inline const QString ErrorBoxTitle = QStringLiteral("Ошибка");
+QString ErrorBoxTitle();
 
 // Shows the text in a modal error box titled ErrorBoxTitle, over parent (by
 // default the window the user works in): a dialog with a title and a close

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "NumberText.h"
@@ -25,9 +26,13 @@ int SignBoxHeight(const QComboBox& design) {
 }
 
 [[noreturn]] void ThrowNotStorable(const QString& typed, const QString& cell, TNumberFate fate) {
-    throw EConvertError("Число «" + typed.trimmed().toStdString() + "»" +
-                        (cell.isEmpty() ? std::string() : " (" + cell.toStdString() + ")") + ": " +
-                        NumberRefusalSentence(fate) + ".");
+    const QString reason = QString::fromStdString(NumberRefusalSentence(fate));
+    const QString message =
+        cell.isEmpty() ? QCoreApplication::translate("NewTaskForm", "Number \"%1\": %2.")
+                             .arg(typed.trimmed(), reason)
+                       : QCoreApplication::translate("NewTaskForm", "Number \"%1\" (%2): %3.")
+                             .arg(typed.trimmed(), cell, reason);
+    throw EConvertError(message.toStdString());
 }
 
 // The cells' names in messages, after the report's row letters.
@@ -35,13 +40,18 @@ QString RowLetter(int r) {
     return QString(QChar(u'A' + r));
 }
 QString MatrixCellName(int c, int r) {
-    return QStringLiteral("коэффициент при x%1 в строке %2").arg(c + 1).arg(RowLetter(r));
+    return QCoreApplication::translate("NewTaskForm", "coefficient of x%1 in row %2")
+        .arg(c + 1)
+        .arg(RowLetter(r));
 }
 QString RightSideCellName(int, int r) {
-    return QStringLiteral("правая часть строки %1").arg(RowLetter(r));
+    return QCoreApplication::translate("NewTaskForm", "right-hand side of row %1")
+        .arg(RowLetter(r));
 }
 QString ObjectiveCellName(int c, int) {
-    return QStringLiteral("коэффициент при x%1 целевой функции").arg(c + 1);
+    return QCoreApplication::translate("NewTaskForm",
+                                       "coefficient of x%1 in the objective function")
+        .arg(c + 1);
 }
 
 } // namespace
@@ -247,7 +257,7 @@ void TNewTaskForm::FormShow() {
 }
 
 void TNewTaskForm::SetEditing() {
-    setWindowTitle(QStringLiteral("Изменение задачи"));
+    setWindowTitle(tr("Edit the problem"));
 }
 
 std::vector<TNewTaskForm::TStop> TNewTaskForm::Stops() const {

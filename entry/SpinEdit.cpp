@@ -39,12 +39,15 @@ std::optional<int> TryStrToInt(const QString& text) {
 std::optional<int> ReadCount(const TSpinEdit& edit, int lowest, int highest) {
     const std::optional<int> count = TryStrToInt(edit.text());
     if (!count) {
-        ShowErrorMessage(QStringLiteral("Неправильный формат числа!"), edit.window());
+        ShowErrorMessage(QCoreApplication::translate("SpinEdit", "Invalid number format!"),
+                         edit.window());
         return std::nullopt;
     }
     if (*count < lowest || *count > highest) {
         ShowErrorMessage(
-            QStringLiteral("Число должно быть в диапазоне: %1..%2").arg(lowest).arg(highest),
+            QCoreApplication::translate("SpinEdit", "The number must be in the range %1..%2")
+                .arg(lowest)
+                .arg(highest),
             edit.window());
         return std::nullopt;
     }

@@ -29,7 +29,7 @@ class TSpinEdit;
 
 // The count typed into the edit when it is a whole number from lowest to
 // highest. Otherwise none, after the error box has said what is wrong with
-// it: "Неправильный формат числа!" or "Число должно быть в диапазоне:
+// it: "Invalid number format!" or "The number must be in the range
 // lowest..highest". The text, not the spin box's value, decides: the value is
 // the last valid one and would hide what is wrong with the text.
 std::optional<int> ReadCount(const TSpinEdit& edit, int lowest, int highest);

@@ -39,7 +39,7 @@ void TTaskSizeForm::FormShow() {
 }
 
 void TTaskSizeForm::SetEditing() {
-    setWindowTitle(QStringLiteral("Изменение симплекс-таблицы"));
+    setWindowTitle(tr("Edit the simplex table"));
 }
 
 void TTaskSizeForm::OkBitBtnClick() {

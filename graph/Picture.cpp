@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
@@ -22,7 +23,10 @@ namespace {
 // the window was designed for.
 constexpr int kPixelsPerInch = 96;
 
-const char* const kTitle = "Кварталис";
+// The picture's title: the program's name in the language shown.
+QString Title() {
+    return QCoreApplication::translate("Picture", "Kvartalis");
+}
 
 QByteArray WriteSvg(const TPictureSource& source) {
     const int width = source.Width, height = source.Height;
@@ -35,7 +39,7 @@ QByteArray WriteSvg(const TPictureSource& source) {
     svg.setSize(QSize(width, height));
     svg.setViewBox(QRect(0, 0, width, height));
     svg.setResolution(kPixelsPerInch);
-    svg.setTitle(QString::fromUtf8(kTitle));
+    svg.setTitle(Title());
     QPainter painter;
     if (!painter.begin(&svg))
         return {};
@@ -61,8 +65,8 @@ QByteArray WritePdf(const TPictureSource& source) {
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setResolution(kPixelsPerInch);
-    pdf.setCreator(QString::fromUtf8(kTitle));
-    pdf.setTitle(QString::fromUtf8(kTitle));
+    pdf.setCreator(Title());
+    pdf.setTitle(Title());
     // A page of the picture's size in points (72 per inch). The writer keeps
     // page sizes in whole points, so a size between them is rounded up and the
     // strip under a point wide at the right and bottom stays blank.

@@ -38,7 +38,7 @@ struct TGraphOptions {
     bool FShowHatching = true;
     // The optimum marker (a question picture leaves it out).
     bool FShowOptimum = true;
-    // The "Вид" menu: the whole answer drawn over the pass. The optimal segment
+    // The "View" menu: the whole answer drawn over the pass. The optimal segment
     // or ray as a thick line of its own colour;
     bool FShowOptimalSet = true;
     // the region's vertices as small rings;

@@ -103,6 +103,82 @@
     </message>
 </context>
 <context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <source>Single optimum at a vertex</source>
+        <translation>Единственный оптимум в вершине</translation>
+    </message>
+    <message>
+        <source>Optimum on a whole segment (infinitely many solutions)</source>
+        <translation>Оптимум на всём отрезке (бесконечно много решений)</translation>
+    </message>
+    <message>
+        <source>Optimum on a ray</source>
+        <translation>Оптимум на луче</translation>
+    </message>
+    <message>
+        <source>Unbounded objective function</source>
+        <translation>Целевая функция не ограничена</translation>
+    </message>
+    <message>
+        <source>Inconsistent constraints</source>
+        <translation>Несовместные ограничения</translation>
+    </message>
+    <message>
+        <source>An equality constraint</source>
+        <translation>Ограничение-равенство</translation>
+    </message>
+    <message>
+        <source>A feasible region of one point</source>
+        <translation>Область допустимых решений из одной точки</translation>
+    </message>
+    <message>
+        <source>Degenerate vertex: three lines through one point</source>
+        <translation>Вырожденная вершина: три прямые в одной точке</translation>
+    </message>
+    <message>
+        <source>Zero objective function</source>
+        <translation>Нулевая целевая функция</translation>
+    </message>
+    <message>
+        <source>Production problem: a glass works</source>
+        <translation>Производственная задача: стекольный завод</translation>
+    </message>
+    <message>
+        <source>Production problem: paints</source>
+        <translation>Производственная задача: краски</translation>
+    </message>
+    <message>
+        <source>Diet problem: the cheapest mix</source>
+        <translation>Задача о диете: самая дешёвая смесь</translation>
+    </message>
+</context>
+<context>
+    <name>KvApplication</name>
+    <message>
+        <source>Kvartalis</source>
+        <translation>Кварталис</translation>
+    </message>
+</context>
+<context>
+    <name>Links</name>
+    <message>
+        <source>Cannot open the address
+%1
+No program for it was found. The address can be copied from here.</source>
+        <translation>Не удалось открыть адрес
+%1
+Программа для него не найдена. Адрес можно скопировать отсюда.</translation>
+    </message>
+</context>
+<context>
     <name>LpFile</name>
     <message>
         <source>cannot open the file: %1</source>
@@ -383,6 +459,26 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Number &quot;%1&quot;: %2.</source>
+        <translation>Число «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Number &quot;%1&quot; (%2): %3.</source>
+        <translation>Число «%1» (%2): %3.</translation>
+    </message>
+    <message>
+        <source>coefficient of x%1 in row %2</source>
+        <translation>коэффициент при x%1 в строке %2</translation>
+    </message>
+    <message>
+        <source>right-hand side of row %1</source>
+        <translation>правая часть строки %1</translation>
+    </message>
+    <message>
+        <source>coefficient of x%1 in the objective function</source>
+        <translation>коэффициент при x%1 целевой функции</translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>
@@ -393,6 +489,13 @@
     <message>
         <source>a number above 1.8E+308 in absolute value cannot be stored; replace it with a smaller number</source>
         <translation>число больше 1,8E+308 по модулю не хранится; замените его числом поменьше</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Kvartalis</source>
+        <translation>Кварталис</translation>
     </message>
 </context>
 <context>
@@ -526,6 +629,42 @@
     <message>
         <source>Answer: </source>
         <translation>Ответ: </translation>
+    </message>
+</context>
+<context>
+    <name>SpinEdit</name>
+    <message>
+        <source>Invalid number format!</source>
+        <translation>Неправильный формат числа!</translation>
+    </message>
+    <message>
+        <source>The number must be in the range %1..%2</source>
+        <translation>Число должно быть в диапазоне: %1..%2</translation>
+    </message>
+</context>
+<context>
+    <name>TaskDocument</name>
+    <message>
+        <source>Cannot open the problem.
+</source>
+        <translation>Не удалось открыть задачу.
+</translation>
+    </message>
+    <message>
+        <source>Cannot open example %1: %2</source>
+        <translation>Не удалось открыть пример %1: %2</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без имени</translation>
+    </message>
+    <message>
+        <source>Example &quot;%1&quot;</source>
+        <translation>Пример «%1»</translation>
+    </message>
+    <message>
+        <source>problem.lp</source>
+        <translation>задача.lp</translation>
     </message>
 </context>
 <context>
@@ -703,6 +842,103 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Прямые</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TDocumentCommands</name>
+    <message>
+        <source>Random problem…</source>
+        <translation>Случайная задача…</translation>
+    </message>
+    <message>
+        <source>Save the changes?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>The problem differs from the one saved in the file &quot;%1&quot;.</source>
+        <translation>Задача отличается от сохранённой в файле «%1».</translation>
+    </message>
+    <message>
+        <source>The example has been changed; it is not saved to a file yet.</source>
+        <translation>Пример изменён; он ещё не сохранён в файл.</translation>
+    </message>
+    <message>
+        <source>The problem is not saved to a file yet.</source>
+        <translation>Задача ещё не сохранена в файл.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>LP problems (*.lp)</source>
+        <translation>Задачи LP (*.lp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is not found. It has been removed from the list of recent problems.</source>
+        <translation>Файл «%1» не найден. Он убран из списка недавних задач.</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TGraphArea</name>
+    <message>
+        <source>The picture is not saved: the extension &quot;.%1&quot; belongs to none of the formats the program can write.
+Possible extensions: %2.</source>
+        <translation>Рисунок не сохранён: расширение «.%1» не относится ни к одному формату, который умеет записывать программа.
+Возможные расширения: %2.</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; already exists. Replace it?</source>
+        <translation>Файл «%1» уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TNewTaskForm</name>
+    <message>
+        <source>Edit the problem</source>
+        <translation>Изменение задачи</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TTaskSizeForm</name>
+    <message>
+        <source>Edit the simplex table</source>
+        <translation>Изменение симплекс-таблицы</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TTheoryView</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Не удаётся открыть &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -55,7 +56,9 @@
 #include "Settings.h"
 #include "StringGrid.h"
 #include "TaskBuilder.h"
+#include "TaskDocument.h"
 #include "TaskSizeFormUnit.h"
+#include "VertexTableFormUnit.h"
 #include "WindowTestMain.h"
 
 using namespace kv::test;
@@ -210,6 +213,69 @@ private slots:
         QCOMPARE(Errors, QStringList());
     }
 
+    // Language › a language: the window's texts, the title, the vertex table's
+    // header and the error box's title switch at once; the choice is kept in
+    // the settings, and going back to Russian gives the same texts as before.
+    void languageMenuSwitchesTexts_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("taskMenu");
+        QTest::addColumn<QString>("helpMenu");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("vertexHeader");
+        QTest::addColumn<QString>("errorTitle");
+        QTest::newRow("en") << "en"
+                            << "&Problem"
+                            << "&Help"
+                            << "Example \"Single optimum at a vertex\"[*] — Kvartalis"
+                            << "No.\tLines\tx1\tx2\tf"
+                            << "Error";
+        QTest::newRow("ru") << "ru"
+                            << "&Задача"
+                            << "&Справка"
+                            << "Пример «Единственный оптимум в вершине»[*] — Кварталис"
+                            << "№\tПрямые\tx1\tx2\tf"
+                            << "Ошибка";
+    }
+    void languageMenuSwitchesTexts() {
+        QFETCH(QString, code);
+        QFETCH(QString, taskMenu);
+        QFETCH(QString, helpMenu);
+        QFETCH(QString, title);
+        QFETCH(QString, vertexHeader);
+        QFETCH(QString, errorTitle);
+        Action("miExample_worked-example")->trigger();
+        auto* pane = Child<QTextEdit>("TaskRichEdit");
+        const QString russianReport = pane->toPlainText();
+        QVERIFY(!russianReport.isEmpty());
+        QVERIFY(Action("miLanguage_ru")->isChecked());
+
+        Action(qPrintable("miLanguage_" + code))->trigger();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(kv::InstalledLanguage(), code);
+        QVERIFY(Action(qPrintable("miLanguage_" + code))->isChecked());
+        QCOMPARE(Child<QMenu>("miTask")->title(), taskMenu);
+        QCOMPARE(Child<QMenu>("miHelp")->title(), helpMenu);
+        QCOMPARE(Child<QMenu>("miLanguage")->title(), QString("Язык / &Language"));
+        QCOMPARE(Form->windowTitle(), title);
+        QCOMPARE(kv::VertexTableText(Form->Task()).section('\n', 0, 0), vertexHeader);
+        QCOMPARE(kv::ErrorBoxTitle(), errorTitle);
+        QVERIFY(!pane->toPlainText().isEmpty());
+        QCOMPARE(
+            QSettings(kv::SettingsFileName(), QSettings::IniFormat).value("language").toString(),
+            code);
+
+        Action("miLanguage_ru")->trigger();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(kv::InstalledLanguage(), QString("ru"));
+        QCOMPARE(Child<QMenu>("miTask")->title(), QString("&Задача"));
+        QCOMPARE(pane->toPlainText(), russianReport);
+        QCOMPARE(Form->windowTitle(),
+                 QString("Пример «Единственный оптимум в вершине»[*] — Кварталис"));
+        QCOMPARE(
+            QSettings(kv::SettingsFileName(), QSettings::IniFormat).value("language").toString(),
+            QString("ru"));
+    }
+
     void startState() {
         QCOMPARE(Form->windowTitle(), QString("Кварталис"));
         QCOMPARE(Form->pos(), QPoint(380, 255));
@@ -296,6 +362,9 @@ private slots:
                                     "-",
                                     "&Таблица вершин…",
                                     "&Показать движение линии уровня",
+                                    "Язык / &Language",
+                                    "&English",
+                                    "&Русский",
                                     "&Справка",
                                     "&Теория",
                                     "&О программе"}));
@@ -326,7 +395,7 @@ private slots:
                 keys.insert(key[0].toCombined());
             }
         }
-        QVERIFY(menus.size() >= 5); // the bar's three, Примеры, Недавние задачи
+        QVERIFY(menus.size() >= 6); // the bar's four, Примеры, Недавние задачи
 
         Form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
