@@ -5,6 +5,7 @@
 #include "Language.h"
 #include "NumberText.h"
 #include "TaskDocument.h"
+#include "Translate.h"
 
 namespace kv {
 
@@ -30,13 +31,15 @@ bool TKvApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& error) {
         ShowException(error);
     } catch (...) {
-        ShowErrorMessage(QStringLiteral("Unknown error"));
+        ShowErrorMessage(tr("Unknown error"));
     }
     return true;
 }
 
 void ShowException(const std::exception& error) {
-    ShowErrorMessage(QString::fromUtf8(error.what()));
+    // The arithmetic errors carry their English text; every other error's text
+    // is already in the user's language and passes through unchanged.
+    ShowErrorMessage(QString::fromStdString(Tr("Arith", error.what())));
 }
 
 QString ExecFileDialog(QFileDialog& dialog) {

@@ -921,6 +921,13 @@ Possible extensions: %2.</source>
     </message>
 </context>
 <context>
+    <name>kv::TKvApplication</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
     <name>kv::TNewTaskForm</name>
     <message>
         <source>Edit the problem</source>

@@ -775,6 +775,8 @@ private slots:
         kv::SetErrorBoxHandler([this](const QString& text) { Errors << text; });
         QVERIFY(driver.Done());
         QCOMPARE(Errors.size(), 1);
+        // The arithmetic error in the user's language.
+        QCOMPARE(Errors[0], QStringLiteral("Переполнение при вычислениях с плавающей точкой"));
         Errors.clear();
         QVERIFY(PaneText(*Form).startsWith("Система ограничений: "));
         QCOMPARE(Form->Task().FM, 2);
