@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Answer.h"
+#include "Language.h"
 #include "TaskTable.h"
 #include "VariantSheet.h"
 
@@ -102,6 +103,106 @@ TEST(VariantSheet, PointsAddUpAndAreSaidInRussian) {
     EXPECT_EQ(PointsText(11), "11 баллов");
     EXPECT_EQ(PointsText(21), "21 балл");
     EXPECT_EQ(PointsText(24), "24 балла");
+}
+
+// The sheet's and the key's words in each language: Russian as always, English
+// without a Cyrillic letter; the numbers the same in both.
+class VariantSheetLanguage : public ::testing::Test {
+protected:
+    void TearDown() override { InstallLanguage(QStringLiteral("ru")); }
+};
+
+bool HasCyrillic(const std::string& text) {
+    for (unsigned char c : text)
+        if (c >= 0xD0 && c <= 0xD3)
+            return true;
+    return false;
+}
+
+TEST_F(VariantSheetLanguage, KeyAndPointsInBothLanguages) {
+    struct Case {
+        const char* language;
+        const char* name;
+        TTask task;
+        std::vector<std::string> optimalSet;
+    } cases[] = {
+        {"ru",
+         "segment",
+         MakeTask({{1, 2, sgLessEqual, 4}, {2, 1, sgLessEqual, 4}}, 1, 2),
+         {"x = (1 − t)·P + t·Q, 0 ≤ t ≤ 1, где P = (0; 2), Q = (4/3 ≈ 1.333; 4/3 ≈ 1.333)",
+          "f* = 4 во всех точках отрезка"}},
+        {"en",
+         "segment",
+         MakeTask({{1, 2, sgLessEqual, 4}, {2, 1, sgLessEqual, 4}}, 1, 2),
+         {"x = (1 − t)·P + t·Q, 0 ≤ t ≤ 1, where P = (0; 2), Q = (4/3 ≈ 1.333; 4/3 ≈ 1.333)",
+          "f* = 4 at every point of the segment"}},
+        {"ru",
+         "ray",
+         MakeTask({{0, 1, sgGreaterEqual, 2}}, 0, 1, ttMinimize),
+         {"x = P + t·d, t ≥ 0, где P = (0; 2), d = (1; 0)", "f* = 2 во всех точках луча"}},
+        {"en",
+         "ray",
+         MakeTask({{0, 1, sgGreaterEqual, 2}}, 0, 1, ttMinimize),
+         {"x = P + t·d, t ≥ 0, where P = (0; 2), d = (1; 0)", "f* = 2 at every point of the ray"}},
+        {"ru",
+         "unbounded",
+         MakeTask({{1, 1, sgGreaterEqual, 2}}, 1, 1),
+         {"f неограниченно растёт вдоль x = P + t·d, t ≥ 0, где P = (0; 2), d = (0; 1)"}},
+        {"en",
+         "unbounded",
+         MakeTask({{1, 1, sgGreaterEqual, 2}}, 1, 1),
+         {"f increases without bound along x = P + t·d, t ≥ 0, where P = (0; 2), d = (0; 1)"}},
+        {"ru",
+         "unbounded below",
+         MakeTask({{1, 1, sgGreaterEqual, 2}}, -1, -1, ttMinimize),
+         {"f неограниченно убывает вдоль x = P + t·d, t ≥ 0, где P = (0; 2), d = (0; 1)"}},
+        {"en",
+         "unbounded below",
+         MakeTask({{1, 1, sgGreaterEqual, 2}}, -1, -1, ttMinimize),
+         {"f decreases without bound along x = P + t·d, t ≥ 0, where P = (0; 2), d = (0; 1)"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(InstallLanguage(QString::fromLatin1(c.language)));
+        EXPECT_EQ(VariantKeyText(c.task, FindAnswer(c.task)).OptimalSet, c.optimalSet)
+            << c.language << " " << c.name;
+    }
+
+    struct Points {
+        const char* language;
+        int points;
+        const char* text;
+    } points[] = {{"ru", 1, "1 балл"},     {"ru", 3, "3 балла"},   {"ru", 11, "11 баллов"},
+                  {"ru", 21, "21 балл"},   {"en", 1, "1 point"},   {"en", 3, "3 points"},
+                  {"en", 11, "11 points"}, {"en", 21, "21 points"}};
+    for (const Points& p : points) {
+        ASSERT_TRUE(InstallLanguage(QString::fromLatin1(p.language)));
+        EXPECT_EQ(PointsText(p.points), p.text) << p.language;
+    }
+}
+
+TEST_F(VariantSheetLanguage, EnglishSheetHasNoRussianWord) {
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("en")));
+    EXPECT_EQ(VariantTaskSentence(),
+              "Solve the linear programming problem by the graphical method:");
+    EXPECT_EQ(VariantAnswerCaption(), "Answer:");
+    std::vector<std::string> texts{VariantNameLine(), VariantKindTitle(TVariantKind::Mixed),
+                                   VariantKindText(TVariantKind::Mixed).ListTitle};
+    for (TVariantKind kind : VariantKinds()) {
+        texts.push_back(VariantKindTitle(kind));
+        texts.push_back(VariantKindText(kind).ListTitle);
+        for (const TVariantPoints& p : VariantPointsOf(kind))
+            texts.push_back(p.Part);
+    }
+    const TTask t = MakeTask({{1, 1, sgLessEqual, 4}}, 1, 1);
+    for (const std::string& line : VariantStatement(t))
+        texts.push_back(line);
+    for (const std::string& text : texts)
+        EXPECT_FALSE(HasCyrillic(text)) << text;
+    EXPECT_EQ(VariantKindText(TVariantKind::Unique).ListTitle, "Single optimum at a vertex");
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("ru")));
+    EXPECT_EQ(VariantKindText(TVariantKind::Unique).ListTitle, "Единственный оптимум в вершине");
+    EXPECT_EQ(VariantKindTitle(TVariantKind::Mixed), "разные");
+    EXPECT_EQ(VariantStatement(t)[1], "при ограничениях");
 }
 
 } // namespace
