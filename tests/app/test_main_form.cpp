@@ -737,7 +737,7 @@ private slots:
         Action("acNewTask")->trigger();
         QVERIFY(driver.Done());
         QCOMPARE(Errors.size(), 1);
-        QVERIFY2(Errors[0].contains("overflow", Qt::CaseInsensitive), qPrintable(Errors[0]));
+        QCOMPARE(Errors[0], QStringLiteral("Переполнение при вычислениях с плавающей точкой"));
         QVERIFY(Form->Task().FTaskSolved);
         QVERIFY(!Form->Task().FTaskInfinite);
         QVERIFY2(PaneText(*Form).contains("Ответ: "), qPrintable(PaneText(*Form)));
@@ -1340,7 +1340,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
         kv::ShowException(std::runtime_error("Floating point overflow"));
         kv::SetErrorBoxHandler(saved);
-        QCOMPARE(text, QString("Floating point overflow"));
+        // The arithmetic error's English text, shown in the user's language.
+        QCOMPARE(text, QStringLiteral("Переполнение при вычислениях с плавающей точкой"));
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(title, QString("Ошибка"));
         QVERIFY(modal);

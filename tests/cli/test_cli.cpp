@@ -1268,10 +1268,8 @@ INSTANTIATE_TEST_SUITE_P(
         CliLanguageCase{"LanguageRuUnderCLocale", {}, {}, "LANGUAGE=ru LC_ALL=C", true}),
     [](const testing::TestParamInfo<CliLanguageCase>& info) { return info.param.name; });
 
-// The report of solve in English holds no Cyrillic letter either. Disabled
-// until the report's texts (report/) are translated: they are Russian in any
-// language today.
-TEST(Cli, DISABLED_EnglishReportHasNoCyrillic) {
+// The report of solve in English holds no Cyrillic letter either.
+TEST(Cli, EnglishReportHasNoCyrillic) {
     TempDir dir("kv-cli");
     const std::string problem = dir.Write("p.lp", "maximize\n obj: 3 x1 + 2 x2\nsubject to\n"
                                                   " A: x1 + x2 <= 4\n B: x1 <= 3\nend\n");
