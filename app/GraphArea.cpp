@@ -192,10 +192,9 @@ void TGraphArea::SavePicture(const QString& problemFile) {
         if (!FPaintBuffer.Image().save(&buffer, imageFormat.constData()))
             content.clear();
     }
-    const QString error =
-        content.isEmpty()
-            ? QStringLiteral("Cannot create file \"%1\". Nothing is drawn yet").arg(fileName)
-            : kv::SavePicture(fileName, content);
+    const QString error = content.isEmpty()
+                              ? tr("Cannot create file \"%1\". Nothing is drawn yet").arg(fileName)
+                              : kv::SavePicture(fileName, content);
     if (!error.isEmpty())
         throw std::runtime_error(error.toStdString());
 }
@@ -221,7 +220,7 @@ void TGraphArea::Print(const QTextDocument& report) {
 void TGraphArea::PrintPage(QPrinter& printer, const QTextDocument& report) {
     QPainter painter;
     if (!painter.begin(&printer))
-        throw std::runtime_error("Cannot print: the printer cannot be opened");
+        throw std::runtime_error(tr("Cannot print: the printer cannot be opened").toStdString());
     // The painter's origin is the printable area's top-left corner.
     const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
     const int width = FPaintBuffer.Width(), height = FPaintBuffer.Height();

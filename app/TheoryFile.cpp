@@ -131,9 +131,10 @@ QString OwnTempDir(const QString& base) {
         Made().OwnFolder = dir;
     } else if (errno != EEXIST) {
         const int error = errno;
-        throw std::runtime_error(QStringLiteral("Cannot create folder \"%1\". %2")
-                                     .arg(dir, QString::fromLocal8Bit(std::strerror(error)))
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("TheoryFile", "Cannot create folder \"%1\". %2")
+                .arg(dir, QString::fromLocal8Bit(std::strerror(error)))
+                .toStdString());
     }
     QString why;
     if (!IsPrivateDir(dir, &why))

@@ -691,6 +691,13 @@ No program for it was found. The address can be copied from here.</source>
     </message>
 </context>
 <context>
+    <name>TheoryFile</name>
+    <message>
+        <source>Cannot create folder &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать папку «%1». %2</translation>
+    </message>
+</context>
+<context>
     <name>Variants</name>
     <message>
         <source>Single optimum at a vertex</source>
@@ -918,6 +925,14 @@ Possible extensions: %2.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. Nothing is drawn yet</source>
+        <translation>Не удаётся создать файл «%1». Ещё ничего не нарисовано</translation>
+    </message>
+    <message>
+        <source>Cannot print: the printer cannot be opened</source>
+        <translation>Не удаётся напечатать: принтер не открывается</translation>
     </message>
 </context>
 <context>

@@ -128,37 +128,37 @@ TEST_F(VariantSheetLanguage, KeyAndPointsInBothLanguages) {
     } cases[] = {
         {"ru",
          "segment",
-         MakeTask({{1, 2, sgLessEqual, 4}, {2, 1, sgLessEqual, 4}}, 1, 2),
+         MakeTask({{1, 2, TSign::LessEqual, 4}, {2, 1, TSign::LessEqual, 4}}, 1, 2),
          {"x = (1 − t)·P + t·Q, 0 ≤ t ≤ 1, где P = (0; 2), Q = (4/3 ≈ 1.333; 4/3 ≈ 1.333)",
           "f* = 4 во всех точках отрезка"}},
         {"en",
          "segment",
-         MakeTask({{1, 2, sgLessEqual, 4}, {2, 1, sgLessEqual, 4}}, 1, 2),
+         MakeTask({{1, 2, TSign::LessEqual, 4}, {2, 1, TSign::LessEqual, 4}}, 1, 2),
          {"x = (1 − t)·P + t·Q, 0 ≤ t ≤ 1, where P = (0; 2), Q = (4/3 ≈ 1.333; 4/3 ≈ 1.333)",
           "f* = 4 at every point of the segment"}},
         {"ru",
          "ray",
-         MakeTask({{0, 1, sgGreaterEqual, 2}}, 0, 1, ttMinimize),
+         MakeTask({{0, 1, TSign::GreaterEqual, 2}}, 0, 1, ttMinimize),
          {"x = P + t·d, t ≥ 0, где P = (0; 2), d = (1; 0)", "f* = 2 во всех точках луча"}},
         {"en",
          "ray",
-         MakeTask({{0, 1, sgGreaterEqual, 2}}, 0, 1, ttMinimize),
+         MakeTask({{0, 1, TSign::GreaterEqual, 2}}, 0, 1, ttMinimize),
          {"x = P + t·d, t ≥ 0, where P = (0; 2), d = (1; 0)", "f* = 2 at every point of the ray"}},
         {"ru",
          "unbounded",
-         MakeTask({{1, 1, sgGreaterEqual, 2}}, 1, 1),
+         MakeTask({{1, 1, TSign::GreaterEqual, 2}}, 1, 1),
          {"f неограниченно растёт вдоль x = P + t·d, t ≥ 0, где P = (0; 2), d = (0; 1)"}},
         {"en",
          "unbounded",
-         MakeTask({{1, 1, sgGreaterEqual, 2}}, 1, 1),
+         MakeTask({{1, 1, TSign::GreaterEqual, 2}}, 1, 1),
          {"f increases without bound along x = P + t·d, t ≥ 0, where P = (0; 2), d = (0; 1)"}},
         {"ru",
          "unbounded below",
-         MakeTask({{1, 1, sgGreaterEqual, 2}}, -1, -1, ttMinimize),
+         MakeTask({{1, 1, TSign::GreaterEqual, 2}}, -1, -1, ttMinimize),
          {"f неограниченно убывает вдоль x = P + t·d, t ≥ 0, где P = (0; 2), d = (0; 1)"}},
         {"en",
          "unbounded below",
-         MakeTask({{1, 1, sgGreaterEqual, 2}}, -1, -1, ttMinimize),
+         MakeTask({{1, 1, TSign::GreaterEqual, 2}}, -1, -1, ttMinimize),
          {"f decreases without bound along x = P + t·d, t ≥ 0, where P = (0; 2), d = (0; 1)"}},
     };
     for (const Case& c : cases) {
@@ -193,7 +193,7 @@ TEST_F(VariantSheetLanguage, EnglishSheetHasNoRussianWord) {
         for (const TVariantPoints& p : VariantPointsOf(kind))
             texts.push_back(p.Part);
     }
-    const TTask t = MakeTask({{1, 1, sgLessEqual, 4}}, 1, 1);
+    const TTask t = MakeTask({{1, 1, TSign::LessEqual, 4}}, 1, 1);
     for (const std::string& line : VariantStatement(t))
         texts.push_back(line);
     for (const std::string& text : texts)
