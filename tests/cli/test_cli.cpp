@@ -23,11 +23,14 @@
 #include "Answer.h"
 #include "AnswerText.h"
 #include "CommaLocale.h"
+#include "Cyrillic.h"
 #include "LpFile.h"
 #include "NumberText.h"
 #include "OtherUser.h"
 #include "TaskBuilder.h"
 #include "TempDir.h"
+
+using kv::test::HasCyrillic;
 
 using namespace kv;
 
@@ -1153,16 +1156,6 @@ struct CliLanguageCase {
 
 void PrintTo(const CliLanguageCase& c, std::ostream* os) {
     *os << c.name;
-}
-
-bool HasCyrillic(const std::string& text) {
-    // U+0400..U+04FF are 0xD0 0x80 .. 0xD3 0xBF in UTF-8.
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        const unsigned char b = text[i], next = text[i + 1];
-        if (b >= 0xD0 && b <= 0xD3 && next >= 0x80 && next <= 0xBF)
-            return true;
-    }
-    return false;
 }
 
 // The JSON object without its "report" (the last key), the report's lines

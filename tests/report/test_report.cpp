@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Cyrillic.h"
 #include "DecimalComma.h"
 #include "Language.h"
 #include "NumberText.h"
@@ -286,14 +287,6 @@ class ReportLanguage : public Report {
 protected:
     void TearDown() override { InstallLanguage(QStringLiteral("ru")); }
 };
-
-bool HasCyrillic(const std::string& text) {
-    // U+0400..U+04FF is 0xD0 0x80 .. 0xD3 0xBF in UTF-8.
-    for (unsigned char c : text)
-        if (c >= 0xD0 && c <= 0xD3)
-            return true;
-    return false;
-}
 
 TEST_F(ReportLanguage, EveryOutcomeInBothLanguages) {
     struct TWords {

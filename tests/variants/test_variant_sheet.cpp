@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "Answer.h"
+#include "Cyrillic.h"
 #include "Language.h"
 #include "TaskTable.h"
 #include "VariantSheet.h"
+
+using kv::test::HasCyrillic;
 
 using namespace kv;
 
@@ -111,13 +114,6 @@ class VariantSheetLanguage : public ::testing::Test {
 protected:
     void TearDown() override { InstallLanguage(QStringLiteral("ru")); }
 };
-
-bool HasCyrillic(const std::string& text) {
-    for (unsigned char c : text)
-        if (c >= 0xD0 && c <= 0xD3)
-            return true;
-    return false;
-}
 
 TEST_F(VariantSheetLanguage, KeyAndPointsInBothLanguages) {
     struct Case {
