@@ -162,6 +162,8 @@ TMainForm::TMainForm(QWidget* parent)
              FForm->cbDrawDirectFunctionDomain})
         Bind(box, &QCheckBox::toggled, this, &TMainForm::DrawingControlChange);
     Bind(FForm->tbScale, &QSlider::valueChanged, this, &TMainForm::DrawingControlChange);
+    FForm->acFitView->setChecked(SavedFitView());
+    Bind(FForm->acFitView, &QAction::toggled, this, &TMainForm::acFitViewToggled);
     for (QAction* item : {FForm->acShowOptimalSet, FForm->acShowVertices, FForm->acShowGrowthArrow,
                           FForm->acShowConflictingRows})
         Bind(item, &QAction::toggled, this, &TMainForm::DrawingControlChange);
@@ -298,7 +300,13 @@ void TMainForm::Repaint() {
     options.FShowVertices = FForm->acShowVertices->isChecked();
     options.FShowGrowthArrow = FForm->acShowGrowthArrow->isChecked();
     options.FShowConflictingRows = FForm->acShowConflictingRows->isChecked();
+    options.FFitToRegion = FForm->acFitView->isChecked();
     graph.Repaint();
+}
+
+void TMainForm::acFitViewToggled() {
+    SaveFitView(FForm->acFitView->isChecked());
+    Repaint();
 }
 
 void TMainForm::TaskSpeedButtonClick() {

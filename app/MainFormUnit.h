@@ -62,6 +62,8 @@ public slots:
     // The drawing options, the scale slider and the "View" menu's answer items
     // repaint; the table and the sweep need a solved problem.
     void DrawingControlChange() { Repaint(); }
+    // View › Fit view to region: kept in the settings, and drawn at once.
+    void acFitViewToggled();
     void acVertexTableExecute();
     void acLevelSweepExecute();
     void acPrintExecute();

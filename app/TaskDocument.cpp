@@ -35,6 +35,7 @@ QString FromLocalText(const std::string& text) {
 
 const QString kRecentKey = QStringLiteral("RecentFiles");
 const QString kLanguageKey = QStringLiteral("language");
+const QString kFitViewKey = QStringLiteral("fitView");
 
 // Before the reader's message, which names the file (and the line) and says
 // what is wrong.
@@ -167,6 +168,16 @@ QString SavedLanguage() {
 void SaveLanguage(const QString& code) {
     if (const std::unique_ptr<QSettings> settings = UserSettings())
         settings->setValue(kLanguageKey, code);
+}
+
+bool SavedFitView() {
+    const std::unique_ptr<QSettings> settings = UserSettings();
+    return settings && settings->value(kFitViewKey, false).toBool();
+}
+
+void SaveFitView(bool fitted) {
+    if (const std::unique_ptr<QSettings> settings = UserSettings())
+        settings->setValue(kFitViewKey, fitted);
 }
 
 QStringList TRecentFiles::Files() const {

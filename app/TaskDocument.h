@@ -58,6 +58,10 @@ QString SettingsFileName();
 // not a language the program speaks.
 QString SavedLanguage();
 void SaveLanguage(const QString& code);
+// View › Fit view to region, kept in the settings under "fitView"; the
+// classic view (false) when none was kept.
+bool SavedFitView();
+void SaveFitView(bool fitted);
 // Settings files beyond this size are not read: the defaults hold instead.
 inline constexpr qint64 kMaxSettingsBytes = 64 * 1024;
 

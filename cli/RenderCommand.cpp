@@ -42,7 +42,7 @@ struct TRenderOptions {
     int width = 684; // the graph area of the main window at its designed size
     int height = 595;
     int scale = 25;
-    bool grid = true, vector = true, shading = true, hatching = true, answer = true;
+    bool grid = true, vector = true, shading = true, hatching = true, answer = true, fit = false;
 };
 
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -56,7 +56,7 @@ std::string RenderUsage() {
     return Tr("kvartalis-cli render",
               "kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [--size WxH]\n"
               "                     [--scale 1..50] [--no-grid] [--no-vector] [--no-shading]\n"
-              "                     [--no-hatching] [--no-answer]\n"
+              "                     [--no-hatching] [--no-answer] [--fit]\n"
               "  Solves the problem in FILE.lp and draws it as the program's graph area shows\n"
               "  it, then writes the picture, its type by the extension: PNG for .png, a\n"
               "  24-bit Windows bitmap for .bmp, vector pictures for .svg and .pdf (lines\n"
@@ -72,6 +72,10 @@ std::string RenderUsage() {
               "  --no-answer     none of the whole answer's drawing: no thick optimal\n"
               "                  segment or ray, no vertex rings, no growth arrow of an\n"
               "                  unbounded objective, no thick conflicting rows\n"
+              "  --fit           the view fitted to the region: the feasible region, its\n"
+              "                  vertices and the optimum fill the picture, the origin at\n"
+              "                  its lower left, the grid in steps of 1, 2 or 5 times a\n"
+              "                  power of ten (--scale zooms about the origin)\n"
               "  If the solve overflows, the message goes to stderr and the picture is\n"
               "  still written with what can be drawn (exit status 0).\n");
 }
@@ -104,6 +108,7 @@ int RunRender(int argc, char** argv) {
             Flag("--no-shading", opt.shading, false),
             Flag("--no-hatching", opt.hatching, false),
             Flag("--no-answer", opt.answer, false),
+            Flag("--fit", opt.fit, true),
         }};
     std::vector<std::string> files;
     if (const auto done = ReadCommandLine(command, argc, argv, files))
@@ -141,6 +146,7 @@ int RunRender(int argc, char** argv) {
     options.FShowOptimalSet = options.FShowVertices = options.FShowGrowthArrow =
         options.FShowConflictingRows = opt.answer;
     options.FShowTask = true;
+    options.FFitToRegion = opt.fit;
 
     const QByteArray content = RenderPicture(*format, task, view, options, opt.width, opt.height);
     if (content.isEmpty()) {

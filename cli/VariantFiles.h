@@ -33,7 +33,8 @@ struct TSolvedVariant {
 };
 
 // The question shows the rows' lines only; the solution everything the
-// window shows.
+// window shows. Both in the fitted view (the question's framed by the rows'
+// intercepts, the solution's by the region).
 TGraphOptions QuestionOptions();
 TGraphOptions SolutionOptions();
 

@@ -132,7 +132,6 @@ QByteArray VariantsPdf(const std::vector<TVariant>& variants,
             if (scale > 0) {
                 TGraphView view;
                 view.FitTo(kPictureWidth, kPictureHeight);
-                view.FScalePosition = kVariantPictureScale;
                 painter.save();
                 painter.translate((width - kPictureWidth * scale) / 2, y);
                 painter.scale(scale, scale);

@@ -37,13 +37,12 @@ TSolvedVariant Solve(const TVariant& v) {
     return s;
 }
 
-// The picture as the window shows it.
+// The picture as the window shows it in the fitted view.
 QImage Picture(const TTask& task, const TGraphOptions& options) {
     TBitmap bitmap;
     bitmap.SetSize(kPictureWidth, kPictureHeight);
     TGraphView view;
     view.FitTo(bitmap.Width(), bitmap.Height());
-    view.FScalePosition = kVariantPictureScale;
     PaintGraph(bitmap, task, view, options);
     return bitmap.Image();
 }
@@ -63,12 +62,14 @@ TGraphOptions QuestionOptions() {
     o.FShowGrowthArrow = false;
     o.FShowConflictingRows = false;
     o.FShowTask = true;
+    o.FFitToRegion = true;
     return o;
 }
 
 TGraphOptions SolutionOptions() {
     TGraphOptions o;
     o.FShowTask = true;
+    o.FFitToRegion = true;
     return o;
 }
 

@@ -244,6 +244,15 @@ std::string ShortestText(double x) {
     return std::string(buf, res.ptr);
 }
 
+std::string ShortestText(double x, std::chars_format format) {
+    // Fixed notation of the largest doubles takes 309 digits.
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, format);
+    if (res.ec != std::errc())
+        return ShortestText(x);
+    return std::string(buf, res.ptr);
+}
+
 namespace {
 bool IsAsciiDigit(char c) {
     return c >= '0' && c <= '9';

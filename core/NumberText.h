@@ -2,6 +2,7 @@
 // 15 significant digits and the user's decimal separator.
 #pragma once
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,9 @@ inline std::string ExactNumberText(double x, const TFraction& q) {
 // whatever the locale, and an exponent only where it is shorter ("0.1",
 // "1e-07", "1e+12", "123.45"). For writing numbers another program reads.
 std::string ShortestText(double x);
+// The same digits in the notation asked for: fixed ("0.0005", "2000000") or
+// scientific ("5e-04", "2e+06").
+std::string ShortestText(double x, std::chars_format format);
 
 // The number a typed text stands for: the inverse of the number text, lenient
 // about the separator. [sign] digits [sep digits] [e [sign] digits] with at

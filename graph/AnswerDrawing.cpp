@@ -90,7 +90,7 @@ void DrawGrowthArrow(TCanvas& canvas, const TAnswer& answer, const TGraphView& v
     const double ux = static_cast<double>(d1 / n), uy = static_cast<double>(d2 / n);
     // A quarter of the picture's smaller size, shortened so that the head
     // stays inside the picture when the point lies near its edge.
-    double length = std::min(view.FWidthdiv2, view.FHeightdiv2) / 2.0;
+    double length = view.SmallerHalf() / 2.0;
     const auto room = [](double from, double step, int size) {
         constexpr double margin = 6;
         if (step > 0)

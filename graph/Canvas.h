@@ -74,6 +74,11 @@ public:
     // Text (UTF-8) with its top-left corner at (x, y); on a box of the brush
     // colour when the brush is solid.
     virtual void TextOut(int x, int y, const std::string& text) = 0;
+    // The box TextOut covers: the text's advance and the font's height in
+    // pixels, in the current boldness (7 by 14 pixels a character without a
+    // GUI application, which draws no text).
+    int TextWidth(const std::string& text);
+    int TextHeight();
 
     // The shading of the feasible region, handed over before the grid is
     // drawn: the convex polygon (pixel units) of its visible part, to be shaded

@@ -44,7 +44,7 @@ void DrawDirectVector(TCanvas& canvas, const TTask& task, const TGraphView& view
     // In extended precision the squares of any two doubles have room.
     const Extended n = std::sqrt(Extended(c1) * c1 + Extended(c2) * c2);
     const double ux = static_cast<double>(c1 / n), uy = static_cast<double>(c2 / n);
-    const int r = view.FHeightdiv2 > view.FWidthdiv2 ? view.FWidthdiv2 : view.FHeightdiv2;
+    const int r = view.SmallerHalf();
     canvas.SetPenWidth(2);
     canvas.SetPenColor(clRed);
     canvas.SetPenStyle(TPenStyle::psSolid);

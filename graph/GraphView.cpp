@@ -66,7 +66,15 @@ bool TGraphView::VisibleRect(TWorldRect& rect) const {
     if (!FitsDouble(xr) || !FitsDouble(yr))
         return false;
     const double x = static_cast<double>(xr), y = static_cast<double>(yr);
-    rect = {-x, x, -y, y};
+    if (!Fitted()) {
+        rect = {-x, x, -y, y};
+        return true;
+    }
+    const Extended right = Stored(Extended(static_cast<long long>(FFittedWidth) - FWidthdiv2) / s);
+    const Extended down = Stored(Extended(static_cast<long long>(FFittedHeight) - FHeightdiv2) / s);
+    if (!FitsDouble(right) || !FitsDouble(down))
+        return false;
+    rect = {-x, static_cast<double>(right), -static_cast<double>(down), y};
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The view: where the world plane lands on the bitmap. It holds the origin
-// pixel (the bitmap's halves), the base scale a pass sets and the scale
-// slider, and maps world points to pixels and back. It draws nothing and reads
+// pixel (the bitmap's halves in the classic view; placed by the pass in the
+// fitted view), the base scale a pass sets and the scale slider, and maps
+// world points to pixels and back. It draws nothing and reads
 // no problem; what a pass shows is TGraphOptions (TaskGraph.h).
 //
 // Every pixel coordinate is rounded with TryRoundToInt (halves to even); a
@@ -36,11 +37,34 @@ struct TGraphView {
     int FHeightdiv2 = 0;     // origin row: half the bitmap's height
     double FGraphScale = 0;  // base pixels per world unit, set by every pass
     int FScalePosition = 25; // the scale slider, 1..50
+    // The bitmap's size while the pass has placed the origin itself (the
+    // fitted view, TGraphOptions::FFitToRegion); 0 in the classic view, whose
+    // bitmap reaches FWidthdiv2 and FHeightdiv2 pixels each way from the origin.
+    int FFittedWidth = 0;
+    int FFittedHeight = 0;
 
-    // Takes the bitmap's size: the origin at its halves, remainder dropped.
+    // Takes the bitmap's size: the origin at its halves, remainder dropped
+    // (the classic view).
     void FitTo(int width, int height) {
         FWidthdiv2 = width / 2;
         FHeightdiv2 = height / 2;
+        FFittedWidth = FFittedHeight = 0;
+    }
+    // The fitted view of a width x height bitmap: the origin at pixel (col,
+    // row).
+    void PlaceOrigin(int width, int height, int col, int row) {
+        FWidthdiv2 = col;
+        FHeightdiv2 = row;
+        FFittedWidth = width;
+        FFittedHeight = height;
+    }
+    bool Fitted() const { return FFittedWidth > 0 && FFittedHeight > 0; }
+    // The length the pass sizes its arrows by: the smaller half-size of the
+    // bitmap.
+    int SmallerHalf() const {
+        if (Fitted())
+            return (FFittedWidth < FFittedHeight ? FFittedWidth : FFittedHeight) / 2;
+        return FWidthdiv2 < FHeightdiv2 ? FWidthdiv2 : FHeightdiv2;
     }
 
     // Effective scale: FGraphScale adjusted by the slider, FGraphScale * position
@@ -64,7 +88,9 @@ struct TGraphView {
     bool PixelToWorld(int col, int row, TWorldPoint& p) const;
 
     // The world rectangle the bitmap shows: +-FWidthdiv2/GraphScale across,
-    // +-FHeightdiv2/GraphScale up and down, each half-size rounded to a double.
+    // +-FHeightdiv2/GraphScale up and down, each half-size rounded to a double;
+    // in the fitted view from the bitmap's left edge to its right one and from
+    // its bottom to its top.
     // False when the scale is not a positive finite number or a half-size does
     // not fit a double.
     bool VisibleRect(TWorldRect& rect) const;

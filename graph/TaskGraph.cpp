@@ -40,7 +40,7 @@ bool DrawsConstraintLines(const TTask& task) {
 
 void DrawTaskGraph(TCanvas& canvas, const TTask& task, TGraphView& view,
                    const TGraphOptions& options) {
-    view.FGraphScale = AutoGraphScale(task, view, options);
+    PlaceView(canvas, task, view, options);
     if (std::abs(view.FWidthdiv2) > kMaxOrigin || std::abs(view.FHeightdiv2) > kMaxOrigin)
         return;
     const bool problem =

@@ -58,10 +58,19 @@ struct TGraphOptions {
     // and its letter read clearly (the article's figures); the window keeps
     // every label.
     bool FTickLabelsClearOfIntercepts = false;
+    // The fitted view (View > Fit view to region, render --fit, the variants'
+    // pictures): the part of the first quadrant that matters (RegionBox,
+    // GraphScale.h) fills the bitmap with a margin, the origin at its lower
+    // left, and the grid steps by 1, 2 or 5 times a power of ten. Else the
+    // classic view: the origin at the bitmap's centre. A picture that shows
+    // neither the shading nor any mark of the answer (a question's) is fitted
+    // to the rows' intercepts instead, so its frame does not give the region
+    // away.
+    bool FFitToRegion = false;
 };
 
-// Draws the whole pass onto the canvas; sets view.FGraphScale first. Never
-// throws.
+// Draws the whole pass onto the canvas; places the view first (PlaceView:
+// view.FGraphScale, and the origin in the fitted view). Never throws.
 void DrawTaskGraph(TCanvas& canvas, const TTask& task, TGraphView& view,
                    const TGraphOptions& options);
 
@@ -79,6 +88,14 @@ void PaintGraph(TBitmap& bitmap, const TTask& task, TGraphView& view, const TGra
 // The base scale a pass sets: 50 without a problem, else fitted to the axis
 // intercepts of the constraints (capped when it comes out at 1000 or more).
 double AutoGraphScale(const TTask& task, const TGraphView& view, const TGraphOptions& options);
+
+// Places the view for the pass: in the classic view the origin at the
+// bitmap's halves (where FitTo put it) and the automatic scale; in the fitted
+// view (options.FFitToRegion) the origin and the scale that fit RegionBox
+// into the canvas with room for the tick labels (the canvas's fonts measure
+// them), or the classic view when the box gives no scale. The scale slider
+// then zooms about the origin.
+void PlaceView(TCanvas& canvas, const TTask& task, TGraphView& view, const TGraphOptions& options);
 
 // Whether the problem can be drawn at all: a task whose arrays hold FM rows of
 // two coefficients and an objective of two, a bitmap of at least 4 x 4 pixels
@@ -110,7 +127,10 @@ bool DrawsConstraintLines(const TTask& task);
 // ShadeVisibleRegion hands a canvas without pixels the shading of the feasible
 // region before the grid (a raster canvas is shaded by DrawFunctionDomains's
 // flood fills); DrawGrid draws the tick labels always, bold when boldLabels,
-// and the grid lines when options.FShowGrid; DrawFunctionDomains shades and
+// and the grid lines when options.FShowGrid (the classic grid of whole units
+// where it reads, else and in the fitted view the clean grid of 1, 2 or 5
+// times a power of ten, whose labels keep off one another, the axes' names
+// and the bitmap's edge); DrawFunctionDomains shades and
 // hatches as the options say; the pass calls DrawDirectVector and
 // DrawLevelLine only when options.FShowGradientArrow. With a problem given and
 // options.FTickLabelsClearOfIntercepts, DrawGrid leaves out the tick labels

@@ -420,6 +420,10 @@ No program for it was found. The address can be copied from here.</source>
         <source>Show the &amp;level line moving</source>
         <translation>&amp;Показать движение линии уровня</translation>
     </message>
+    <message>
+        <source>&amp;Fit view to region</source>
+        <translation>&amp;Масштаб по области</translation>
+    </message>
 </context>
 <context>
     <name>NewTaskForm</name>
@@ -1117,9 +1121,25 @@ stderr), 2 при неверном вызове.
 </translation>
     </message>
     <message>
+        <source>--size wants WIDTHxHEIGHT, each 1 to %1 pixels, got &apos;%2&apos;</source>
+        <translation>--size ждёт WIDTHxHEIGHT, каждое от 1 до %1 пикселей, а получено «%2»</translation>
+    </message>
+    <message>
+        <source>no picture file given (--out PICTURE.png, .bmp, .svg or .pdf)</source>
+        <translation>не указан файл рисунка (--out PICTURE.png, .bmp, .svg или .pdf)</translation>
+    </message>
+    <message>
+        <source>the picture file must end in %1, got &apos;%2&apos;</source>
+        <translation>имя файла рисунка должно оканчиваться на %1, а получено «%2»</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli render: no memory for a %1x%2 picture</source>
+        <translation>kvartalis-cli render: не хватает памяти для рисунка %1x%2</translation>
+    </message>
+    <message>
         <source>kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [--size WxH]
                      [--scale 1..50] [--no-grid] [--no-vector] [--no-shading]
-                     [--no-hatching] [--no-answer]
+                     [--no-hatching] [--no-answer] [--fit]
   Solves the problem in FILE.lp and draws it as the program&apos;s graph area shows
   it, then writes the picture, its type by the extension: PNG for .png, a
   24-bit Windows bitmap for .bmp, vector pictures for .svg and .pdf (lines
@@ -1135,12 +1155,16 @@ stderr), 2 при неверном вызове.
   --no-answer     none of the whole answer&apos;s drawing: no thick optimal
                   segment or ray, no vertex rings, no growth arrow of an
                   unbounded objective, no thick conflicting rows
+  --fit           the view fitted to the region: the feasible region, its
+                  vertices and the optimum fill the picture, the origin at
+                  its lower left, the grid in steps of 1, 2 or 5 times a
+                  power of ten (--scale zooms about the origin)
   If the solve overflows, the message goes to stderr and the picture is
   still written with what can be drawn (exit status 0).
 </source>
         <translation>kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [--size WxH]
                      [--scale 1..50] [--no-grid] [--no-vector] [--no-shading]
-                     [--no-hatching] [--no-answer]
+                     [--no-hatching] [--no-answer] [--fit]
   Решает задачу из FILE.lp, рисует её так, как её показывает область графика
   программы, и записывает рисунок; его тип задаёт расширение: PNG для .png,
   24-битный точечный рисунок Windows для .bmp, векторные рисунки для .svg и
@@ -1157,26 +1181,14 @@ stderr), 2 при неверном вызове.
   --no-answer     без рисунка всего ответа: без толстого оптимального отрезка
                   или луча, без колец вершин, без стрелки роста неограниченной
                   целевой функции, без толстых несовместных строк
+  --fit           масштаб по области: область допустимых решений, её вершины
+                  и оптимум заполняют рисунок, начало координат в его левом
+                  нижнем углу, сетка с шагом 1, 2 или 5, умноженным на степень
+                  десяти (--scale увеличивает относительно начала координат)
   Если при решении возникает переполнение, сообщение выводится в stderr, а
   рисунок всё равно записывается с тем, что можно нарисовать (код
   завершения 0).
 </translation>
-    </message>
-    <message>
-        <source>--size wants WIDTHxHEIGHT, each 1 to %1 pixels, got &apos;%2&apos;</source>
-        <translation>--size ждёт WIDTHxHEIGHT, каждое от 1 до %1 пикселей, а получено «%2»</translation>
-    </message>
-    <message>
-        <source>no picture file given (--out PICTURE.png, .bmp, .svg or .pdf)</source>
-        <translation>не указан файл рисунка (--out PICTURE.png, .bmp, .svg или .pdf)</translation>
-    </message>
-    <message>
-        <source>the picture file must end in %1, got &apos;%2&apos;</source>
-        <translation>имя файла рисунка должно оканчиваться на %1, а получено «%2»</translation>
-    </message>
-    <message>
-        <source>kvartalis-cli render: no memory for a %1x%2 picture</source>
-        <translation>kvartalis-cli render: не хватает памяти для рисунка %1x%2</translation>
     </message>
 </context>
 <context>

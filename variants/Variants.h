@@ -30,9 +30,9 @@ enum class TVariantKind {
 // kVariantMaxCoef in size, right-hand sides at most kVariantMaxRhs.
 inline constexpr int kVariantMaxCoef = 9;
 inline constexpr int kVariantMaxRhs = 60;
-// The scale slider's position (1 to 50, 25 the automatic scale) of the
-// variants' pictures: 1.6 times the automatic scale, so that the region fills
-// more of the picture; every vertex stays in view.
+// The scale slider's position (1 to 50, 25 the automatic scale) at which the
+// generator keeps every vertex in the classic view: 1.6 times the automatic
+// scale. (The variants' own pictures are drawn in the fitted view.)
 inline constexpr int kVariantPictureScale = 40;
 // The rows a problem may have at all; each kind has its own range within.
 inline constexpr int kVariantMinRows = 1;

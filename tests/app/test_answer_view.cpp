@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "NumberText.h"
 #include "SweepAnimation.h"
 #include "TaskBuilder.h"
+#include "TaskDocument.h"
 #include "VertexTableFormUnit.h"
 
 using kv::test::EnterProblem;
@@ -102,8 +104,8 @@ private slots:
             if (!a->isSeparator())
                 texts << QString(a->text()).remove('&') +
                              (a->isCheckable() && a->isChecked() ? " [x]" : "");
-        QCOMPARE(texts, QStringList({"Оптимальное множество [x]", "Вершины области [x]",
-                                     "Направление неограниченного роста [x]",
+        QCOMPARE(texts, QStringList({"Масштаб по области", "Оптимальное множество [x]",
+                                     "Вершины области [x]", "Направление неограниченного роста [x]",
                                      "Несовместные ограничения [x]", "Таблица вершин…",
                                      "Показать движение линии уровня"}));
         // The table and the sweep wait for a solved problem.
@@ -125,6 +127,37 @@ private slots:
         QVERIFY(!Form->Graph().Options().FShowVertices);
         QCOMPARE(CountColour(Shown(), kv::clOptimalSet), 0);
         QVERIFY(rings > 0);
+    }
+
+    // View › Fit view to region: the region fills the graph area with the
+    // origin at its lower left, at once and in the next window (the choice is
+    // kept); unticked, the classic view is back.
+    void fitViewItemFitsAndIsKept() {
+        Enter(kEdgeOfOptima);
+        const QImage classic = Shown();
+        QVERIFY(!Action("acFitView")->isChecked());
+        Action("acFitView")->trigger();
+        QVERIFY(Form->Graph().Options().FFitToRegion);
+        const kv::TGraphView& view = Form->Graph().View();
+        QVERIFY(view.Fitted());
+        const QSize size = Form->Graph().size();
+        QVERIFY(view.FWidthdiv2 < size.width() / 5);
+        QVERIFY(view.FHeightdiv2 > size.height() * 4 / 5);
+        QVERIFY(CountColour(Shown(), kv::clMoneyGreen) >
+                4 * CountColour(classic, kv::clMoneyGreen));
+        QCOMPARE(QSettings(kv::SettingsFileName(), QSettings::IniFormat).value("fitView").toBool(),
+                 true);
+
+        Form = std::make_unique<kv::TMainForm>();
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QVERIFY(Action("acFitView")->isChecked());
+        QVERIFY(Form->Graph().Options().FFitToRegion);
+        Action("acFitView")->trigger();
+        QVERIFY(!Form->Graph().View().Fitted());
+        QCOMPARE(Form->Graph().View().FWidthdiv2, Form->Graph().PaintBuffer().Width() / 2);
+        QCOMPARE(QSettings(kv::SettingsFileName(), QSettings::IniFormat).value("fitView").toBool(),
+                 false);
     }
 
     void vertexTableListsAndCopies() {

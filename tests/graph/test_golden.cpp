@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "GraphFixture.h"
@@ -27,11 +29,22 @@ struct GoldenCase {
     TTask (*task)();
     int slider;
     bool grid, vector, shading, hatching;
+    bool fitted = false; // the fitted view, else the classic one
 };
 
 TTask UnboundedThree() {
     // Three inequalities with strokes at several angles; unbounded maximum.
     TTask t = MakeTask({{1, -2, LE, 2}, {-3, 1, LE, 3}, {1, 1, GE, 1.5}}, 1, 2);
+    Solve(t);
+    return t;
+}
+
+// The worked example's rows with the data multiplied by `unit`: the classic
+// grid of whole units is too dense for 1e4 and 1e9 (the clean grid stands in),
+// and the fitted view's labels read at 1e-3 and 1e-7.
+template <int Exponent> TTask ScaledExample() {
+    const double unit = std::pow(10.0, Exponent);
+    TTask t = MakeTask({{1, 1, LE, 4 * unit}, {1, -1, GE, -2 * unit}}, 3, 2);
     Solve(t);
     return t;
 }
@@ -73,6 +86,7 @@ TEST_P(Golden, WholePassMatchesTheStoredPicture) {
     options.FShowGradientArrow = c.vector;
     options.FShowShading = c.shading;
     options.FShowHatching = c.hatching;
+    options.FFitToRegion = c.fitted;
     PaintGraph(bmp, task, view, options);
 
     const QString file = QDir(KV_GOLDEN_DIR).filePath(QString::fromLatin1(c.name) + ".png");
@@ -121,10 +135,20 @@ TEST_P(Golden, WholePassMatchesTheStoredPicture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Graph, Golden,
-    ::testing::Values(GoldenCase{"worked_example", &WorkedExample, 25, true, true, true, true},
-                      GoldenCase{"unbounded_three", &UnboundedThree, 30, true, true, true, true},
-                      GoldenCase{"worked_example_plain", &WorkedExample, 20, false, false, true,
-                                 false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        GoldenCase{"worked_example", &WorkedExample, 25, true, true, true, true},
+        GoldenCase{"unbounded_three", &UnboundedThree, 30, true, true, true, true},
+        GoldenCase{"worked_example_plain", &WorkedExample, 20, false, false, true, false},
+        GoldenCase{"fitted_worked_example", &WorkedExample, 25, true, true, true, true, true},
+        GoldenCase{"fitted_unbounded_three", &UnboundedThree, 25, true, true, true, true, true},
+        GoldenCase{"classic_clean_grid_1e4", &ScaledExample<4>, 25, true, true, true, true},
+        GoldenCase{"classic_clean_grid_1e9", &ScaledExample<9>, 25, true, true, true, true},
+        GoldenCase{"fitted_1e-3", &ScaledExample<-3>, 25, true, true, true, true, true},
+        GoldenCase{"fitted_1e-7", &ScaledExample<-7>, 25, true, true, true, true, true}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        std::replace(n.begin(), n.end(), '-', 'm');
+        return n;
+    });
 
 } // namespace
