@@ -1,5 +1,6 @@
 #include "GraphView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "GraphMath.h"
@@ -68,6 +69,12 @@ bool TGraphView::VisibleRect(TWorldRect& rect) const {
     const double x = static_cast<double>(xr), y = static_cast<double>(yr);
     rect = {-x, x, -y, y};
     return true;
+}
+
+double DesignDrawScale(int width, int height) {
+    const double fit = std::min(double(width) / kDesignWidth, double(height) / kDesignHeight);
+    const double quarters = std::floor(fit * 4) / 4;
+    return quarters > 1 && std::isfinite(quarters) ? std::min(quarters, 64.0) : 1.0;
 }
 
 TBorderPoints GetBorderPoints(const TWorldRect& rect, Extended a1, Extended a2, Extended b) {

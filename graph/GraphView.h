@@ -36,6 +36,11 @@ struct TGraphView {
     int FHeightdiv2 = 0;     // origin row: half the bitmap's height
     double FGraphScale = 0;  // base pixels per world unit, set by every pass
     int FScalePosition = 25; // the scale slider, 1..50
+    // Pixels of the bitmap per pixel of the design size: a pass draws its
+    // pens, text, rings, arrows and offsets this much larger (TCanvas::
+    // SetDrawScale), the window at its screen's device pixel ratio, a picture
+    // file at DesignDrawScale of its size.
+    double FDrawScale = 1;
 
     // Takes the bitmap's size: the origin at its halves, remainder dropped.
     void FitTo(int width, int height) {
@@ -69,6 +74,16 @@ struct TGraphView {
     // not fit a double.
     bool VisibleRect(TWorldRect& rect) const;
 };
+
+// The size the graph's pens, text and marks were laid out for.
+inline constexpr int kDesignWidth = 684;
+inline constexpr int kDesignHeight = 595;
+
+// The drawing scale of a picture of width x height pixels: how many times the
+// design size fits it (the smaller of the two ratios), in quarter steps
+// rounded down, and never below 1, so a picture up to a quarter larger than
+// the design size is drawn as the design picture is.
+double DesignDrawScale(int width, int height);
 
 // Where a line crosses the border of a rectangle: n points accepted (0..4; a
 // point equal to one already accepted is skipped, so a line through a corner
