@@ -165,6 +165,9 @@ TMainForm::TMainForm(QWidget* parent)
     for (QAction* item : {FForm->acShowOptimalSet, FForm->acShowVertices, FForm->acShowGrowthArrow,
                           FForm->acShowConflictingRows})
         Bind(item, &QAction::toggled, this, &TMainForm::DrawingControlChange);
+    // The palette is the user's choice across runs.
+    FForm->acSafeColours->setChecked(SavedSafeColours());
+    Bind(FForm->acSafeColours, &QAction::toggled, this, &TMainForm::SafeColoursChange);
     Bind(FForm->acVertexTable, &QAction::triggered, this, &TMainForm::acVertexTableExecute);
     Bind(FForm->acLevelSweep, &QAction::triggered, this, &TMainForm::acLevelSweepExecute);
 
@@ -298,7 +301,14 @@ void TMainForm::Repaint() {
     options.FShowVertices = FForm->acShowVertices->isChecked();
     options.FShowGrowthArrow = FForm->acShowGrowthArrow->isChecked();
     options.FShowConflictingRows = FForm->acShowConflictingRows->isChecked();
+    options.FPalette =
+        FForm->acSafeColours->isChecked() ? TPaletteKind::ColourBlindSafe : TPaletteKind::Classic;
     graph.Repaint();
+}
+
+void TMainForm::SafeColoursChange() {
+    SaveSafeColours(FForm->acSafeColours->isChecked());
+    Repaint();
 }
 
 void TMainForm::TaskSpeedButtonClick() {

@@ -62,6 +62,8 @@ public slots:
     // The drawing options, the scale slider and the "View" menu's answer items
     // repaint; the table and the sweep need a solved problem.
     void DrawingControlChange() { Repaint(); }
+    // The View menu's colour-blind safe colours: kept in the settings.
+    void SafeColoursChange();
     void acVertexTableExecute();
     void acLevelSweepExecute();
     void acPrintExecute();

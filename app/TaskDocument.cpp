@@ -35,6 +35,7 @@ QString FromLocalText(const std::string& text) {
 
 const QString kRecentKey = QStringLiteral("RecentFiles");
 const QString kLanguageKey = QStringLiteral("language");
+const QString kSafeColoursKey = QStringLiteral("SafeColours");
 
 // Before the reader's message, which names the file (and the line) and says
 // what is wrong.
@@ -167,6 +168,16 @@ QString SavedLanguage() {
 void SaveLanguage(const QString& code) {
     if (const std::unique_ptr<QSettings> settings = UserSettings())
         settings->setValue(kLanguageKey, code);
+}
+
+bool SavedSafeColours() {
+    const std::unique_ptr<QSettings> settings = UserSettings();
+    return settings && settings->value(kSafeColoursKey, false).toBool();
+}
+
+void SaveSafeColours(bool on) {
+    if (const std::unique_ptr<QSettings> settings = UserSettings())
+        settings->setValue(kSafeColoursKey, on);
 }
 
 QStringList TRecentFiles::Files() const {
