@@ -1,6 +1,7 @@
 #include "GraphArea.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <QAbstractTextDocumentLayout>
@@ -67,9 +68,15 @@ void TGraphArea::Repaint() {
 void TGraphArea::FitPaintBuffer() {
     // A sweep's frames are of the old size.
     FSweep->Stop();
-    FPaintBuffer.SetSize(width(), height());
+    // The buffer has the screen's pixels: at a device pixel ratio above 1 the
+    // graph is drawn that much larger into a buffer that much larger, and
+    // shown pixel for pixel.
+    const double ratio = devicePixelRatioF();
+    FPaintBuffer.SetSize(static_cast<int>(std::lround(width() * ratio)),
+                         static_cast<int>(std::lround(height() * ratio)));
     // The halves come from the buffer, not from the widget.
     FView.FitTo(FPaintBuffer.Width(), FPaintBuffer.Height());
+    FView.FDrawScale = ratio;
 }
 
 void TGraphArea::resizeEvent(QResizeEvent*) {
@@ -79,10 +86,18 @@ void TGraphArea::resizeEvent(QResizeEvent*) {
 void TGraphArea::paintEvent(QPaintEvent*) {
     if (!FTask)
         return;
+    // Moved to a screen of another pixel ratio: the buffer follows.
+    if (devicePixelRatioF() != FView.FDrawScale)
+        FitPaintBuffer();
     QPainter painter(this);
     if (!FSweep->Running())
         PaintGraph(FPaintBuffer, *FTask, FView, FOptions);
-    painter.drawImage(0, 0, FPaintBuffer.Image());
+    if (FView.FDrawScale == 1)
+        painter.drawImage(0, 0, FPaintBuffer.Image());
+    else
+        painter.drawImage(QRectF(0, 0, FPaintBuffer.Width() / FView.FDrawScale,
+                                 FPaintBuffer.Height() / FView.FDrawScale),
+                          FPaintBuffer.Image());
 }
 
 void TGraphArea::StartSweep() {
@@ -230,7 +245,11 @@ void TGraphArea::PrintPage(QPrinter& printer, const QTextDocument& report) {
         painter.save();
         painter.scale(scale, scale);
         TGraphView view = FView;
-        PaintGraphVector(painter, width, height, *FTask, view, FOptions);
+        // Printed in the colours that stay apart for every reader and in
+        // grey.
+        TGraphOptions options = FOptions;
+        options.FPalette = TPaletteKind::ColourBlindSafe;
+        PaintGraphVector(painter, width, height, *FTask, view, options);
         painter.restore();
         // A line's gap (a sixth of an inch) below the graph.
         bottom = height * scale + printer.resolution() / 6.0;

@@ -167,6 +167,9 @@ TMainForm::TMainForm(QWidget* parent)
     for (QAction* item : {FForm->acShowOptimalSet, FForm->acShowVertices, FForm->acShowGrowthArrow,
                           FForm->acShowConflictingRows})
         Bind(item, &QAction::toggled, this, &TMainForm::DrawingControlChange);
+    // The palette is the user's choice across runs.
+    FForm->acSafeColours->setChecked(SavedSafeColours());
+    Bind(FForm->acSafeColours, &QAction::toggled, this, &TMainForm::SafeColoursChange);
     Bind(FForm->acVertexTable, &QAction::triggered, this, &TMainForm::acVertexTableExecute);
     Bind(FForm->acLevelSweep, &QAction::triggered, this, &TMainForm::acLevelSweepExecute);
 
@@ -301,11 +304,18 @@ void TMainForm::Repaint() {
     options.FShowGrowthArrow = FForm->acShowGrowthArrow->isChecked();
     options.FShowConflictingRows = FForm->acShowConflictingRows->isChecked();
     options.FFitToRegion = FForm->acFitView->isChecked();
+    options.FPalette =
+        FForm->acSafeColours->isChecked() ? TPaletteKind::ColourBlindSafe : TPaletteKind::Classic;
     graph.Repaint();
 }
 
 void TMainForm::acFitViewToggled() {
     SaveFitView(FForm->acFitView->isChecked());
+    Repaint();
+}
+
+void TMainForm::SafeColoursChange() {
+    SaveSafeColours(FForm->acSafeColours->isChecked());
     Repaint();
 }
 

@@ -64,6 +64,8 @@ public slots:
     void DrawingControlChange() { Repaint(); }
     // View › Fit view to region: kept in the settings, and drawn at once.
     void acFitViewToggled();
+    // The View menu's colour-blind safe colours: kept in the settings.
+    void SafeColoursChange();
     void acVertexTableExecute();
     void acLevelSweepExecute();
     void acPrintExecute();

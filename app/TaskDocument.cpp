@@ -36,6 +36,7 @@ QString FromLocalText(const std::string& text) {
 const QString kRecentKey = QStringLiteral("RecentFiles");
 const QString kLanguageKey = QStringLiteral("language");
 const QString kFitViewKey = QStringLiteral("fitView");
+const QString kSafeColoursKey = QStringLiteral("SafeColours");
 
 // Before the reader's message, which names the file (and the line) and says
 // what is wrong.
@@ -178,6 +179,16 @@ bool SavedFitView() {
 void SaveFitView(bool fitted) {
     if (const std::unique_ptr<QSettings> settings = UserSettings())
         settings->setValue(kFitViewKey, fitted);
+}
+
+bool SavedSafeColours() {
+    const std::unique_ptr<QSettings> settings = UserSettings();
+    return settings && settings->value(kSafeColoursKey, false).toBool();
+}
+
+void SaveSafeColours(bool on) {
+    if (const std::unique_ptr<QSettings> settings = UserSettings())
+        settings->setValue(kSafeColoursKey, on);
 }
 
 QStringList TRecentFiles::Files() const {

@@ -62,6 +62,11 @@ void SaveLanguage(const QString& code);
 // classic view (false) when none was kept.
 bool SavedFitView();
 void SaveFitView(bool fitted);
+// Whether the graph is drawn in the colour-blind safe colours (the View menu's
+// "Colour-blind safe colours"), kept in the settings under "SafeColours"; off
+// when never chosen.
+bool SavedSafeColours();
+void SaveSafeColours(bool on);
 // Settings files beyond this size are not read: the defaults hold instead.
 inline constexpr qint64 kMaxSettingsBytes = 64 * 1024;
 

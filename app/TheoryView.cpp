@@ -9,8 +9,11 @@
 #include <QLibrary>
 #include <QTextDocument>
 
+#include <cmath>
 #include <stdexcept>
+#include <vector>
 
+#include "TheoryFigures.h"
 #include "TheoryFile.h"
 
 namespace kv {
@@ -123,10 +126,20 @@ void TTheoryView::ShowArchive(const QByteArray& bytes, const QString& name) {
         // Relative names in the page resolve against the page's address, where
         // the pictures are registered under their own absolute addresses.
         doc->setBaseUrl(archive.PageLocation);
+        // On a screen of device pixel ratio above 1 the article's own figures
+        // are drawn again at that ratio (the page gives their size, so they
+        // show as large and crisp).
+        const int ratio = static_cast<int>(std::ceil(devicePixelRatioF()));
+        const std::vector<TTheoryFigure> figures =
+            ratio > 1 ? TheoryFigures() : std::vector<TTheoryFigure>{};
         for (const TArchiveResource& r : archive.Resources) {
-            const QImage image = QImage::fromData(r.Data);
+            QImage image = QImage::fromData(r.Data);
             if (image.isNull())
                 continue;
+            for (const TTheoryFigure& f : figures)
+                if (r.Location.fileName() == QLatin1String(f.Name) &&
+                    image.size() == QSize(f.Width, f.Height))
+                    image = DrawTheoryFigure(f, ratio).Image;
             if (!r.Location.isEmpty())
                 doc->addResource(QTextDocument::ImageResource, r.Location, image);
             if (!r.ContentId.isEmpty())

@@ -3,6 +3,9 @@
 # (English), and the About picture.
 target_sources(kv_app PRIVATE TheoryView.cpp TheoryView.h TheoryFile.cpp TheoryFile.h WebArchive.h
   AboutFormUnit.cpp AboutFormUnit.h)
+# The theory view draws the article's figures again for screens of a device
+# pixel ratio above 1.
+target_include_directories(kv_app PRIVATE ${CMAKE_SOURCE_DIR}/resources/theory)
 
 # The web archive reader, the only user of GMime, is a module the theory view
 # loads on first use: linked into the program, GMime and the GLib libraries

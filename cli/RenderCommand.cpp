@@ -43,6 +43,7 @@ struct TRenderOptions {
     int height = 595;
     int scale = 25;
     bool grid = true, vector = true, shading = true, hatching = true, answer = true, fit = false;
+    bool safeColours = false;
 };
 
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -57,12 +58,14 @@ std::string RenderUsage() {
               "kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [--size WxH]\n"
               "                     [--scale 1..50] [--no-grid] [--no-vector] [--no-shading]\n"
               "                     [--no-hatching] [--no-answer] [--fit]\n"
+              "                     [--colours classic|safe]\n"
               "  Solves the problem in FILE.lp and draws it as the program's graph area shows\n"
               "  it, then writes the picture, its type by the extension: PNG for .png, a\n"
               "  24-bit Windows bitmap for .bmp, vector pictures for .svg and .pdf (lines\n"
               "  and real text; the PDF page is the picture's size at 96 pixels per inch).\n"
               "  --size WxH      picture size in pixels (default 684x595, the graph area of\n"
-              "                  the main window at its designed size)\n"
+              "                  the main window at its designed size); a larger picture\n"
+              "                  draws its text, lines and marks larger in proportion\n"
               "  --scale N       the scale slider, 1 to 50 (default 25; 50 doubles the\n"
               "                  automatic scale, 1 shows 25 times as much of the plane)\n"
               "  --no-grid       no dotted grid lines (the tick labels stay)\n"
@@ -76,6 +79,9 @@ std::string RenderUsage() {
               "                  vertices and the optimum fill the picture, the origin at\n"
               "                  its lower left, the grid in steps of 1, 2 or 5 times a\n"
               "                  power of ten (--scale zooms about the origin)\n"
+              "  --colours safe  colours that colour-blind readers and grey print tell\n"
+              "                  apart, with a dashed level line and dash-dotted\n"
+              "                  conflicting rows (default: classic, the window's colours)\n"
               "  If the solve overflows, the message goes to stderr and the picture is\n"
               "  still written with what can be drawn (exit status 0).\n");
 }
@@ -109,6 +115,16 @@ int RunRender(int argc, char** argv) {
             Flag("--no-hatching", opt.hatching, false),
             Flag("--no-answer", opt.answer, false),
             Flag("--fit", opt.fit, true),
+            {{"--colours"},
+             true,
+             [&](const std::string& v) {
+                 if (v != "classic" && v != "safe")
+                     return FillArgs(
+                         Tr("kvartalis-cli render", "--colours wants classic or safe, got '%1'"),
+                         {v});
+                 opt.safeColours = v == "safe";
+                 return std::string();
+             }},
         }};
     std::vector<std::string> files;
     if (const auto done = ReadCommandLine(command, argc, argv, files))
@@ -138,6 +154,7 @@ int RunRender(int argc, char** argv) {
 
     TGraphView view;
     view.FScalePosition = opt.scale;
+    view.FDrawScale = DesignDrawScale(opt.width, opt.height);
     TGraphOptions options;
     options.FShowGrid = opt.grid;
     options.FShowGradientArrow = opt.vector;
@@ -147,6 +164,7 @@ int RunRender(int argc, char** argv) {
         options.FShowConflictingRows = opt.answer;
     options.FShowTask = true;
     options.FFitToRegion = opt.fit;
+    options.FPalette = opt.safeColours ? TPaletteKind::ColourBlindSafe : TPaletteKind::Classic;
 
     const QByteArray content = RenderPicture(*format, task, view, options, opt.width, opt.height);
     if (content.isEmpty()) {

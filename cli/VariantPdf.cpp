@@ -135,8 +135,12 @@ QByteArray VariantsPdf(const std::vector<TVariant>& variants,
                 painter.save();
                 painter.translate((width - kPictureWidth * scale) / 2, y);
                 painter.scale(scale, scale);
+                // A sheet to print: the colours that every reader and grey print
+                // tell apart.
+                TGraphOptions printed = options;
+                printed.FPalette = TPaletteKind::ColourBlindSafe;
                 PaintGraphVector(painter, kPictureWidth, kPictureHeight, variants[k].Task, view,
-                                 options);
+                                 printed);
                 painter.restore();
                 y += static_cast<int>(kPictureHeight * scale);
             }

@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "Answer.h"
 #include "GraphMath.h"
+#include "NumberText.h"
 #include "TaskGraph.h"
+#include "Translate.h"
 
 namespace kv {
 
@@ -48,7 +52,7 @@ void DrawClipped(TCanvas& canvas, const TGraphView& view, const TWorldRect& rect
 
 void DrawOptimalSet(TCanvas& canvas, const TAnswer& answer, const TGraphView& view,
                     const TWorldRect& rect) {
-    canvas.SetPenColor(clOptimalSet);
+    canvas.SetPenColor(canvas.Palette().OptimalSet);
     canvas.SetPenWidth(5);
     canvas.SetPenStyle(TPenStyle::psSolid);
     if (answer.Kind == TAnswerKind::Segment && answer.Points.size() >= 2) {
@@ -69,30 +73,44 @@ void DrawVertices(TCanvas& canvas, const TAnswer& answer, const TGraphView& view
         int cx = 0, cy = 0;
         if (!view.WorldToPixel(v.X1, v.X2, cx, cy))
             continue;
-        canvas.SetPenColor(v.Optimal ? clOptimalSet : clBlack);
-        canvas.Ellipse(cx - 4, cy - 4, cx + 5, cy + 5);
+        canvas.SetPenColor(v.Optimal ? canvas.Palette().OptimalSet : canvas.Palette().Lines);
+        canvas.Ellipse(cx - canvas.Px(4), cy - canvas.Px(4), cx + canvas.Px(5), cy + canvas.Px(5));
     }
 }
 
-void DrawGrowthArrow(TCanvas& canvas, const TAnswer& answer, const TGraphView& view) {
+// The arrow starts at the answer's point or, when that lies outside the view,
+// where its ray enters the view; a ray that misses the view gets no arrow.
+void DrawGrowthArrow(TCanvas& canvas, const TAnswer& answer, const TGraphView& view,
+                     const TWorldRect& rect) {
     if (answer.Kind != TAnswerKind::Unbounded || answer.Points.empty())
         return;
     const Extended d1 = answer.Direction.X1, d2 = answer.Direction.X2;
     const Extended n = std::sqrt(d1 * d1 + d2 * d2);
     if (!(n > 0) || !std::isfinite(static_cast<double>(n)))
         return;
+    const TPoint2& P = answer.Points[0];
+    Extended sx = P.X1, sy = P.X2;
+    const bool inView =
+        rect.Left <= P.X1 && P.X1 <= rect.Right && rect.Bottom <= P.X2 && P.X2 <= rect.Top;
+    if (!inView) {
+        Extended t0 = 0, t1 = std::numeric_limits<Extended>::infinity();
+        if (!ClipToRect(rect, P, answer.Direction, t0, t1))
+            return;
+        sx += t0 * d1;
+        sy += t0 * d2;
+    }
     int x0 = 0, y0 = 0;
-    if (!view.WorldToPixel(answer.Points[0].X1, answer.Points[0].X2, x0, y0))
+    if (!view.WorldToPixel(sx, sy, x0, y0))
         return;
-    canvas.SetPenColor(clOptimalSet);
+    canvas.SetPenColor(canvas.Palette().OptimalSet);
     canvas.SetPenWidth(3);
     canvas.SetPenStyle(TPenStyle::psSolid);
     const double ux = static_cast<double>(d1 / n), uy = static_cast<double>(d2 / n);
     // A quarter of the picture's smaller size, shortened so that the head
     // stays inside the picture when the point lies near its edge.
     double length = view.SmallerHalf() / 2.0;
-    const auto room = [](double from, double step, int size) {
-        constexpr double margin = 6;
+    const double margin = canvas.Px(6), shortest = canvas.Px(30);
+    const auto room = [margin](double from, double step, int size) {
         if (step > 0)
             return (size - 1 - margin - from) / step;
         if (step < 0)
@@ -100,18 +118,28 @@ void DrawGrowthArrow(TCanvas& canvas, const TAnswer& answer, const TGraphView& v
         return std::numeric_limits<double>::infinity();
     };
     const double fit = std::min(room(x0, ux, canvas.Width()), room(y0, -uy, canvas.Height()));
-    if (fit >= 30)
+    if (fit >= shortest)
         length = std::min(length, fit);
-    DrawArrow(canvas, x0, y0, ux, uy, std::max(length, 30.0));
+    DrawArrow(canvas, x0, y0, ux, uy, std::max(length, shortest));
+}
+
+// The note that names a conflicting row without a line: its letter and its
+// relation, which holds at no point.
+std::string LinelessRowNote(int row, TSign sign, double b) {
+    const char* relation = sign == TSign::Equal ? "=" : sign == TSign::GreaterEqual ? "≥" : "≤";
+    return FillArgs(Tr("Graph", "Constraint %1: 0·x1 + 0·x2 %2 %3 holds at no point"),
+                    {ConstraintLetter(row), relation, FloatToStr(b)});
 }
 
 void DrawConflictingRows(TCanvas& canvas, const TTask& task, const TAnswer& answer,
                          const TGraphView& view, const TWorldRect& rect) {
     if (answer.Kind != TAnswerKind::Infeasible)
         return;
-    canvas.SetPenColor(clConflict);
+    canvas.SetPenColor(canvas.Palette().Conflict);
     canvas.SetPenWidth(5);
-    canvas.SetPenStyle(TPenStyle::psSolid);
+    canvas.SetPenStyle(canvas.Palette().ConflictStyle);
+    // Rows without a line (0·x1 + 0·x2 = 3) are named in a note instead.
+    std::vector<std::string> notes;
     for (int row : answer.Rows) {
         Extended a1 = 0, a2 = 0, b = 0;
         if (row == rowX1NonNegative)
@@ -122,6 +150,10 @@ void DrawConflictingRows(TCanvas& canvas, const TTask& task, const TAnswer& answ
             a1 = task.A[row][0];
             a2 = task.A[row][1];
             b = task.B[row];
+            if (a1 == 0 && a2 == 0) {
+                notes.push_back(LinelessRowNote(row, task.S[row], task.B[row]));
+                continue;
+            }
         } else
             continue;
         const TBorderPoints bp = GetBorderPoints(rect, a1, a2, b);
@@ -131,6 +163,19 @@ void DrawConflictingRows(TCanvas& canvas, const TTask& task, const TAnswer& answ
             canvas.MoveTo(x1, y1);
             canvas.LineTo(x2, y2);
         }
+    }
+    // The notes in the picture's lower left corner, the last one lowest, each
+    // on a white box so that it reads over the grid.
+    if (notes.empty())
+        return;
+    canvas.SetFontColor(clBlack);
+    canvas.SetFontBold(true);
+    canvas.SetBrushColor(clWhite);
+    const int lineHeight = canvas.Px(14);
+    int y = canvas.Height() - canvas.Px(4) - lineHeight * static_cast<int>(notes.size());
+    for (const std::string& note : notes) {
+        canvas.TextOut(canvas.Px(4), y, note);
+        y += lineHeight;
     }
 }
 
@@ -149,7 +194,7 @@ void DrawAnswer(TCanvas& canvas, const TTask& task, const TGraphView& view,
     if (options.FShowOptimalSet)
         DrawOptimalSet(canvas, answer, view, rect);
     if (options.FShowGrowthArrow)
-        DrawGrowthArrow(canvas, answer, view);
+        DrawGrowthArrow(canvas, answer, view, rect);
     if (options.FShowVertices)
         DrawVertices(canvas, answer, view);
 }

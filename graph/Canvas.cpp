@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "Fonts.h"
@@ -33,9 +35,66 @@ int TCanvas::TextHeight() {
     return QFontMetrics(CurrentFont()).height();
 }
 
+const TGraphPalette& GraphPalette(TPaletteKind kind) {
+    static const TGraphPalette classic{.Grid = clBlue,
+                                       .Hatching = clBlue,
+                                       .Shading = clMoneyGreen,
+                                       .Lines = clBlack,
+                                       .Labels = clRed,
+                                       .LevelLine = clRed,
+                                       .Arrow = clRed,
+                                       .Optimum = clGreen,
+                                       .OptimalSet = clOptimalSet,
+                                       .Conflict = clConflict,
+                                       .LevelStyle = TPenStyle::psSolid,
+                                       .ConflictStyle = TPenStyle::psSolid};
+    // Hues that the common kinds of colour blindness still tell apart, each
+    // mark a step of lightness from the next: the conflict orange (dash-dotted)
+    // lightest, then the level line's vermilion (dashed), the hatching's blue,
+    // the arrow's brown and the optimum's dark green; the grid is grey.
+    static const TGraphPalette safe{.Grid = RgbColor(160, 160, 160),
+                                    .Hatching = RgbColor(0, 114, 178),
+                                    .Shading = RgbColor(204, 229, 245),
+                                    .Lines = clBlack,
+                                    .Labels = RgbColor(170, 51, 0),
+                                    .LevelLine = RgbColor(213, 94, 0),
+                                    .Arrow = RgbColor(150, 50, 0),
+                                    .Optimum = RgbColor(0, 70, 45),
+                                    .OptimalSet = RgbColor(110, 0, 120),
+                                    .Conflict = RgbColor(240, 170, 0),
+                                    .LevelStyle = TPenStyle::psDash,
+                                    .ConflictStyle = TPenStyle::psDashDot};
+    return kind == TPaletteKind::ColourBlindSafe ? safe : classic;
+}
+
+void TCanvas::SetDrawScale(double scale) {
+    // Beyond these bounds no picture is drawn; they keep Px within an int.
+    constexpr double kMinScale = 1.0 / 16, kMaxScale = 64;
+    if (!(scale > 0) || !std::isfinite(scale))
+        scale = 1;
+    scale = std::clamp(scale, kMinScale, kMaxScale);
+    if (scale == FDrawScale)
+        return;
+    FDrawScale = scale;
+    FFontsReady = false; // the font's size follows the scale
+}
+
+int TCanvas::Px(int n) const {
+    if (FDrawScale == 1)
+        return n;
+    return static_cast<int>(std::lround(n * FDrawScale));
+}
+
+int TCanvas::DevicePenWidth() const {
+    return std::max(Px(FPenWidth), 1);
+}
+
 const QFont& TCanvas::CurrentFont() {
     if (!FFontsReady) {
         FRegularFont = CanvasDefaultFont();
+        if (FDrawScale != 1)
+            FRegularFont.setPixelSize(
+                std::max(1, static_cast<int>(std::lround(FRegularFont.pixelSize() * FDrawScale))));
         FBoldFont = FRegularFont;
         FBoldFont.setBold(true);
         FFontsReady = true;

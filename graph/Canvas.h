@@ -11,13 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "Palette.h"
 #include "Types.h"
 
 namespace kv {
 
 class TImageCanvas;
 
-enum class TPenStyle { psSolid, psDot };
+// A dotted pen is 3 pixels on, 3 off (a 1-pixel pen; a wider one draws
+// solid); a dashed pen draws long dashes and a dash-dotted one long dashes with
+// a short one between them, at any width.
+enum class TPenStyle { psSolid, psDot, psDash, psDashDot };
 enum class TBrushStyle { bsSolid, bsClear };
 
 // A point in pixel units that need not be whole: (0, 0) is the top-left corner
@@ -34,6 +38,24 @@ public:
 
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+
+    // The drawing scale: how many pixels of this canvas a pixel of the design
+    // size (684 x 595) takes. Pen widths and the font's size follow it, and the
+    // steps of the pass scale their own offsets with Px, so a picture drawn at
+    // scale 2 is the design picture twice as large. 1 by default; a scale
+    // that is not a positive finite number counts as 1.
+    void SetDrawScale(double scale);
+    double DrawScale() const { return FDrawScale; }
+    // n pixels of the design size on this canvas: n itself at scale 1, else
+    // n times the scale rounded to the nearest.
+    int Px(int n) const;
+    // The pen's width on this canvas: PenWidth() scaled, at least 1.
+    int DevicePenWidth() const;
+
+    // The colours and styles the pass draws with (Palette.h); the classic
+    // ones by default. The pass sets them from its options.
+    void SetPalette(TPaletteKind kind) { FPalette = &GraphPalette(kind); }
+    const TGraphPalette& Palette() const { return *FPalette; }
 
     // Pen: colour, width in pixels, solid or dotted (a pen wider than one pixel
     // always draws solid). A new canvas has a black solid pen of width 1, a
@@ -114,6 +136,8 @@ private:
     int FPenX = 0;
     int FPenY = 0;
 
+    double FDrawScale = 1;
+    const TGraphPalette* FPalette = &GraphPalette();
     bool FFontsReady = false;
     QFont FRegularFont;
     QFont FBoldFont;

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "Canvas.h"
 
 namespace kv::canvas_detail {
 
@@ -14,6 +17,29 @@ inline constexpr int kMaxPenWidth = 64;
 // each segment.
 inline constexpr int kDotOn = 3;
 inline constexpr int kDotPeriod = 6;
+
+// The lengths a pen of style `style` and width `width` (in pixels of the
+// design size) draws on and leaves off along its line, in pixels of a canvas
+// of drawing scale `scale`, starting with a length on; empty for a line drawn
+// whole: a solid pen, and a dotted pen wider than one pixel (which draws
+// solid). A 1-pixel dotted pen at scale 1 is the 1-pixel pen's own dots
+// (kDotOn, kDotPeriod), which its rasteriser draws itself. The dashes end
+// flat; the dot of a dash-dot pen is as long as the pen is wide.
+inline std::vector<double> DashPattern(TPenStyle style, int width, double scale) {
+    switch (style) {
+    case TPenStyle::psDot:
+        if (width > 1)
+            return {};
+        return {kDotOn * scale, (kDotPeriod - kDotOn) * scale};
+    case TPenStyle::psDash:
+        return {12 * scale, 6 * scale};
+    case TPenStyle::psDashDot:
+        return {16 * scale, 5 * scale, width * scale, 5 * scale};
+    case TPenStyle::psSolid:
+        break;
+    }
+    return {};
+}
 
 // The minor-axis offset of step k of a segment maLen steps long on its major
 // axis and miLen on its minor one (0 <= miLen <= maLen, maLen > 0):

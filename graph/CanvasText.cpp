@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "Fonts.h"
 #include "ImageCanvas.h"
@@ -19,12 +20,14 @@ constexpr std::size_t kMaxTextShapes = 1024;
 } // namespace
 
 const TImageCanvas::TTextShape& TImageCanvas::TextShape(const std::string& text) {
-    const std::string key = (FontBold() ? "b" : "r") + text;
+    // The font's size follows the drawing scale.
+    const QFont& font = CurrentFont();
+    const std::string key =
+        (FontBold() ? "b" : "r") + std::to_string(font.pixelSize()) + "/" + text;
     if (const auto it = FTextShapes.find(key); it != FTextShapes.end())
         return it->second;
     if (FTextShapes.size() >= kMaxTextShapes)
         FTextShapes.clear();
-    const QFont& font = CurrentFont();
     const QFontMetrics fm(font);
     const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
     TTextShape shape;

@@ -1,7 +1,9 @@
 // The wide pen: solid segments with square ends and ellipse outlines, both
 // painted on the scanlines.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "CanvasRaster.h"
 #include "ImageCanvas.h"
@@ -16,7 +18,7 @@ using namespace canvas_detail;
 // steps whose major coordinate lies within the square's reach of that column,
 // whose minor coordinates are monotonic, so the span runs from the first of
 // them to the last.
-void TImageCanvas::WideSegment(int x0, int y0, int x1, int y1, int width) {
+void TImageCanvas::WideSegment(int x0, int y0, int x1, int y1, int width, QRgb pen) {
     const std::int64_t w = FImage.width(), h = FImage.height();
     std::int64_t dx = std::int64_t(x1) - x0, dy = std::int64_t(y1) - y0;
     const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
@@ -54,7 +56,6 @@ void TImageCanvas::WideSegment(int x0, int y0, int x1, int y1, int width) {
     }
 
     Flush();
-    const QRgb pen = PixelOfColor(PenColor());
     uchar* bits = FImage.bits();
     const qsizetype bpl = FImage.bytesPerLine();
     for (std::int64_t c = cLo; c <= cHi; ++c) {
@@ -122,6 +123,111 @@ void TImageCanvas::WideEllipse(int left, int top, int right, int bottom, int wid
             }
         }
     }
+}
+
+// The steps of the thin segment (its pixels, the end one left out) are
+// walked as the 1-pixel pen walks them, only those within the pen's reach of
+// the image; each step's distance from the start along the line decides
+// whether it lies on a length on or off of the pattern. Each run of steps on
+// is drawn as one wide segment whose squares just cover the run (flat ends, as
+// a vector picture's dashes; a run shorter than the pen is one square at its
+// middle), after every run off has been painted in the gap colour.
+void TImageCanvas::DashedSegment(int x0, int y0, int x1, int y1, int width,
+                                 const std::vector<double>& pattern) {
+    const std::int64_t w = FImage.width(), h = FImage.height();
+    const std::int64_t dx = std::int64_t(x1) - x0, dy = std::int64_t(y1) - y0;
+    const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const std::int64_t n = std::max(adx, ady);
+    double period = 0;
+    for (double length : pattern)
+        period += length;
+    if (n == 0 || w <= 0 || h <= 0 || !(period > 0))
+        return;
+    const bool xMajor = adx >= ady;
+    const std::int64_t ma0 = xMajor ? x0 : y0, mi0 = xMajor ? y0 : x0;
+    const std::int64_t maStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const std::int64_t miStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t miLen = xMajor ? ady : adx;
+    const std::int64_t maSize = xMajor ? w : h, miSize = xMajor ? h : w;
+    const std::int64_t reach = width + static_cast<std::int64_t>(period) + 1;
+    std::int64_t kLo, kHi;
+    if (maStep > 0) {
+        kLo = std::max<std::int64_t>(0, -reach - ma0);
+        kHi = std::min(n - 1, maSize - 1 + reach - ma0);
+    } else {
+        kLo = std::max<std::int64_t>(0, ma0 - (maSize - 1 + reach));
+        kHi = std::min(n - 1, ma0 + reach);
+    }
+    if (kLo > kHi)
+        return;
+    const double stepLength = std::hypot(double(dx), double(dy)) / double(n);
+    const auto isOn = [&](std::int64_t k) {
+        double along = std::fmod(double(k) * stepLength, period);
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            if (along < pattern[i])
+                return i % 2 == 0;
+            along -= pattern[i];
+        }
+        return false;
+    };
+    struct TRun {
+        bool on;
+        std::int64_t ma0, mi0, ma1, mi1;
+    };
+    std::vector<TRun> runs;
+    TMinorOffset offset(n, miLen, kLo);
+    for (std::int64_t k = kLo; k <= kHi; ++k, offset.Next()) {
+        const bool on = isOn(k);
+        const std::int64_t ma = ma0 + maStep * k, mi = mi0 + miStep * offset.Value();
+        if (runs.empty() || runs.back().on != on)
+            runs.push_back({on, ma, mi, ma, mi});
+        else {
+            runs.back().ma1 = ma;
+            runs.back().mi1 = mi;
+        }
+    }
+    const bool gaps = PenStyle() == TPenStyle::psDot && BrushStyle() == TBrushStyle::bsSolid;
+    const QRgb pen = PixelOfColor(PenColor()), gap = PixelOfColor(BrushColor());
+    const std::int64_t before = width / 2, after = width - 1 - before;
+    const auto paint = [&](TRun run, QRgb colour) {
+        // A run lies within a period of the image's band on its major axis;
+        // one whose minor coordinates lie far off it cannot show.
+        const std::int64_t lo = std::min(run.mi0, run.mi1), hi = std::max(run.mi0, run.mi1);
+        if (hi < -reach || lo > miSize + reach)
+            return;
+        // The squares' centres: inset by the pen's reach before and after,
+        // along the major axis, the minor coordinate following the line.
+        const std::int64_t steps = (run.ma1 - run.ma0) * maStep + 1;
+        const TRun whole = run;
+        const auto minorAt = [&whole](std::int64_t ma) {
+            return whole.ma1 == whole.ma0 ? whole.mi0
+                                          : whole.mi0 + (whole.mi1 - whole.mi0) * (ma - whole.ma0) /
+                                                            (whole.ma1 - whole.ma0);
+        };
+        if (steps < width) {
+            const std::int64_t mid = run.ma0 + maStep * ((steps - 1) / 2);
+            run.ma0 = run.ma1 = mid;
+        } else {
+            run.ma0 += maStep * before;
+            run.ma1 -= maStep * after;
+        }
+        run.mi0 = minorAt(run.ma0);
+        run.mi1 = minorAt(run.ma1);
+        const int xa = int(xMajor ? run.ma0 : run.mi0), ya = int(xMajor ? run.mi0 : run.ma0);
+        const int xb = int(xMajor ? run.ma1 : run.mi1), yb = int(xMajor ? run.mi1 : run.ma1);
+        if (xa == xb && ya == yb)
+            FillRect(int(xa - before), int(ya - before), int(xa + after + 1), int(ya + after + 1),
+                     ColorOfPixel(colour));
+        else
+            WideSegment(xa, ya, xb, yb, width, colour);
+    };
+    if (gaps)
+        for (const TRun& run : runs)
+            if (!run.on)
+                paint(run, gap);
+    for (const TRun& run : runs)
+        if (run.on)
+            paint(run, pen);
 }
 
 } // namespace kv

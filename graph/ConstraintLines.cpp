@@ -15,7 +15,8 @@ using namespace graph_detail;
 namespace {
 
 void Ring(TCanvas& canvas, int cx, int cy) {
-    canvas.Ellipse(cx - 3, cy - 3, cx + 3, cy + 3);
+    const int r = canvas.Px(3);
+    canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
 }
 
 // The box an intercept label ("A1", a letter and a digit in the 11-pixel bold
@@ -27,9 +28,9 @@ struct TLabelBox {
     int x, y;
 };
 
-bool Overlap(const TLabelBox& a, const TLabelBox& b) {
-    return a.x < b.x + kLabelWidth && b.x < a.x + kLabelWidth && a.y < b.y + kLabelHeight &&
-           b.y < a.y + kLabelHeight;
+bool Overlap(const TCanvas& canvas, const TLabelBox& a, const TLabelBox& b) {
+    const int w = canvas.Px(kLabelWidth), h = canvas.Px(kLabelHeight);
+    return a.x < b.x + w && b.x < a.x + w && a.y < b.y + h && b.y < a.y + h;
 }
 
 // Puts a label at (x, y) unless it would cover a label already placed; then it
@@ -43,8 +44,9 @@ void PlaceLabel(TCanvas& canvas, std::vector<TLabelBox>& placed, int x, int y, i
     // The steps go one way, a label's length at a time, and a placed box
     // blocks at most two of them: twice the count of boxes bounds the steps.
     for (std::size_t step = 0; step < 2 * placed.size(); ++step) {
-        const bool covers = std::any_of(placed.begin(), placed.end(),
-                                        [&](const TLabelBox& p) { return Overlap(box, p); });
+        const bool covers = std::any_of(placed.begin(), placed.end(), [&](const TLabelBox& p) {
+            return Overlap(canvas, box, p);
+        });
         if (!covers)
             break;
         box.x += dx;
@@ -66,7 +68,7 @@ void DrawConstraintLines(TCanvas& canvas, const TTask& task, const TGraphView& v
             continue;
         const TBorderPoints bp = visible ? GetBorderPoints(rect, a1, a2, b) : TBorderPoints{};
         canvas.SetPenWidth(2);
-        canvas.SetPenColor(clBlack);
+        canvas.SetPenColor(canvas.Palette().Lines);
         canvas.SetPenStyle(TPenStyle::psSolid);
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (bp.n >= 2 && view.WorldToPixel(bp.P1.x1, bp.P1.x2, x1, y1) &&
@@ -74,7 +76,7 @@ void DrawConstraintLines(TCanvas& canvas, const TTask& task, const TGraphView& v
             canvas.MoveTo(x1, y1);
             canvas.LineTo(x2, y2);
         }
-        canvas.SetFontColor(clRed);
+        canvas.SetFontColor(canvas.Palette().Labels);
         canvas.SetFontBold(true);
         canvas.SetBrushStyle(TBrushStyle::bsClear);
         const std::string letter = ConstraintLetter(i);
@@ -82,11 +84,13 @@ void DrawConstraintLines(TCanvas& canvas, const TTask& task, const TGraphView& v
         // An intercept too far out to have a pixel gets no ring and no label.
         if (a2 != 0 && view.WorldToPixel(0, Stored((b - Extended(a1) * 0) / a2), cx, cy)) {
             Ring(canvas, cx, cy);
-            PlaceLabel(canvas, placed, cx - 20, cy, -kLabelWidth, 0, letter + "1");
+            PlaceLabel(canvas, placed, cx - canvas.Px(20), cy, -canvas.Px(kLabelWidth), 0,
+                       letter + "1");
         }
         if (a1 != 0 && view.WorldToPixel(Stored((b - Extended(a2) * 0) / a1), 0, cx, cy)) {
             Ring(canvas, cx, cy);
-            PlaceLabel(canvas, placed, cx - 3, cy - 20, 0, -kLabelHeight, letter + "2");
+            PlaceLabel(canvas, placed, cx - canvas.Px(3), cy - canvas.Px(20), 0,
+                       -canvas.Px(kLabelHeight), letter + "2");
         }
     }
 }
@@ -106,8 +110,8 @@ bool DrawLevelLineAt(TCanvas& canvas, const TTask& task, const TGraphView& view,
     if (c1 == 0 && c2 == 0)
         return false;
     canvas.SetPenWidth(2);
-    canvas.SetPenColor(clRed);
-    canvas.SetPenStyle(TPenStyle::psSolid);
+    canvas.SetPenColor(canvas.Palette().LevelLine);
+    canvas.SetPenStyle(canvas.Palette().LevelStyle);
     TWorldRect rect;
     if (!view.VisibleRect(rect))
         return false;
@@ -156,9 +160,9 @@ void DrawOptimum(TCanvas& canvas, const TTask& task, const TGraphView& view) {
     if (!HasOptimum(task))
         return;
     canvas.SetPenWidth(2);
-    canvas.SetPenColor(clGreen);
+    canvas.SetPenColor(canvas.Palette().Optimum);
     canvas.SetPenStyle(TPenStyle::psSolid);
-    canvas.SetBrushColor(clGreen);
+    canvas.SetBrushColor(canvas.Palette().Optimum);
     int cx = 0, cy = 0;
     if (view.WorldToPixel(task.sx, task.sy, cx, cy))
         Ring(canvas, cx, cy);

@@ -22,7 +22,8 @@ bool graph_detail::DrawArrow(TCanvas& canvas, int x0, int y0, double ux, double 
     // the unrounded tip.
     constexpr double phi = 0.26179938779914946; // pi/12
     const Extended cs = std::cos(Extended(phi)), sn = std::sin(Extended(phi));
-    const Extended hx = -20 * Extended(ux), hy = 20 * Extended(uy);
+    const Extended barb = canvas.Px(20);
+    const Extended hx = -barb * Extended(ux), hy = barb * Extended(uy);
     int b1x = 0, b1y = 0, b2x = 0, b2y = 0;
     if (!TryRoundToInt(tx + cs * hx - sn * hy, b1x) ||
         !TryRoundToInt(ty + sn * hx + cs * hy, b1y) ||
@@ -46,7 +47,7 @@ void DrawDirectVector(TCanvas& canvas, const TTask& task, const TGraphView& view
     const double ux = static_cast<double>(c1 / n), uy = static_cast<double>(c2 / n);
     const int r = view.SmallerHalf();
     canvas.SetPenWidth(2);
-    canvas.SetPenColor(clRed);
+    canvas.SetPenColor(canvas.Palette().Arrow);
     canvas.SetPenStyle(TPenStyle::psSolid);
     DrawArrow(canvas, view.FWidthdiv2, view.FHeightdiv2, ux, uy, r);
 }

@@ -23,6 +23,7 @@ struct TWalk {
     Extended L = 0;            // |P2 - P1| in world units
     bool rising = false;       // P2.x2 >= P1.x2
     long long maxSteps = 0;    // a bound the stop rule always reaches first
+    Extended step = 7;         // pixels a step
 
     Extended t = 0;
     Extended wx = 0, wy = 0;
@@ -31,7 +32,7 @@ struct TWalk {
     void Next() {
         wx = Stored((Extended(P2.x1) - P1.x1) * t + s0x);
         wy = Stored((Extended(P2.x2) - P1.x2) * t + s0y);
-        t = Stored(t + 7 / L);
+        t = Stored(t + step / L);
     }
     // The stop rule, on the offset pixel: only the far edges in the direction of
     // travel end the walk; a column equal to the width or a row equal to the
@@ -184,7 +185,7 @@ void SeedVisibleRegion(TCanvas& canvas, TImageCanvas& raster, const TTask& task,
                task.CheckConstraints(true, p.x1, p.x2);
     };
     auto fill = [&](int col, int row) {
-        canvas.SetBrushColor(clMoneyGreen);
+        canvas.SetBrushColor(canvas.Palette().Shading);
         canvas.SetBrushStyle(TBrushStyle::bsSolid);
         raster.FloodFill(col, row, clWhite);
     };
@@ -220,6 +221,36 @@ void SeedVisibleRegion(TCanvas& canvas, TImageCanvas& raster, const TTask& task,
             }
 }
 
+// What the flood fills leave white inside the region: pockets that lines,
+// rings, hatch strokes or the holes of a label's glyphs close off from every
+// probe of a thin region. Each white pixel whose centre lies in the region (as
+// MaySeed tests it) takes the shading.
+void ShadePockets(TImageCanvas& raster, const TTask& task, const TGraphView& view, TColor shading) {
+    const std::vector<TVertex> poly = VisibleRegion(task, view);
+    if (poly.size() < 3)
+        return;
+    int left = raster.Width(), right = -1, top = raster.Height(), bottom = -1;
+    for (const TVertex& v : poly) {
+        int col = 0, row = 0;
+        if (!view.WorldToPixel(v.x1, v.x2, col, row))
+            return;
+        left = std::min(left, col);
+        right = std::max(right, col);
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+    }
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    right = std::min(right + 1, raster.Width() - 1);
+    bottom = std::min(bottom + 1, raster.Height() - 1);
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) {
+            TWorldPoint p;
+            if (raster.Pixel(x, y) == clWhite && view.PixelToWorld(x, y, p) && MaySeed(task, p))
+                raster.SetPixel(x, y, shading);
+        }
+}
+
 } // namespace
 
 void ShadeVisibleRegion(TCanvas& canvas, const TTask& task, const TGraphView& view,
@@ -236,7 +267,7 @@ void ShadeVisibleRegion(TCanvas& canvas, const TTask& task, const TGraphView& vi
     const std::vector<TCanvasPoint> polygon =
         PixelPolygon(VisibleRegion(task, view), view, canvas.Width(), canvas.Height());
     if (!polygon.empty())
-        canvas.ShadeRegion(polygon, clMoneyGreen);
+        canvas.ShadeRegion(polygon, canvas.Palette().Shading);
 }
 
 int DomainSideFactor(double a1, double a2, double b, TSign sign, const TWorldPoint& P1) {
@@ -266,6 +297,9 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
     // A canvas without pixels has its shading already (ShadeVisibleRegion);
     // the walks only hatch there.
     TImageCanvas* const raster = canvas.Raster();
+    // The shading's probe and the hatching's strokes, in pixels from the line.
+    const Extended probe = canvas.Px(2), hatch = canvas.Px(10);
+    const TColor shading = canvas.Palette().Shading;
     for (int i = 0; i < task.FM; ++i) {
         const double a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
         const TSign sign = task.S[i];
@@ -280,7 +314,7 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
         const int side = DomainSideFactor(a1, a2, b, sign, bp.P1);
 
         canvas.SetPenWidth(1);
-        canvas.SetPenColor(clBlue);
+        canvas.SetPenColor(canvas.Palette().Hatching);
         canvas.SetPenStyle(TPenStyle::psSolid);
 
         TWalk walk;
@@ -299,6 +333,7 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
         // Each step moves at least 7/sqrt(2) pixels along one axis towards a far
         // edge; this bound is only a guard against arithmetic surprises.
         walk.maxSteps = 16 + static_cast<long long>(width) + height;
+        walk.step = canvas.Px(7);
 
         if (options.FShowShading) {
             walk.Start();
@@ -306,10 +341,10 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
                 walk.Next();
                 Extended qx, qy;
                 if (a1 != 0) {
-                    qx = walk.wx + 2 * side;
+                    qx = walk.wx + probe * side;
                     qy = walk.wy + (qx - walk.wx) / a1 * a2;
                 } else {
-                    qy = walk.wy + 2 * side;
+                    qy = walk.wy + probe * side;
                     qx = walk.wx;
                 }
                 int jx = 0, jy = 0;
@@ -318,12 +353,12 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
                 if (raster && mapped && view.PixelToWorld(jx, jy, centre) &&
                     MaySeed(task, centre)) {
                     const TColor here = raster->Pixel(jx, jy);
-                    if (here != clMoneyGreen) {
-                        canvas.SetBrushColor(clMoneyGreen);
+                    if (here != shading) {
+                        canvas.SetBrushColor(shading);
                         canvas.SetBrushStyle(TBrushStyle::bsSolid);
                         raster->FloodFill(jx, jy, clWhite);
                     }
-                    regionFilled = regionFilled || here == clWhite || here == clMoneyGreen;
+                    regionFilled = regionFilled || here == clWhite || here == shading;
                 }
                 if (walk.Ends(view, qx, qy, mapped, jx, jy, width, height))
                     break;
@@ -339,13 +374,13 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
                 walk.Next();
                 Extended qx, qy;
                 if (a1 == 0) {
-                    qy = walk.wy + 10 * side;
+                    qy = walk.wy + hatch * side;
                     qx = walk.wx;
                 } else if (std::fabs(angle) <= 45) {
-                    qx = walk.wx + 10 * side;
+                    qx = walk.wx + hatch * side;
                     qy = walk.wy + (qx - walk.wx) / a1 * a2;
                 } else {
-                    qy = angle >= 0 ? walk.wy + 10 * side : walk.wy - 10 * side;
+                    qy = angle >= 0 ? walk.wy + hatch * side : walk.wy - hatch * side;
                     qx = walk.wx + (qy - walk.wy) / a2 * a1;
                 }
                 int ix = 0, iy = 0, jx = 0, jy = 0;
@@ -362,6 +397,8 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
     if (raster && options.FShowShading && anyInequality && !regionFilled &&
         (task.FTaskSolved || task.FTaskInfinite))
         SeedVisibleRegion(canvas, *raster, task, view);
+    if (raster && options.FShowShading && anyInequality && (task.FTaskSolved || task.FTaskInfinite))
+        ShadePockets(*raster, task, view, shading);
 }
 
 } // namespace kv

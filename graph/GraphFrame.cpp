@@ -68,12 +68,13 @@ std::vector<std::pair<int, int>> InterceptPixels(const TTask& task, const TGraph
     return out;
 }
 
-bool TouchesRing(const std::vector<std::pair<int, int>>& rings, int x, int y,
+bool TouchesRing(const TCanvas& canvas, const std::vector<std::pair<int, int>>& rings, int x, int y,
                  const std::string& text) {
-    const int w = kTickDigitWidth * static_cast<int>(text.size());
+    const int w = canvas.Px(kTickDigitWidth) * static_cast<int>(text.size());
+    const int reach = canvas.Px(kRingReach), height = canvas.Px(kTickLabelHeight);
     return std::any_of(rings.begin(), rings.end(), [&](const std::pair<int, int>& r) {
-        return r.first + kRingReach >= x && r.first - kRingReach <= x + w &&
-               r.second + kRingReach >= y && r.second - kRingReach <= y + kTickLabelHeight;
+        return r.first + reach >= x && r.first - reach <= x + w && r.second + reach >= y &&
+               r.second - reach <= y + height;
     });
 }
 
@@ -246,7 +247,7 @@ TGridLayout GetGridLayout(const TGraphView& view, int width, int height) {
     const double s = view.GetGraphScale();
     g.k = 30;
     for (int k = 1; k <= 30; ++k)
-        if (Extended(s) * k >= 25) {
+        if (Extended(s) * k >= 25 * Extended(view.FDrawScale)) {
             g.k = k;
             break;
         }
@@ -343,7 +344,7 @@ void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& opti
               bool boldLabels, const TTask* task) {
     const int width = canvas.Width(), height = canvas.Height();
     const TGridLayout g = GetGridLayout(view, width, height);
-    canvas.SetPenColor(clBlue);
+    canvas.SetPenColor(canvas.Palette().Grid);
     canvas.SetPenStyle(TPenStyle::psDot);
     canvas.SetPenWidth(1);
     // The gaps of the dots and the labels' boxes are white.
@@ -356,7 +357,7 @@ void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& opti
             ? InterceptPixels(*task, view)
             : std::vector<std::pair<int, int>>{};
     const auto label = [&](int x, int y, const std::string& text) {
-        if (!TouchesRing(rings, x, y, text))
+        if (!TouchesRing(canvas, rings, x, y, text))
             canvas.TextOut(x, y, text);
     };
     if (view.Fitted() || !ClassicGridReads(canvas, view, g)) {
@@ -383,8 +384,8 @@ void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& opti
         const std::string negText = std::to_string(neg), posText = std::to_string(pos);
         label(cx - e, cy, negText);
         label(cx + e, cy, posText);
-        label(cx + 5, cy - e, posText);
-        label(cx + 5, cy + e, negText);
+        label(cx + canvas.Px(5), cy - e, posText);
+        label(cx + canvas.Px(5), cy + e, negText);
     }
 }
 
@@ -397,18 +398,19 @@ void DrawAxes(TCanvas& canvas, const TGraphView& view) {
     canvas.SetBrushColor(clWhite);
     canvas.SetFontColor(clBlack);
     canvas.SetFontBold(true);
+    const int p5 = canvas.Px(5), p10 = canvas.Px(10);
     canvas.MoveTo(cx, height);
     canvas.LineTo(cx, 0);
-    canvas.LineTo(cx - 5, 10);
-    canvas.LineTo(cx + 5, 10);
+    canvas.LineTo(cx - p5, p10);
+    canvas.LineTo(cx + p5, p10);
     canvas.LineTo(cx, 0);
-    canvas.TextOut(cx + 15, 2, "x2");
+    canvas.TextOut(cx + canvas.Px(15), canvas.Px(2), "x2");
     canvas.MoveTo(0, cy);
     canvas.LineTo(width, cy);
-    canvas.LineTo(width - 10, cy - 5);
-    canvas.LineTo(width - 10, cy + 5);
+    canvas.LineTo(width - p10, cy - p5);
+    canvas.LineTo(width - p10, cy + p5);
     canvas.LineTo(width, cy);
-    canvas.TextOut(width - 20, cy - 25, "x1");
+    canvas.TextOut(width - canvas.Px(20), cy - canvas.Px(25), "x1");
 }
 
 } // namespace kv

@@ -1,5 +1,6 @@
 #include "GraphView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "GraphMath.h"
@@ -76,6 +77,12 @@ bool TGraphView::VisibleRect(TWorldRect& rect) const {
         return false;
     rect = {-x, static_cast<double>(right), -static_cast<double>(down), y};
     return true;
+}
+
+double DesignDrawScale(int width, int height) {
+    const double fit = std::min(double(width) / kDesignWidth, double(height) / kDesignHeight);
+    const double quarters = std::floor(fit * 4) / 4;
+    return quarters > 1 && std::isfinite(quarters) ? std::min(quarters, 64.0) : 1.0;
 }
 
 TBorderPoints GetBorderPoints(const TWorldRect& rect, Extended a1, Extended a2, Extended b) {

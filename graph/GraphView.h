@@ -42,6 +42,11 @@ struct TGraphView {
     // bitmap reaches FWidthdiv2 and FHeightdiv2 pixels each way from the origin.
     int FFittedWidth = 0;
     int FFittedHeight = 0;
+    // Pixels of the bitmap per pixel of the design size: a pass draws its
+    // pens, text, rings, arrows and offsets this much larger (TCanvas::
+    // SetDrawScale), the window at its screen's device pixel ratio, a picture
+    // file at DesignDrawScale of its size.
+    double FDrawScale = 1;
 
     // Takes the bitmap's size: the origin at its halves, remainder dropped
     // (the classic view).
@@ -95,6 +100,16 @@ struct TGraphView {
     // not fit a double.
     bool VisibleRect(TWorldRect& rect) const;
 };
+
+// The size the graph's pens, text and marks were laid out for.
+inline constexpr int kDesignWidth = 684;
+inline constexpr int kDesignHeight = 595;
+
+// The drawing scale of a picture of width x height pixels: how many times the
+// design size fits it (the smaller of the two ratios), in quarter steps
+// rounded down, and never below 1, so a picture up to a quarter larger than
+// the design size is drawn as the design picture is.
+double DesignDrawScale(int width, int height);
 
 // Where a line crosses the border of a rectangle: n points accepted (0..4; a
 // point equal to one already accepted is skipped, so a line through a corner

@@ -37,8 +37,18 @@ void TImageCanvas::LineTo(int x, int y) {
 void TImageCanvas::DrawSegment(int x0, int y0, int x1, int y1) {
     if (FImage.isNull())
         return;
-    if (PenWidth() > 1)
-        WideSegment(x0, y0, x1, y1, std::min(PenWidth(), kMaxPenWidth));
+    const int width = std::min(DevicePenWidth(), kMaxPenWidth);
+    // The 1-pixel pen's dots at scale 1 are the thin rasteriser's own.
+    const bool classicDots = PenStyle() == TPenStyle::psDot && width == 1 && DrawScale() == 1;
+    if (!classicDots) {
+        const std::vector<double> pattern = DashPattern(PenStyle(), PenWidth(), DrawScale());
+        if (!pattern.empty()) {
+            DashedSegment(x0, y0, x1, y1, width, pattern);
+            return;
+        }
+    }
+    if (width > 1)
+        WideSegment(x0, y0, x1, y1, width, PixelOfColor(PenColor()));
     else
         ThinSegment(x0, y0, x1, y1);
 }
@@ -82,14 +92,14 @@ void TImageCanvas::Ellipse(int left, int top, int right, int bottom) {
     const std::int64_t bw = std::int64_t(right) - left, bh = std::int64_t(bottom) - top;
     if (FImage.isNull() || bw < 2 || bh < 2 || bw > kMaxEllipseSide || bh > kMaxEllipseSide)
         return;
-    const std::int64_t margin = std::max(PenWidth(), 1) + 1;
+    const std::int64_t margin = DevicePenWidth() + 1;
     if (std::int64_t(right) + margin < 0 || std::int64_t(bottom) + margin < 0 ||
         std::int64_t(left) - margin >= FImage.width() ||
         std::int64_t(top) - margin >= FImage.height())
         return;
     Flush();
-    if (PenWidth() > 1) {
-        WideEllipse(left, top, right, bottom, std::min(PenWidth(), kMaxPenWidth));
+    if (DevicePenWidth() > 1) {
+        WideEllipse(left, top, right, bottom, std::min(DevicePenWidth(), kMaxPenWidth));
         return;
     }
     QPainter p(&FImage);
@@ -120,6 +130,13 @@ TColor TImageCanvas::Pixel(int x, int y) {
         return kNoPixel;
     Flush();
     return ColorOfPixel(reinterpret_cast<const QRgb*>(FImage.constScanLine(y))[x]);
+}
+
+void TImageCanvas::SetPixel(int x, int y, TColor c) {
+    if (x < 0 || y < 0 || x >= FImage.width() || y >= FImage.height())
+        return;
+    Flush();
+    reinterpret_cast<QRgb*>(FImage.scanLine(y))[x] = PixelOfColor(c);
 }
 
 } // namespace kv

@@ -51,6 +51,8 @@ public:
     // Pixel colour; a point outside the bitmap reads as an impossible colour
     // (kNoPixel) that matches nothing drawn.
     TColor Pixel(int x, int y);
+    // Paints one pixel in colour c; nothing for a point outside the bitmap.
+    void SetPixel(int x, int y, TColor c);
     // Fills, with the brush colour, the 4-connected area of colour c containing
     // (x, y). Nothing happens when (x, y) is outside or not of colour c, or
     // when the brush is clear.
@@ -78,7 +80,12 @@ private:
     // One segment with the current pen; draws the end pixel only for wide pens.
     void DrawSegment(int x0, int y0, int x1, int y1);
     void ThinSegment(int x0, int y0, int x1, int y1);
-    void WideSegment(int x0, int y0, int x1, int y1, int width);
+    void WideSegment(int x0, int y0, int x1, int y1, int width, QRgb colour);
+    // A dashed or scaled dotted pen: the lengths on of the pattern (pixels
+    // along the line, see DashPattern) drawn as width-wide segments; a dotted
+    // pen's gaps in the brush colour when the brush is solid.
+    void DashedSegment(int x0, int y0, int x1, int y1, int width,
+                       const std::vector<double>& pattern);
     void WideEllipse(int left, int top, int right, int bottom, int width);
     void FillRect(int left, int top, int right, int bottom, TColor c);
 
@@ -99,7 +106,7 @@ private:
     std::vector<TAxisRun> FPending;
     std::vector<std::int64_t> FMinor; // scratch of WideSegment
 
-    // Shapes of the texts drawn so far, by boldness and text: the labels of one
+    // Shapes of the texts drawn so far, by boldness, size and text: the labels of one
     // pass are those of the next, and a shape is drawn by plain pixel runs.
     std::unordered_map<std::string, TTextShape> FTextShapes;
 };

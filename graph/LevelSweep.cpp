@@ -83,14 +83,15 @@ double SweepLevel(const TSweepRange& range, double t) {
 }
 
 void DrawSweepFrame(TCanvas& canvas, const TTask& task, const TGraphView& view, double level) {
+    canvas.SetDrawScale(view.FDrawScale);
     int x = 0, y = 0;
     if (!DrawLevelLineAt(canvas, task, view, level, &x, &y))
         return;
     // The value beside the line's first end, kept inside the picture.
     const std::string text = "f = " + FloatToStr(level);
-    const int tx = std::clamp(x + 6, 0, std::max(canvas.Width() - 90, 0));
-    const int ty = std::clamp(y + 4, 0, std::max(canvas.Height() - 20, 0));
-    canvas.SetFontColor(clRed);
+    const int tx = std::clamp(x + canvas.Px(6), 0, std::max(canvas.Width() - canvas.Px(90), 0));
+    const int ty = std::clamp(y + canvas.Px(4), 0, std::max(canvas.Height() - canvas.Px(20), 0));
+    canvas.SetFontColor(canvas.Palette().LevelLine);
     canvas.SetFontBold(true);
     canvas.SetBrushStyle(TBrushStyle::bsClear);
     canvas.TextOut(tx, ty, text);

@@ -40,6 +40,8 @@ bool DrawsConstraintLines(const TTask& task) {
 
 void DrawTaskGraph(TCanvas& canvas, const TTask& task, TGraphView& view,
                    const TGraphOptions& options) {
+    canvas.SetDrawScale(view.FDrawScale);
+    canvas.SetPalette(options.FPalette);
     PlaceView(canvas, task, view, options);
     if (std::abs(view.FWidthdiv2) > kMaxOrigin || std::abs(view.FHeightdiv2) > kMaxOrigin)
         return;

@@ -20,11 +20,6 @@
 
 namespace kv {
 
-// The answer's own colours: dark magenta for the optimal set (it reads on the
-// green shading and stays dark in grey print), dark orange for conflicting rows.
-inline constexpr TColor clOptimalSet = 0x8B008B;
-inline constexpr TColor clConflict = 0x0064DC;
-
 // What a pass shows: the window's check boxes, and whether a problem has been
 // entered at all (before that, only the frame is drawn at the default scale).
 struct TGraphOptions {
@@ -67,6 +62,10 @@ struct TGraphOptions {
     // to the rows' intercepts instead, so its frame does not give the region
     // away.
     bool FFitToRegion = false;
+    // The colours and line styles (Palette.h): the classic ones, or the
+    // colour-blind safe ones (the window's "Colour-blind safe colours", and
+    // printing).
+    TPaletteKind FPalette = TPaletteKind::Classic;
 };
 
 // Draws the whole pass onto the canvas; places the view first (PlaceView:

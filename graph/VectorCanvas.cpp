@@ -68,18 +68,28 @@ bool ClipSegment(QPointF& p0, QPointF& p1, const QRectF& r) {
     return true;
 }
 
-QPen PenOf(TColor color, int width, TPenStyle style) {
+// The pen of a path: width is the pen's width on the canvas, pattern its
+// dashes (DashPattern; empty for a line drawn whole).
+QPen PenOf(TColor color, int width, const std::vector<double>& pattern) {
     QPen pen(ColorOf(color));
     pen.setJoinStyle(Qt::MiterJoin);
+    width = std::min(width, kMaxPenWidth);
     if (Wide(width)) {
-        pen.setWidth(std::min(width, kMaxPenWidth));
+        pen.setWidth(width);
         pen.setCapStyle(Qt::SquareCap);
-        return pen;
+    } else {
+        pen.setWidth(1);
+        pen.setCapStyle(Qt::FlatCap);
     }
-    pen.setWidth(1);
-    pen.setCapStyle(Qt::FlatCap);
-    if (style == TPenStyle::psDot)
-        pen.setDashPattern({double(kDotOn), double(kDotPeriod - kDotOn)});
+    if (!pattern.empty()) {
+        // Qt counts a dash pattern in pen widths; dashes end flat, as on a
+        // bitmap.
+        pen.setCapStyle(Qt::FlatCap);
+        QList<qreal> dashes;
+        for (double length : pattern)
+            dashes << length / pen.widthF();
+        pen.setDashPattern(dashes);
+    }
     return pen;
 }
 
@@ -107,7 +117,7 @@ void TVectorCanvas::Finish() {
 void TVectorCanvas::FlushPath() {
     if (FPath.isEmpty())
         return;
-    FPainter.setPen(PenOf(FPathColor, FPathWidth, FPathStyle));
+    FPainter.setPen(PenOf(FPathColor, FPathWidth, FPathPattern));
     FPainter.setBrush(Qt::NoBrush);
     FPainter.drawPath(FPath);
     FPath.clear();
@@ -118,12 +128,12 @@ void TVectorCanvas::LineTo(int x, int y) {
     TCanvas::MoveTo(x, y);
     if (FFinished || (x == x0 && y == y0))
         return;
-    if (!FPath.isEmpty() &&
-        (PenColor() != FPathColor || PenWidth() != FPathWidth || PenStyle() != FPathStyle))
+    if (!FPath.isEmpty() && (PenColor() != FPathColor || DevicePenWidth() != FPathWidth ||
+                             DashPattern(PenStyle(), PenWidth(), DrawScale()) != FPathPattern))
         FlushPath();
     FPathColor = PenColor();
-    FPathWidth = PenWidth();
-    FPathStyle = PenStyle();
+    FPathWidth = DevicePenWidth();
+    FPathPattern = DashPattern(PenStyle(), PenWidth(), DrawScale());
     const double off = PenOffset(FPathWidth);
     const QRectF bounds(-kMargin, -kMargin, FWidth + 2 * kMargin, FHeight + 2 * kMargin);
     QPointF p0(x0 + off, y0 + off), p1(x + off, y + off);
@@ -167,7 +177,7 @@ void TVectorCanvas::Rectangle(int left, int top, int right, int bottom) {
 
 void TVectorCanvas::PaintOutline(int left, int top, int right, int bottom) {
     // The outline runs through the outermost columns and rows of the box.
-    const double off = PenOffset(PenWidth());
+    const double off = PenOffset(DevicePenWidth());
     const double l = left + off, t = top + off;
     const double r = right - 1 + off, b = bottom - 1 + off;
     QPainterPath path;
@@ -181,7 +191,8 @@ void TVectorCanvas::PaintOutline(int left, int top, int right, int bottom) {
         path.lineTo(l, b);
         path.closeSubpath();
     }
-    FPainter.setPen(PenOf(PenColor(), PenWidth(), PenStyle()));
+    FPainter.setPen(
+        PenOf(PenColor(), DevicePenWidth(), DashPattern(PenStyle(), PenWidth(), DrawScale())));
     FPainter.setBrush(Qt::NoBrush);
     FPainter.drawPath(path);
 }
@@ -195,11 +206,12 @@ void TVectorCanvas::Ellipse(int left, int top, int right, int bottom) {
         return;
     FlushPath();
     // The outline lies inside the box: its outer edge touches the box.
-    const int w = Wide(PenWidth()) ? std::min(PenWidth(), kMaxPenWidth) : 1;
+    const int w = Wide(DevicePenWidth()) ? std::min(DevicePenWidth(), kMaxPenWidth) : 1;
     const QPointF centre((left + double(right)) / 2.0, (top + double(bottom)) / 2.0);
     const double rx = std::max((double(bw) - w) / 2.0, 0.25);
     const double ry = std::max((double(bh) - w) / 2.0, 0.25);
-    FPainter.setPen(PenOf(PenColor(), PenWidth(), PenStyle()));
+    FPainter.setPen(
+        PenOf(PenColor(), DevicePenWidth(), DashPattern(PenStyle(), PenWidth(), DrawScale())));
     if (BrushStyle() == TBrushStyle::bsSolid)
         FPainter.setBrush(ColorOf(BrushColor()));
     else

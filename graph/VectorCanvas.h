@@ -71,7 +71,7 @@ private:
     QPainterPath FPath;
     TColor FPathColor = 0;
     int FPathWidth = 0;
-    TPenStyle FPathStyle = TPenStyle::psSolid;
+    std::vector<double> FPathPattern; // its dashes (DashPattern)
 };
 
 // What PaintGraph does, onto any painter: the picture of width x height pixel

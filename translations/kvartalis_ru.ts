@@ -161,6 +161,13 @@
     </message>
 </context>
 <context>
+    <name>Graph</name>
+    <message>
+        <source>Constraint %1: 0·x1 + 0·x2 %2 %3 holds at no point</source>
+        <translation>Ограничение %1: 0·x1 + 0·x2 %2 %3 не выполняется ни в одной точке</translation>
+    </message>
+</context>
+<context>
     <name>KvApplication</name>
     <message>
         <source>Kvartalis</source>
@@ -423,6 +430,10 @@ No program for it was found. The address can be copied from here.</source>
     <message>
         <source>&amp;Fit view to region</source>
         <translation>&amp;Масштаб по области</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;blind safe colours</source>
+        <translation>&amp;Цвета для всех</translation>
     </message>
 </context>
 <context>
@@ -1137,15 +1148,21 @@ stderr), 2 при неверном вызове.
         <translation>kvartalis-cli render: не хватает памяти для рисунка %1x%2</translation>
     </message>
     <message>
+        <source>--colours wants classic or safe, got &apos;%1&apos;</source>
+        <translation>--colours ждёт classic или safe, а получено «%1»</translation>
+    </message>
+    <message>
         <source>kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [--size WxH]
                      [--scale 1..50] [--no-grid] [--no-vector] [--no-shading]
                      [--no-hatching] [--no-answer] [--fit]
+                     [--colours classic|safe]
   Solves the problem in FILE.lp and draws it as the program&apos;s graph area shows
   it, then writes the picture, its type by the extension: PNG for .png, a
   24-bit Windows bitmap for .bmp, vector pictures for .svg and .pdf (lines
   and real text; the PDF page is the picture&apos;s size at 96 pixels per inch).
   --size WxH      picture size in pixels (default 684x595, the graph area of
-                  the main window at its designed size)
+                  the main window at its designed size); a larger picture
+                  draws its text, lines and marks larger in proportion
   --scale N       the scale slider, 1 to 50 (default 25; 50 doubles the
                   automatic scale, 1 shows 25 times as much of the plane)
   --no-grid       no dotted grid lines (the tick labels stay)
@@ -1159,19 +1176,24 @@ stderr), 2 при неверном вызове.
                   vertices and the optimum fill the picture, the origin at
                   its lower left, the grid in steps of 1, 2 or 5 times a
                   power of ten (--scale zooms about the origin)
+  --colours safe  colours that colour-blind readers and grey print tell
+                  apart, with a dashed level line and dash-dotted
+                  conflicting rows (default: classic, the window&apos;s colours)
   If the solve overflows, the message goes to stderr and the picture is
   still written with what can be drawn (exit status 0).
 </source>
         <translation>kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [--size WxH]
                      [--scale 1..50] [--no-grid] [--no-vector] [--no-shading]
                      [--no-hatching] [--no-answer] [--fit]
+                     [--colours classic|safe]
   Решает задачу из FILE.lp, рисует её так, как её показывает область графика
   программы, и записывает рисунок; его тип задаёт расширение: PNG для .png,
   24-битный точечный рисунок Windows для .bmp, векторные рисунки для .svg и
   .pdf (линии и настоящий текст; страница PDF размером с рисунок при 96
   пикселях на дюйм).
   --size WxH      размер рисунка в пикселях (по умолчанию 684x595, область
-                  графика главного окна в его исходном размере)
+                  графика главного окна в его исходном размере); на рисунке
+                  побольше текст, линии и отметки пропорционально крупнее
   --scale N       ползунок масштаба, от 1 до 50 (по умолчанию 25; 50 удваивает
                   автоматический масштаб, 1 показывает в 25 раз больше плоскости)
   --no-grid       без пунктирных линий сетки (подписи делений остаются)
@@ -1185,6 +1207,9 @@ stderr), 2 при неверном вызове.
                   и оптимум заполняют рисунок, начало координат в его левом
                   нижнем углу, сетка с шагом 1, 2 или 5, умноженным на степень
                   десяти (--scale увеличивает относительно начала координат)
+  --colours safe  цвета, которые различают и читатели с нарушением цветового
+                  зрения, и серая печать; линия уровня штриховая, несовместные
+                  строки штрихпунктирные (по умолчанию classic, цвета окна)
   Если при решении возникает переполнение, сообщение выводится в stderr, а
   рисунок всё равно записывается с тем, что можно нарисовать (код
   завершения 0).

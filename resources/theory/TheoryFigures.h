@@ -188,17 +188,20 @@ struct TTheoryPicture {
 // less the margins, with the origin at its centre, and keeps the quarter that
 // holds the first quadrant and the margins. Over the pass: the objective's
 // vector from the origin to the point (c1; c2), as one draws it on paper; the
-// level line; the answer.
-inline TTheoryPicture DrawTheoryFigure(const TTheoryFigure& figure) {
+// level line; the answer. At a scale above 1 the picture is that many times
+// larger, drawn so (for screens of that device pixel ratio).
+inline TTheoryPicture DrawTheoryFigure(const TTheoryFigure& figure, int scale = 1) {
     TTheoryPicture out;
     out.Task = TheoryFigureTask(figure);
     const TTask& task = out.Task;
-    const int fw = figure.Width - kFigureMargin, fh = figure.Height - kFigureMargin;
+    const int margin = kFigureMargin * scale;
+    const int fw = figure.Width * scale - margin, fh = figure.Height * scale - margin;
     TBitmap bitmap;
     bitmap.SetSize(2 * fw, 2 * fh);
     TGraphView view;
     view.FitTo(2 * fw, 2 * fh);
     view.FScalePosition = figure.ScalePosition;
+    view.FDrawScale = scale;
     PaintGraph(bitmap, task, view, TheoryFigureOptions(figure));
 
     TCanvas& canvas = bitmap.Canvas();
@@ -220,9 +223,9 @@ inline TTheoryPicture DrawTheoryFigure(const TTheoryFigure& figure) {
         DrawOptimum(canvas, task, view);
     DrawAnswer(canvas, task, view, answer);
 
-    out.Image = bitmap.Image().copy(fw - kFigureMargin, 0, figure.Width, figure.Height);
+    out.Image = bitmap.Image().copy(fw - margin, 0, figure.Width * scale, figure.Height * scale);
     out.View = view;
-    out.View.FWidthdiv2 = kFigureMargin;
+    out.View.FWidthdiv2 = margin;
     return out;
 }
 

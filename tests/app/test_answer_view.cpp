@@ -106,8 +106,8 @@ private slots:
                              (a->isCheckable() && a->isChecked() ? " [x]" : "");
         QCOMPARE(texts, QStringList({"Масштаб по области", "Оптимальное множество [x]",
                                      "Вершины области [x]", "Направление неограниченного роста [x]",
-                                     "Несовместные ограничения [x]", "Таблица вершин…",
-                                     "Показать движение линии уровня"}));
+                                     "Несовместные ограничения [x]", "Цвета для всех",
+                                     "Таблица вершин…", "Показать движение линии уровня"}));
         // The table and the sweep wait for a solved problem.
         QVERIFY(!Action("acVertexTable")->isEnabled());
         QVERIFY(!Action("acLevelSweep")->isEnabled());

@@ -73,6 +73,37 @@ TEST_F(RenderCli, PngWithSizeScaleAndOptions) {
     EXPECT_EQ(shaded, 0);
 }
 
+// Twice the design size draws twice as large: the optimum's disc where the
+// design picture has it, doubled, and the x2 axis six pixels wide (three at
+// the design size).
+TEST_F(RenderCli, LargerPictureDrawsInProportion) {
+    const TRun r = RunCli({Path("example.lp"), "--out", Path("big.png"), "--size", "1368x1190"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QImage img = QImage(Path("big.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(img.size(), QSize(1368, 1190));
+    EXPECT_EQ(img.pixel(980, 595), qRgb(0, 128, 0));
+    int axis = 0;
+    for (int x = 674; x <= 694; ++x)
+        axis += img.pixel(x, 595 - 37) == qRgb(0, 0, 0);
+    EXPECT_EQ(axis, 6);
+}
+
+// The colour-blind safe colours: none of the classic shading, the safe one
+// instead.
+TEST_F(RenderCli, SafeColours) {
+    const TRun r = RunCli({Path("example.lp"), "--out", Path("safe.png"), "--colours", "safe"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QImage img = QImage(Path("safe.png")).convertToFormat(QImage::Format_RGB32);
+    int classic = 0, safe = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            classic += img.pixel(x, y) == qRgb(192, 220, 192);
+            safe += img.pixel(x, y) == qRgb(204, 229, 245);
+        }
+    EXPECT_EQ(classic, 0);
+    EXPECT_GT(safe, 10000);
+}
+
 TEST_F(RenderCli, ExitCodes) {
     struct Case {
         const char* name;
@@ -85,6 +116,7 @@ TEST_F(RenderCli, ExitCodes) {
         {"bad size", {Path("example.lp"), "--out", Path("o.bmp"), "--size", "0x10"}, 2},
         {"huge size", {Path("example.lp"), "--out", Path("o.bmp"), "--size", "99999x99999"}, 2},
         {"bad scale", {Path("example.lp"), "--out", Path("o.bmp"), "--scale", "51"}, 2},
+        {"bad colours", {Path("example.lp"), "--out", Path("o.bmp"), "--colours", "red"}, 2},
         {"no more passes", {Path("example.lp"), "--out", Path("o.bmp"), "--passes", "2"}, 2},
         {"unknown option", {Path("example.lp"), "--out", Path("o.bmp"), "--frobnicate"}, 2},
         {"two files", {Path("example.lp"), Path("example.lp"), "--out", Path("o.bmp")}, 2},
