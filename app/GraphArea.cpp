@@ -16,8 +16,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTextDocument>
 
+#include "GraphDescription.h"
 #include "KvApplication.h"
 #include "ReplaceFile.h"
 #include "SweepAnimation.h"
@@ -55,11 +58,14 @@ TGraphArea::TGraphArea(QWidget* parent)
     setAutoFillBackground(false);
     FSweep = std::make_unique<TSweepAnimation>(
         FPaintBuffer, [this] { repaint(); }, [this] { Repaint(); });
+    setFocusPolicy(Qt::StrongFocus);
+    UpdateAccessibleTexts();
 }
 
 TGraphArea::~TGraphArea() = default;
 
 void TGraphArea::Repaint() {
+    UpdateAccessibleTexts();
     if (isVisible())
         repaint();
 }
@@ -79,10 +85,33 @@ void TGraphArea::resizeEvent(QResizeEvent*) {
 void TGraphArea::paintEvent(QPaintEvent*) {
     if (!FTask)
         return;
-    QPainter painter(this);
+    QStylePainter painter(this);
     if (!FSweep->Running())
         PaintGraph(FPaintBuffer, *FTask, FView, FOptions);
     painter.drawImage(0, 0, FPaintBuffer.Image());
+    // Over the picture on screen only: the bitmap and the files stay as drawn.
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        option.backgroundColor = Qt::white;
+        // Shown for a click too: Ctrl+C then copies the picture.
+        option.state |= QStyle::State_KeyboardFocusChange;
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
+}
+
+void TGraphArea::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        UpdateAccessibleTexts();
+    QWidget::changeEvent(event);
+}
+
+void TGraphArea::UpdateAccessibleTexts() {
+    setAccessibleName(tr("Graph"));
+    setAccessibleDescription(FTask && FOptions.FShowTask
+                                 ? QString::fromStdString(GraphDescription(*FTask))
+                                 : QString::fromStdString(GraphDescription(TTask())));
 }
 
 void TGraphArea::StartSweep() {
