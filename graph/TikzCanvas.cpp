@@ -19,8 +19,11 @@ using namespace canvas_detail;
 
 namespace {
 
-// Ellipses whose box is larger than this are left out, as on a bitmap.
-constexpr std::int64_t kMaxEllipseSide = 1 << 16;
+// Ellipses whose box is larger than this are left out (a bitmap leaves out
+// those over 65536 pixels): the centre of one that reaches into the picture
+// then stays within TeX's dimensions (16384 pt) for any picture the program
+// makes (16384 pixels a side at most).
+constexpr std::int64_t kMaxEllipseSide = 1 << 12;
 // Segments and boxes are cut to the picture and this many pixels around it.
 constexpr double kMargin = 64;
 // One pixel unit in big points (96 pixels per inch, 72 bp per inch).

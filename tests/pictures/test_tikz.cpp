@@ -1,6 +1,7 @@
 // The graph as a LaTeX document of one TikZ picture: its structure, the
 // escaping of texts, and, where a TeX engine with TikZ is installed, that it
 // compiles.
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -192,6 +193,20 @@ TEST(TikzCanvas, ShadesWhiteBoxesInsideTheRegionAgain) {
     EXPECT_EQ(picture.find("\\fill[kvC0DCC0] (70,70)"), std::string::npos) << picture;
 }
 
+// An ellipse so large that its centre would lie beyond TeX's dimensions is
+// left out; a ring is written with its centre and radii in pixel units.
+TEST(TikzCanvas, LeavesOutEllipsesTeXCannotHold) {
+    TTikzCanvas canvas(16384, 100);
+    canvas.SetBrushStyle(TBrushStyle::bsClear);
+    canvas.SetPenWidth(2);
+    canvas.Ellipse(-60, 0, 40000, 100);
+    canvas.Ellipse(10, 20, 17, 27);
+    const std::string picture = canvas.Picture();
+    EXPECT_EQ(picture.find("ellipse"), picture.rfind("ellipse")) << picture;
+    EXPECT_NE(picture.find("(13.5,23.5) ellipse [x radius=2.5, y radius=2.5]"), std::string::npos)
+        << picture;
+}
+
 std::optional<QString> Tool(const char* name) {
     const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
     if (path.isEmpty())
@@ -223,13 +238,20 @@ TEST(TexPicture, CompilesWithPdflatex) {
     EXPECT_EQ(tex.exitCode(), 0) << tex.readAllStandardOutput().toStdString();
     QFile pdf(dir.filePath("graph.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    const QString content = QString::fromLatin1(pdf.readAll());
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    pdf.close();
+    const auto pdfinfo = Tool("pdfinfo");
+    if (!pdfinfo)
+        return;
     // 684 x 595 pixels at 0.75 bp.
-    static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
-    const auto m = box.match(content);
+    QProcess info;
+    info.start(*pdfinfo, {pdf.fileName()});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    static const QRegularExpression size(QStringLiteral("Page size: *([0-9.]+) x ([0-9.]+) pts"));
+    const auto m = size.match(QString::fromUtf8(info.readAllStandardOutput()));
     ASSERT_TRUE(m.hasMatch());
-    EXPECT_NEAR(m.captured(1).toDouble(), 513, 1);
-    EXPECT_NEAR(m.captured(2).toDouble(), 446.25, 1);
+    EXPECT_NEAR(m.captured(1).toDouble(), 513, 0.5);
+    EXPECT_NEAR(m.captured(2).toDouble(), 446.25, 0.5);
 }
 
 } // namespace
