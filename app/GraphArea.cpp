@@ -17,8 +17,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTextDocument>
 
+#include "GraphDescription.h"
 #include "KvApplication.h"
 #include "ReplaceFile.h"
 #include "SweepAnimation.h"
@@ -56,11 +59,14 @@ TGraphArea::TGraphArea(QWidget* parent)
     setAutoFillBackground(false);
     FSweep = std::make_unique<TSweepAnimation>(
         FPaintBuffer, [this] { repaint(); }, [this] { Repaint(); });
+    setFocusPolicy(Qt::StrongFocus);
+    UpdateAccessibleTexts();
 }
 
 TGraphArea::~TGraphArea() = default;
 
 void TGraphArea::Repaint() {
+    UpdateAccessibleTexts();
     if (isVisible())
         repaint();
 }
@@ -89,7 +95,7 @@ void TGraphArea::paintEvent(QPaintEvent*) {
     // Moved to a screen of another pixel ratio: the buffer follows.
     if (devicePixelRatioF() != FView.FDrawScale)
         FitPaintBuffer();
-    QPainter painter(this);
+    QStylePainter painter(this);
     if (!FSweep->Running())
         PaintGraph(FPaintBuffer, *FTask, FView, FOptions);
     if (FView.FDrawScale == 1)
@@ -98,6 +104,29 @@ void TGraphArea::paintEvent(QPaintEvent*) {
         painter.drawImage(QRectF(0, 0, FPaintBuffer.Width() / FView.FDrawScale,
                                  FPaintBuffer.Height() / FView.FDrawScale),
                           FPaintBuffer.Image());
+    // Over the picture on screen only: the bitmap and the files stay as drawn.
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        option.backgroundColor = Qt::white;
+        // Shown for a click too: Ctrl+C then copies the picture.
+        option.state |= QStyle::State_KeyboardFocusChange;
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
+}
+
+void TGraphArea::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        UpdateAccessibleTexts();
+    QWidget::changeEvent(event);
+}
+
+void TGraphArea::UpdateAccessibleTexts() {
+    setAccessibleName(tr("Graph"));
+    setAccessibleDescription(FTask && FOptions.FShowTask
+                                 ? QString::fromStdString(GraphDescription(*FTask))
+                                 : QString::fromStdString(GraphDescription(TTask())));
 }
 
 void TGraphArea::StartSweep() {

@@ -1,7 +1,8 @@
 // The graph area: the graph of the window's problem, drawn by the graph pass
 // into the off-screen bitmap (FPaintBuffer) and copied out in one piece, so
 // the widget never fills its own background and dragging the scale slider or
-// resizing does not flicker. Owns the view, the drawing options, the level
+// resizing does not flicker. With the keyboard focus (Tab reaches it) it
+// draws a focus frame over the picture. Owns the view, the drawing options, the level
 // line's sweep and the picture commands (save, copy, print). The window owns
 // the problem and the controls, and sets the options from them.
 #pragma once
@@ -42,6 +43,7 @@ public:
     TSweepAnimation& Sweep() { return *FSweep; }
 
     // Paints at once, before returning; a hidden area is painted when shown.
+    // The accessible description follows the problem's answer.
     void Repaint();
     // The bitmap and the view take the area's size (a running sweep stops).
     void FitPaintBuffer();
@@ -80,8 +82,13 @@ protected:
     // placed it (the window's own resize event comes before its children are
     // laid out), so the refit follows the graph area's resize.
     void resizeEvent(QResizeEvent* event) override;
+    // A new language: the accessible name and description in it.
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The accessible name ("Graph") and the description a screen reader reads
+    // for the graph: the problem's answer in words (GraphDescription).
+    void UpdateAccessibleTexts();
     QString RunFileDialog(QFileDialog& dialog);
     // Asks before a picture replaces an existing file: true to go on.
     bool ConfirmOverwrite(const QString& fileName);

@@ -114,6 +114,10 @@ TMainForm::TMainForm(QWidget* parent)
     QPalette pane = FForm->TaskRichEdit->palette();
     pane.setColor(QPalette::Base, pane.color(QPalette::Button));
     FForm->TaskRichEdit->setPalette(pane);
+    // The report is read by keyboard too: its caret shows the focus and moves
+    // and selects with the keys.
+    FForm->TaskRichEdit->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                                 Qt::TextSelectableByKeyboard);
     QPalette buy = FForm->BuyPanel->palette();
     buy.setColor(QPalette::WindowText, Qt::blue);
     buy.setColor(QPalette::Window, buy.color(QPalette::Button));
@@ -139,8 +143,7 @@ TMainForm::TMainForm(QWidget* parent)
     Bind(FForm->acCopyPicture, &QAction::triggered, graph, &TGraphArea::CopyPicture);
     Bind(FForm->acPrint, &QAction::triggered, this, &TMainForm::acPrintExecute);
     // The graph area's own commands: Ctrl+C copies the picture while the area
-    // has focus (a click gives it), and its context menu offers them all.
-    graph->setFocusPolicy(Qt::ClickFocus);
+    // has focus (a click or Tab gives it), and its context menu offers them all.
     graph->setContextMenuPolicy(Qt::ActionsContextMenu);
     graph->addActions(
         {FForm->acCopyPicture, FForm->acSavePicture, FForm->acSaveBmp, FForm->acPrint});

@@ -1,6 +1,6 @@
 // kvartalis-cli render: reads a problem file, solves it and paints it as the
 // main window would (the same graph pass on a bitmap of the same size, or drawn
-// as vectors), then writes the picture as PNG, BMP, SVG or PDF.
+// as vectors), then writes the picture as PNG, BMP, SVG, PDF or LaTeX (TikZ).
 #include <QGuiApplication>
 #include <QString>
 
@@ -28,7 +28,7 @@ namespace {
 
 std::string ShortUsage() {
     return Tr("kvartalis-cli render",
-              "usage: kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [options]"
+              "usage: kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf|.tex [options]"
               " (kvartalis-cli render --help explains it)\n");
 }
 // Pictures larger than this many pixels are refused: nothing on a screen needs
@@ -55,14 +55,17 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 
 std::string RenderUsage() {
     return Tr("kvartalis-cli render",
-              "kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [--size WxH]\n"
-              "                     [--scale 1..50] [--no-grid] [--no-vector] [--no-shading]\n"
-              "                     [--no-hatching] [--no-answer] [--fit]\n"
+              "kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf|.tex\n"
+              "                     [--size WxH] [--scale 1..50] [--no-grid] [--no-vector]\n"
+              "                     [--no-shading] [--no-hatching] [--no-answer] [--fit]\n"
               "                     [--colours classic|safe]\n"
               "  Solves the problem in FILE.lp and draws it as the program's graph area shows\n"
               "  it, then writes the picture, its type by the extension: PNG for .png, a\n"
               "  24-bit Windows bitmap for .bmp, vector pictures for .svg and .pdf (lines\n"
-              "  and real text; the PDF page is the picture's size at 96 pixels per inch).\n"
+              "  and real text; the PDF page is the picture's size at 96 pixels per inch),\n"
+              "  and for .tex a LaTeX document of one TikZ picture of the same drawing\n"
+              "  (standalone class; pdflatex, xelatex or lualatex make it a PDF of the\n"
+              "  picture's size, for slides and handouts).\n"
               "  --size WxH      picture size in pixels (default 684x595, the graph area of\n"
               "                  the main window at its designed size); a larger picture\n"
               "                  draws its text, lines and marks larger in proportion\n"
@@ -133,9 +136,9 @@ int RunRender(int argc, char** argv) {
         return *wrong;
     opt.problemFile = files[0];
     if (opt.outFile.empty())
-        return UsageError(command,
-                          Tr("kvartalis-cli render",
-                             "no picture file given (--out PICTURE.png, .bmp, .svg or .pdf)"));
+        return UsageError(
+            command, Tr("kvartalis-cli render",
+                        "no picture file given (--out PICTURE.png, .bmp, .svg, .pdf or .tex)"));
     const QString outFile = QString::fromLocal8Bit(opt.outFile.c_str());
     const std::optional<TPictureFormat> format = PictureFormatOfFileName(outFile);
     if (!format)

@@ -1,6 +1,6 @@
 // The parts of kvartalis-cli variants: the problems solved, written and drawn
 // on worker threads (VariantWorkers.cpp), the worksheet and key as PDF
-// (VariantPdf.cpp), and the answer key as Markdown and CSV
+// (VariantPdf.cpp) and as LaTeX (VariantLatex.cpp), and the answer key as Markdown and CSV
 // (VariantAnswers.cpp). The command itself (VariantsCommand.cpp) reads the
 // options and writes everything into a TReplacingFolder.
 #pragma once
@@ -58,6 +58,12 @@ std::vector<TSolvedVariant> WriteVariantFiles(const std::vector<TVariant>& varia
 QByteArray VariantsPdf(const std::vector<TVariant>& variants,
                        const std::vector<TSolvedVariant>& solved, const TGraphOptions& options,
                        bool withAnswer, const QString& title);
+
+// The same pages as a LaTeX document (article class, A4), each picture a TikZ
+// picture (TikzCanvas.h); title goes into its first line, a comment.
+std::string VariantsLatex(const std::vector<TVariant>& variants,
+                          const std::vector<TSolvedVariant>& solved, const TGraphOptions& options,
+                          bool withAnswer, const std::string& title);
 
 // The answer key as Markdown (answers.md) and as CSV (answers.csv); stems are
 // the variants' file names without extension.

@@ -1,8 +1,9 @@
 // kvartalis-cli variants: makes problems of a chosen kind for a class and
 // writes each as a problem file with a picture of the question and one of the
 // solution, the answer key as Markdown and CSV, and on request a worksheet and
-// a key to print. Everything goes into a new folder beside the target, which
-// is renamed to the target only when all of it is written (TReplacingFolder).
+// a key to print (as PDF, as LaTeX). Everything goes into a new folder beside
+// the target, which is renamed to the target only when all of it is written
+// (TReplacingFolder).
 #include <QString>
 
 #include <algorithm>
@@ -30,9 +31,10 @@ namespace kv::cli {
 namespace {
 
 std::string ShortUsage() {
-    return Tr("kvartalis-cli variants",
-              "usage: kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR"
-              " [--pdf] [--force] [--jobs J] (kvartalis-cli variants --help explains it)\n");
+    return Tr(
+        "kvartalis-cli variants",
+        "usage: kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR"
+        " [--pdf] [--latex] [--force] [--jobs J] (kvartalis-cli variants --help explains it)\n");
 }
 constexpr int kMaxCount = 1000;
 constexpr int kMaxJobs = 256;
@@ -45,6 +47,7 @@ struct TVariantsOptions {
     std::string outDir;
     bool force = false;
     bool pdf = false;
+    bool latex = false;
     int jobs = 0;
 };
 
@@ -59,7 +62,7 @@ bool ParseSeed(const std::string& s, std::uint64_t& out) {
 std::string VariantsUsage() {
     return Tr("kvartalis-cli variants",
               "kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR\n"
-              "                       [--pdf] [--force] [--jobs J]\n"
+              "                       [--pdf] [--latex] [--force] [--jobs J]\n"
               "  Makes N different problems for a class (1 to 1000) with whole numbers\n"
               "  (coefficients up to 9, right-hand sides up to 60), the region's vertices at\n"
               "  whole or simple-fraction coordinates and no row to spare, and writes into\n"
@@ -79,6 +82,9 @@ std::string VariantsUsage() {
               "             line for name, group and date, points and an answer box, a page\n"
               "             each) and key.pdf (problem, answer, optimal set, vertices with f,\n"
               "             points for each part and solution picture)\n"
+              "  --latex    also worksheet.tex and key.tex: the same pages as LaTeX\n"
+              "             documents, each picture a TikZ picture (pdflatex, xelatex or\n"
+              "             lualatex make them PDF)\n"
               "  --force    replace DIR when it exists and is not empty\n"
               "  --jobs J   draw on J threads (default: all cores)\n"
               "  Nothing is left half written: the files go into a new folder beside DIR,\n"
@@ -136,6 +142,7 @@ int RunVariants(int argc, char** argv) {
                  return WholeNumberIn("--jobs", v, 1, kMaxJobs, opt.jobs);
              }},
             Flag("--pdf", opt.pdf, true),
+            Flag("--latex", opt.latex, true),
             Flag("--force", opt.force, true),
         }};
     std::vector<std::string> arguments;
@@ -222,6 +229,16 @@ int RunVariants(int argc, char** argv) {
                        VariantsPdf(variants, solved, SolutionOptions(), true,
                                    QString::fromStdString(Tr("kvartalis-cli variants", "Answers",
                                                              "the key PDF's title"))));
+        }
+        if (opt.latex) {
+            WriteText(folder + QLatin1String("/worksheet.tex"),
+                      VariantsLatex(
+                          variants, solved, QuestionOptions(), false,
+                          Tr("kvartalis-cli variants", "Problems", "the worksheet PDF's title")));
+            WriteText(
+                folder + QLatin1String("/key.tex"),
+                VariantsLatex(variants, solved, SolutionOptions(), true,
+                              Tr("kvartalis-cli variants", "Answers", "the key PDF's title")));
         }
         out.PutInPlace();
     } catch (const std::exception& e) {

@@ -13,6 +13,7 @@
 
 #include "Bitmap.h"
 #include "ReplaceFile.h"
+#include "TikzCanvas.h"
 #include "VectorCanvas.h"
 
 namespace kv {
@@ -82,6 +83,11 @@ QByteArray WritePdf(const TPictureSource& source) {
     return bytes;
 }
 
+QByteArray WriteTex(const TPictureSource& source) {
+    TGraphView view = source.View;
+    return TikzDocument(source.Width, source.Height, source.Task, view, source.Options);
+}
+
 QByteArray EncodeWith(const QImage* image, const char* format) {
     if (!image)
         return {};
@@ -109,6 +115,7 @@ const std::vector<TPictureType>& PictureTypes() {
         {TPictureFormat::Svg, "svg", "SVG (*.svg)", false, WriteSvg},
         {TPictureFormat::Pdf, "pdf", "PDF (*.pdf)", false, WritePdf},
         {TPictureFormat::Bmp, "bmp", "Bitmap (*.bmp)", true, WriteBmp},
+        {TPictureFormat::Tex, "tex", "LaTeX/TikZ (*.tex)", false, WriteTex},
     };
     return types;
 }

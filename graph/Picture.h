@@ -1,5 +1,6 @@
 // The graph as a picture file: PNG and BMP from the bitmap the window paints,
-// SVG and PDF from the same pass drawn as vectors (VectorCanvas.h). The
+// SVG and PDF from the same pass drawn as vectors (VectorCanvas.h), LaTeX as a
+// TikZ picture of the same pass (TikzCanvas.h). The
 // window's picture commands, its clipboard copy and kvartalis-cli render all
 // make and write their pictures here.
 #pragma once
@@ -18,7 +19,7 @@
 
 namespace kv {
 
-enum class TPictureFormat { Png, Bmp, Svg, Pdf };
+enum class TPictureFormat { Png, Bmp, Svg, Pdf, Tex };
 
 // What a picture is made of: the problem's graph at a size and, for a raster
 // picture, the bitmap painted of it (the window's, or one painted for the file).
@@ -45,14 +46,15 @@ struct TPictureType {
 const std::vector<TPictureType>& PictureTypes();
 const TPictureType& PictureTypeOf(TPictureFormat format);
 
-// The format a file name's extension names (.png, .bmp, .svg or .pdf, in any
-// case), or none.
+// The format a file name's extension names (.png, .bmp, .svg, .pdf or .tex, in
+// any case), or none.
 std::optional<TPictureFormat> PictureFormatOfFileName(const QString& fileName);
 
 // The extension of a format's files, without the dot: "png", "bmp", "svg",
 // "pdf".
 QString PictureExtension(TPictureFormat format);
-// The extensions, with the dot, as a sentence lists them: ".png, .bmp, .svg or .pdf".
+// The extensions, with the dot, as a sentence lists them: ".png, .bmp, .svg,
+// .pdf or .tex".
 std::string PictureExtensionList();
 
 // The picture a bitmap shows, painted of the problem with view and options:
@@ -62,8 +64,8 @@ QByteArray PictureOfPainted(TPictureFormat format, const QImage& painted, const 
                             const TGraphView& view, const TGraphOptions& options);
 
 // The graph of the problem as a picture of width x height pixels, in the given
-// format: PNG and BMP painted on a bitmap, SVG and PDF by PaintGraphVector, each
-// as the window shows it after a repaint. view gives the scale slider; the
+// format: PNG and BMP painted on a bitmap, SVG and PDF by PaintGraphVector, LaTeX
+// by TikzDocument, each as the window shows it after a repaint. view gives the scale slider; the
 // picture's view is fitted to its own size. The SVG's size is the picture's in
 // pixels (at 96 per inch); the PDF is one page of the picture's size at 96
 // pixels per inch (rounded up to whole points), with the fonts of its texts

@@ -168,6 +168,29 @@
     </message>
 </context>
 <context>
+    <name>Graph description</name>
+    <message>
+        <source>The graph shows no solved problem.</source>
+        <translation>На графике нет решённой задачи.</translation>
+    </message>
+    <message>
+        <source>The feasible region is empty.</source>
+        <translation>Область допустимых решений пуста.</translation>
+    </message>
+    <message>
+        <source>Vertices of the feasible region: %1.</source>
+        <translation>Вершины допустимой области: %1.</translation>
+    </message>
+    <message>
+        <source>The region is unbounded.</source>
+        <translation>Область не ограничена.</translation>
+    </message>
+    <message>
+        <source>Optimum: %1, f = %2.</source>
+        <translation>Оптимум: %1, f = %2.</translation>
+    </message>
+</context>
+<context>
     <name>KvApplication</name>
     <message>
         <source>Kvartalis</source>
@@ -949,6 +972,10 @@ Possible extensions: %2.</source>
         <source>Cannot print: the printer cannot be opened</source>
         <translation>Не удаётся напечатать: принтер не открывается</translation>
     </message>
+    <message>
+        <source>Graph</source>
+        <translation>График</translation>
+    </message>
 </context>
 <context>
     <name>kv::TKvApplication</name>
@@ -1126,18 +1153,8 @@ stderr), 2 при неверном вызове.
 <context>
     <name>kvartalis-cli render</name>
     <message>
-        <source>usage: kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [options] (kvartalis-cli render --help explains it)
-</source>
-        <translation>использование: kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [параметры] (подробно: kvartalis-cli render --help)
-</translation>
-    </message>
-    <message>
         <source>--size wants WIDTHxHEIGHT, each 1 to %1 pixels, got &apos;%2&apos;</source>
         <translation>--size ждёт WIDTHxHEIGHT, каждое от 1 до %1 пикселей, а получено «%2»</translation>
-    </message>
-    <message>
-        <source>no picture file given (--out PICTURE.png, .bmp, .svg or .pdf)</source>
-        <translation>не указан файл рисунка (--out PICTURE.png, .bmp, .svg или .pdf)</translation>
     </message>
     <message>
         <source>the picture file must end in %1, got &apos;%2&apos;</source>
@@ -1152,14 +1169,27 @@ stderr), 2 при неверном вызове.
         <translation>--colours ждёт classic или safe, а получено «%1»</translation>
     </message>
     <message>
-        <source>kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [--size WxH]
-                     [--scale 1..50] [--no-grid] [--no-vector] [--no-shading]
-                     [--no-hatching] [--no-answer] [--fit]
+        <source>usage: kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf|.tex [options] (kvartalis-cli render --help explains it)
+</source>
+        <translation>использование: kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf|.tex [параметры] (подробно: kvartalis-cli render --help)
+</translation>
+    </message>
+    <message>
+        <source>no picture file given (--out PICTURE.png, .bmp, .svg, .pdf or .tex)</source>
+        <translation>не указан файл рисунка (--out PICTURE.png, .bmp, .svg, .pdf или .tex)</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf|.tex
+                     [--size WxH] [--scale 1..50] [--no-grid] [--no-vector]
+                     [--no-shading] [--no-hatching] [--no-answer] [--fit]
                      [--colours classic|safe]
   Solves the problem in FILE.lp and draws it as the program&apos;s graph area shows
   it, then writes the picture, its type by the extension: PNG for .png, a
   24-bit Windows bitmap for .bmp, vector pictures for .svg and .pdf (lines
-  and real text; the PDF page is the picture&apos;s size at 96 pixels per inch).
+  and real text; the PDF page is the picture&apos;s size at 96 pixels per inch),
+  and for .tex a LaTeX document of one TikZ picture of the same drawing
+  (standalone class; pdflatex, xelatex or lualatex make it a PDF of the
+  picture&apos;s size, for slides and handouts).
   --size WxH      picture size in pixels (default 684x595, the graph area of
                   the main window at its designed size); a larger picture
                   draws its text, lines and marks larger in proportion
@@ -1182,15 +1212,17 @@ stderr), 2 при неверном вызове.
   If the solve overflows, the message goes to stderr and the picture is
   still written with what can be drawn (exit status 0).
 </source>
-        <translation>kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [--size WxH]
-                     [--scale 1..50] [--no-grid] [--no-vector] [--no-shading]
-                     [--no-hatching] [--no-answer] [--fit]
+        <translation>kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf|.tex
+                     [--size WxH] [--scale 1..50] [--no-grid] [--no-vector]
+                     [--no-shading] [--no-hatching] [--no-answer] [--fit]
                      [--colours classic|safe]
   Решает задачу из FILE.lp, рисует её так, как её показывает область графика
   программы, и записывает рисунок; его тип задаёт расширение: PNG для .png,
   24-битный точечный рисунок Windows для .bmp, векторные рисунки для .svg и
   .pdf (линии и настоящий текст; страница PDF размером с рисунок при 96
-  пикселях на дюйм).
+  пикселях на дюйм) и для .tex документ LaTeX из одного рисунка TikZ с тем же
+  изображением (класс standalone; pdflatex, xelatex или lualatex делают из
+  него PDF размером с рисунок, для слайдов и раздаточных материалов).
   --size WxH      размер рисунка в пикселях (по умолчанию 684x595, область
                   графика главного окна в его исходном размере); на рисунке
                   побольше текст, линии и отметки пропорционально крупнее
@@ -1362,68 +1394,6 @@ Variants: %1, kind: %2, constraints: %3, generator seed: %4
         <translation>Баллы:</translation>
     </message>
     <message>
-        <source>usage: kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR [--pdf] [--force] [--jobs J] (kvartalis-cli variants --help explains it)
-</source>
-        <translation>использование: kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR [--pdf] [--force] [--jobs J] (подробно: kvartalis-cli variants --help)
-</translation>
-    </message>
-    <message>
-        <source>kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR
-                       [--pdf] [--force] [--jobs J]
-  Makes N different problems for a class (1 to 1000) with whole numbers
-  (coefficients up to 9, right-hand sides up to 60), the region&apos;s vertices at
-  whole or simple-fraction coordinates and no row to spare, and writes into
-  the folder DIR: variant-01.lp ... (problem files), variant-01-question.png
-  (the rows&apos; lines only) and variant-01-solution.png (the solved graph) for
-  each, answers.md and answers.csv (number, kind, answer, optimum, value,
-  a segment&apos;s other end, and the exact fractions of those numbers).
-  --kind K   unique (one optimal point), segment or ray (of optima),
-             unbounded (objective without bound), infeasible, point (the
-             region is a single point), or mixed (default: each at random)
-  --rows R   rows of each problem, 1 to 6 as the kind allows (a single point
-             2 to 4, an infeasible system 2 or 3, a ray and an objective
-             without bound at least 2); default 2 to 4
-  --seed S   a whole number 0 to 2^64-1: the same seed gives the same files;
-             default a random one, written in answers.md
-  --pdf      also worksheet.pdf (each problem with its question picture, a
-             line for name, group and date, points and an answer box, a page
-             each) and key.pdf (problem, answer, optimal set, vertices with f,
-             points for each part and solution picture)
-  --force    replace DIR when it exists and is not empty
-  --jobs J   draw on J threads (default: all cores)
-  Nothing is left half written: the files go into a new folder beside DIR,
-  renamed to DIR at the end. Exit status 1 when DIR cannot be written.
-</source>
-        <translation>kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR
-                       [--pdf] [--force] [--jobs J]
-  Составляет N разных задач для класса (от 1 до 1000) с целыми числами
-  (коэффициенты до 9, правые части до 60), вершинами области в целых или
-  простых дробных координатах и без лишних строк и записывает в папку DIR:
-  variant-01.lp ... (файлы задач), variant-01-question.png (только прямые
-  ограничений) и variant-01-solution.png (график с решением) для каждой, answers.md и
-  answers.csv (номер, вид, ответ, оптимум, значение, второй конец отрезка и
-  точные дроби этих чисел).
-  --kind K   unique (одна оптимальная точка), segment или ray (отрезок или луч
-             оптимумов), unbounded (целевая функция не ограничена), infeasible
-             (несовместная система), point (область — одна точка) или mixed
-             (по умолчанию: каждая задача случайного вида)
-  --rows R   строк в каждой задаче, от 1 до 6, сколько допускает вид (одна
-             точка — от 2 до 4, несовместная система — 2 или 3, луч и
-             неограниченная целевая функция — не меньше 2); по умолчанию от 2 до 4
-  --seed S   целое число от 0 до 2^64-1: одно и то же число даёт одни и те же
-             файлы; по умолчанию случайное, оно записывается в answers.md
-  --pdf      ещё worksheet.pdf (каждая задача с рисунком условия, строкой для
-             имени, группы и даты, баллами и полем для ответа, по странице на
-             задачу) и key.pdf (задача, ответ, оптимальное множество, вершины
-             со значениями f, баллы за каждую часть и рисунок решения)
-  --force    заменить папку DIR, если она есть и не пуста
-  --jobs J   рисовать в J потоков (по умолчанию: на всех ядрах)
-  Ничего не остаётся записанным наполовину: файлы пишутся в новую папку рядом
-  с DIR и в конце переименовываются в DIR. Код завершения 1, если в DIR
-  нельзя записать.
-</translation>
-    </message>
-    <message>
         <source>unknown kind &apos;%1&apos; (unique, segment, ray, unbounded, infeasible, point, mixed)</source>
         <translation>неизвестный вид «%1» (unique, segment, ray, unbounded, infeasible, point, mixed)</translation>
     </message>
@@ -1468,6 +1438,74 @@ Variants: %1, kind: %2, constraints: %3, generator seed: %4
     <message>
         <source>kvartalis-cli variants: %1 of %2</source>
         <translation>kvartalis-cli variants: %1 из %2</translation>
+    </message>
+    <message>
+        <source>usage: kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR [--pdf] [--latex] [--force] [--jobs J] (kvartalis-cli variants --help explains it)
+</source>
+        <translation>использование: kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR [--pdf] [--latex] [--force] [--jobs J] (подробно: kvartalis-cli variants --help)
+</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR
+                       [--pdf] [--latex] [--force] [--jobs J]
+  Makes N different problems for a class (1 to 1000) with whole numbers
+  (coefficients up to 9, right-hand sides up to 60), the region&apos;s vertices at
+  whole or simple-fraction coordinates and no row to spare, and writes into
+  the folder DIR: variant-01.lp ... (problem files), variant-01-question.png
+  (the rows&apos; lines only) and variant-01-solution.png (the solved graph) for
+  each, answers.md and answers.csv (number, kind, answer, optimum, value,
+  a segment&apos;s other end, and the exact fractions of those numbers).
+  --kind K   unique (one optimal point), segment or ray (of optima),
+             unbounded (objective without bound), infeasible, point (the
+             region is a single point), or mixed (default: each at random)
+  --rows R   rows of each problem, 1 to 6 as the kind allows (a single point
+             2 to 4, an infeasible system 2 or 3, a ray and an objective
+             without bound at least 2); default 2 to 4
+  --seed S   a whole number 0 to 2^64-1: the same seed gives the same files;
+             default a random one, written in answers.md
+  --pdf      also worksheet.pdf (each problem with its question picture, a
+             line for name, group and date, points and an answer box, a page
+             each) and key.pdf (problem, answer, optimal set, vertices with f,
+             points for each part and solution picture)
+  --latex    also worksheet.tex and key.tex: the same pages as LaTeX
+             documents, each picture a TikZ picture (pdflatex, xelatex or
+             lualatex make them PDF)
+  --force    replace DIR when it exists and is not empty
+  --jobs J   draw on J threads (default: all cores)
+  Nothing is left half written: the files go into a new folder beside DIR,
+  renamed to DIR at the end. Exit status 1 when DIR cannot be written.
+</source>
+        <translation>kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR
+                       [--pdf] [--latex] [--force] [--jobs J]
+  Составляет N разных задач для класса (от 1 до 1000) с целыми числами
+  (коэффициенты до 9, правые части до 60), вершинами области в целых или
+  простых дробных координатах и без лишних строк и записывает в папку DIR:
+  variant-01.lp ... (файлы задач), variant-01-question.png (только прямые
+  ограничений) и variant-01-solution.png (график с решением) для каждой, answers.md и
+  answers.csv (номер, вид, ответ, оптимум, значение, второй конец отрезка и
+  точные дроби этих чисел).
+  --kind K   unique (одна оптимальная точка), segment или ray (отрезок или луч
+             оптимумов), unbounded (целевая функция не ограничена), infeasible
+             (несовместная система), point (область — одна точка) или mixed
+             (по умолчанию: каждая задача случайного вида)
+  --rows R   строк в каждой задаче, от 1 до 6, сколько допускает вид (одна
+             точка — от 2 до 4, несовместная система — 2 или 3, луч и
+             неограниченная целевая функция — не меньше 2); по умолчанию от 2 до 4
+  --seed S   целое число от 0 до 2^64-1: одно и то же число даёт одни и те же
+             файлы; по умолчанию случайное, оно записывается в answers.md
+  --pdf      ещё worksheet.pdf (каждая задача с рисунком условия, строкой для
+             имени, группы и даты, баллами и полем для ответа, по странице на
+             задачу) и key.pdf (задача, ответ, оптимальное множество, вершины
+             со значениями f, баллы за каждую часть и рисунок решения)
+  --latex    ещё worksheet.tex и key.tex: те же страницы в виде документов
+             LaTeX, каждый рисунок — рисунок TikZ (pdflatex, xelatex или
+             lualatex делают из них PDF)
+  --force    заменить папку DIR, если она есть и не пуста
+  --jobs J   рисовать в J потоков (по умолчанию: на всех ядрах)
+  Ничего не остаётся записанным наполовину: файлы пишутся в новую папку рядом
+  с DIR и в конце переименовываются в DIR. Код завершения 1, если в DIR
+  нельзя записать.
+</translation>
     </message>
 </context>
 </TS>

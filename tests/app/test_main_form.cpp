@@ -1046,6 +1046,9 @@ private slots:
         QTest::newRow("Bitmap") << "Bitmap (*.bmp)"
                                 << "graph"
                                 << "graph.bmp" << QByteArray("BM");
+        QTest::newRow("LaTeX, no extension") << "LaTeX/TikZ (*.tex)"
+                                             << "graph"
+                                             << "graph.tex" << QByteArray("\\documen");
         QTest::newRow("typed extension over the filter") << "PNG (*.png)"
                                                          << "graph.PDF"
                                                          << "graph.PDF" << QByteArray("%PDF");
@@ -1074,8 +1077,8 @@ private slots:
             return dir.filePath(typed);
         });
         Action("acSavePicture")->trigger();
-        QCOMPARE(filters,
-                 QStringList({"PNG (*.png)", "SVG (*.svg)", "PDF (*.pdf)", "Bitmap (*.bmp)"}));
+        QCOMPARE(filters, QStringList({"PNG (*.png)", "SVG (*.svg)", "PDF (*.pdf)",
+                                       "Bitmap (*.bmp)", "LaTeX/TikZ (*.tex)"}));
         QCOMPARE(firstFilter, QString("PNG (*.png)"));
         if (written.isEmpty()) {
             // Nothing written; the message names the extension and the ones

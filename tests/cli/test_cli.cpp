@@ -596,6 +596,7 @@ TEST_P(RenderFailure, KeepsTheOldPicture) {
     const std::string magic = ext == ".png"   ? "\x89PNG"
                               : ext == ".bmp" ? "BM"
                               : ext == ".svg" ? "<?xml"
+                              : ext == ".tex" ? "\\docu"
                                               : "%PDF-";
     EXPECT_EQ(head.substr(0, magic.size()), magic);
 }
@@ -603,7 +604,8 @@ TEST_P(RenderFailure, KeepsTheOldPicture) {
 INSTANTIATE_TEST_SUITE_P(
     Cli, RenderFailure,
     testing::Values(RenderFailureCase{"Png", "graph.png"}, RenderFailureCase{"Bmp", "graph.bmp"},
-                    RenderFailureCase{"Svg", "graph.svg"}, RenderFailureCase{"Pdf", "graph.pdf"}),
+                    RenderFailureCase{"Svg", "graph.svg"}, RenderFailureCase{"Pdf", "graph.pdf"},
+                    RenderFailureCase{"Tex", "graph.tex"}),
     [](const testing::TestParamInfo<RenderFailureCase>& info) { return info.param.name; });
 
 struct UsageCase {
@@ -644,7 +646,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"PictureOfUnknownType",
                               {"render", "a.lp", "--out", "graph.jpg"},
                               2,
-                              ".png, .bmp, .svg or .pdf"},
+                              ".png, .bmp, .svg, .pdf or .tex"},
                     UsageCase{"Help", {"--help"}, 0, "Exit status"},
                     UsageCase{"SolveHelp", {"solve", "--help"}, 0, "--json"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
@@ -1141,6 +1143,52 @@ TEST(Cli, VariantsPdfHasAPagePerVariant) {
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         EXPECT_NE(ReadAll(info).find("Pages:           7"), std::string::npos) << ReadAll(info);
     }
+}
+
+// --latex: the worksheet and the key as LaTeX documents, a page and a TikZ
+// picture for each variant, the key with each variant's answer.
+TEST(Cli, VariantsLatexHasEachVariant) {
+    const TempDir dir("kv-variants");
+    const TRun r = RunCli({"variants", "--count", "3", "--kind", "mixed", "--seed", "5", "--latex",
+                           "--out", dir.Path("v")});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    const std::string worksheet = ReadAll(dir.Path("v/worksheet.tex"));
+    const std::string key = ReadAll(dir.Path("v/key.tex"));
+    for (const std::string& tex : {worksheet, key}) {
+        EXPECT_NE(tex.find("\\documentclass[12pt]{article}"), std::string::npos);
+        // Russian texts: the Cyrillic font encoding and hyphenation.
+        EXPECT_NE(tex.find("\\usepackage[T2A,T1]{fontenc}"), std::string::npos);
+        EXPECT_NE(tex.find("russian]{babel}"), std::string::npos);
+        EXPECT_EQ(std::count(tex.begin(), tex.end(), '{'), std::count(tex.begin(), tex.end(), '}'));
+        std::size_t pictures = 0;
+        for (std::size_t at = 0; (at = tex.find("\\begin{tikzpicture}", at)) != std::string::npos;
+             ++at)
+            ++pictures;
+        EXPECT_EQ(pictures, 3u);
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_NE(tex.find("{\\Large\\bfseries Вариант " + std::to_string(k) + "}"),
+                      std::string::npos)
+                << k;
+        EXPECT_EQ(tex.substr(tex.size() - 15), "\\end{document}\n");
+    }
+    EXPECT_NE(worksheet.find("Ответ:"), std::string::npos);
+    for (int k = 1; k <= 3; ++k) {
+        TTask task;
+        std::string error;
+        ASSERT_TRUE(ReadLpFile(dir.Path("v/variant-0" + std::to_string(k) + ".lp"), task, error))
+            << error;
+        std::string sentence;
+        for (const char ch : AnswerSentence(FindAnswer(task), task.FTaskType))
+            sentence += ch == '-' ? std::string("-{}") : std::string(1, ch);
+        for (const auto& [sign, latex] :
+             {std::pair<std::string, std::string>{"≈", "\\ensuremath{\\approx}"},
+              {"≥", "\\ensuremath{\\geq}"}})
+            for (std::size_t at = 0; (at = sentence.find(sign, at)) != std::string::npos;)
+                sentence.replace(at, sign.size(), latex);
+        EXPECT_NE(key.find(sentence), std::string::npos) << sentence;
+    }
+    // Written with the other files of the folder, nothing else.
+    EXPECT_EQ(FilesIn(dir.Path().string()), (std::vector<std::string>{"v"}));
 }
 
 // kvartalis-cli in each language: chosen by --lang (before or after the

@@ -300,6 +300,7 @@ TEST(PictureFormat, FromTheFileNamesExtension) {
         {"a/b.Bmp", TPictureFormat::Bmp},
         {"graph.svg", TPictureFormat::Svg},
         {"graph.pdf", TPictureFormat::Pdf},
+        {"graph.TeX", TPictureFormat::Tex}, // LaTeX, a TikZ picture
         {"graph.svg.txt", std::nullopt},
         {"graph", std::nullopt},
         {"pdf.d/graph", std::nullopt},
@@ -395,13 +396,15 @@ TEST_P(FailedWrite, KeepsTheOldFile) {
     const char* magic = format == TPictureFormat::Png   ? "\x89PNG"
                         : format == TPictureFormat::Bmp ? "BM"
                         : format == TPictureFormat::Pdf ? "%PDF"
+                        : format == TPictureFormat::Tex ? "\\documen"
                                                         : "<?xml";
     EXPECT_TRUE(head.startsWith(magic)) << head.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, FailedWrite,
                          testing::Values(TPictureFormat::Png, TPictureFormat::Bmp,
-                                         TPictureFormat::Svg, TPictureFormat::Pdf),
+                                         TPictureFormat::Svg, TPictureFormat::Pdf,
+                                         TPictureFormat::Tex),
                          [](const testing::TestParamInfo<TPictureFormat>& info) {
                              return PictureExtension(info.param).toStdString();
                          });
