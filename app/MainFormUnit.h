@@ -63,6 +63,11 @@ public slots:
     // repaint; the table and the sweep need a solved problem.
     void DrawingControlChange() { Repaint(); }
     void acVertexTableExecute();
+    // View › Sensitivity table: the dialog of the last solve's analysis.
+    void acSensitivityTableExecute();
+    // View › Sensitivity analysis in the report: the report gains (loses)
+    // its section after the answer.
+    void acSensitivityReportExecute();
     void acLevelSweepExecute();
     void acPrintExecute();
 

@@ -102,10 +102,12 @@ private slots:
             if (!a->isSeparator())
                 texts << QString(a->text()).remove('&') +
                              (a->isCheckable() && a->isChecked() ? " [x]" : "");
-        QCOMPARE(texts, QStringList({"Оптимальное множество [x]", "Вершины области [x]",
-                                     "Направление неограниченного роста [x]",
-                                     "Несовместные ограничения [x]", "Таблица вершин…",
-                                     "Показать движение линии уровня"}));
+        QCOMPARE(
+            texts,
+            QStringList({"Оптимальное множество [x]", "Вершины области [x]",
+                         "Направление неограниченного роста [x]", "Несовместные ограничения [x]",
+                         "Таблица вершин…", "Таблица чувствительности…",
+                         "Анализ чувствительности в отчёте", "Показать движение линии уровня"}));
         // The table and the sweep wait for a solved problem.
         QVERIFY(!Action("acVertexTable")->isEnabled());
         QVERIFY(!Action("acLevelSweep")->isEnabled());
