@@ -1,5 +1,6 @@
 #include "SensitivityText.h"
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -27,25 +28,29 @@ void EndLine(TRichTextSink& sink) {
 }
 
 // A translated pattern with its markers %1..%9 filled: the words as terms,
-// the arguments as values.
+// the arguments as values unless listed in words (by index from 0).
 void WritePattern(TRichTextSink& sink, const std::string& pattern,
-                  const std::vector<std::string>& args) {
-    std::string words;
+                  const std::vector<std::string>& args,
+                  const std::vector<std::size_t>& words = {}) {
+    std::string text;
     for (std::size_t k = 0; k < pattern.size(); ++k) {
         const char ch = pattern[k];
         if (ch == '%' && k + 1 < pattern.size() && pattern[k + 1] >= '1' && pattern[k + 1] <= '9') {
             const std::size_t n = static_cast<std::size_t>(pattern[k + 1] - '1');
             if (n < args.size()) {
-                WriteTerm(sink, words);
-                words.clear();
-                WriteValue(sink, args[n]);
+                WriteTerm(sink, text);
+                text.clear();
+                if (std::find(words.begin(), words.end(), n) != words.end())
+                    WriteTerm(sink, args[n]);
+                else
+                    WriteValue(sink, args[n]);
                 ++k;
                 continue;
             }
         }
-        words += ch;
+        text += ch;
     }
-    WriteTerm(sink, words);
+    WriteTerm(sink, text);
 }
 
 // "A, B and C".
@@ -203,7 +208,7 @@ void WriteSensitivity(const TTask& task, TRichTextSink& sink) {
              {std::tuple{r.Low, r.LowEnd, r.LowRow}, std::tuple{r.High, r.HighEnd, r.HighRow}})
             if (bound && end != TRangeEnd::Unbounded)
                 WritePattern(sink, Tr("Sensitivity", "; at %1 = %2 the optimum becomes %3"),
-                             {name, SensitivityNumberText(*bound), RangeEndText(end, row)});
+                             {name, SensitivityNumberText(*bound), RangeEndText(end, row)}, {0, 2});
     }
 
     EndLine(sink);
