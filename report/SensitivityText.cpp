@@ -220,7 +220,11 @@ void WriteSensitivity(const TTask& task, TRichTextSink& sink) {
         WriteTerm(sink, AnswerRowName(r.Row) + ": " + BindingText(r.Binding) + "; ");
         WritePattern(sink, Tr("Sensitivity", "slack %1"), {SensitivityNumberText(r.Slack)});
         WriteTerm(sink, "; ");
-        const std::string down = RateText(r.Down.Rate), up = RateText(r.Up.Rate);
+        // In words where there is no rate: b cannot move that way.
+        const auto rate = [](const std::optional<TExactNumber>& x) {
+            return x ? SensitivityNumberText(*x) : Tr("Sensitivity", "none (no feasible point)");
+        };
+        const std::string down = rate(r.Down.Rate), up = rate(r.Up.Rate);
         if (down == up)
             WritePattern(sink, Tr("Sensitivity", "shadow price %1"), {down});
         else

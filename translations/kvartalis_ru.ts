@@ -737,6 +737,10 @@ No program for it was found. The address can be copied from here.</source>
         <source> (now %1)</source>
         <translation> (сейчас %1)</translation>
     </message>
+    <message>
+        <source>none (no feasible point)</source>
+        <translation>нет (нет допустимых точек)</translation>
+    </message>
 </context>
 <context>
     <name>SensitivityForm</name>

@@ -113,6 +113,15 @@ TEST_F(SensitivityReport, DegenerateVertexFractionsAndSlack) {
     EXPECT_EQ(rows[3], "D: неактивно; остаток 3; теневая цена 0; 2 ≤ b < +∞ (сейчас 5)");
 }
 
+// A row whose b cannot go down without emptying the region says so.
+TEST_F(SensitivityReport, RateWithoutFeasiblePointInWords) {
+    const TTask t = MakeTask({{1, 1, TSign::Equal, 0}}, 1, 1);
+    const std::vector<std::string> lines = SectionLines(t);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "A: активно; остаток 0; теневая цена нет (нет допустимых точек) при "
+                            "уменьшении b, 1 при увеличении b; 0 ≤ b ≤ 0 (сейчас 0)");
+}
+
 TEST_F(SensitivityReport, NoAnalysisSaysWhy) {
     struct Case {
         TTask task;
