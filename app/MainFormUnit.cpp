@@ -20,6 +20,8 @@
 #include "Language.h"
 #include "Links.h"
 #include "Report.h"
+#include "SensitivityFormUnit.h"
+#include "SensitivityText.h"
 #include "Settings.h"
 #include "TaskDocument.h"
 #include "TheoryView.h"
@@ -175,6 +177,10 @@ TMainForm::TMainForm(QWidget* parent)
     Bind(FForm->acSafeColours, &QAction::toggled, this, &TMainForm::SafeColoursChange);
     Bind(FForm->acVertexTable, &QAction::triggered, this, &TMainForm::acVertexTableExecute);
     Bind(FForm->acLevelSweep, &QAction::triggered, this, &TMainForm::acLevelSweepExecute);
+    Bind(FForm->acSensitivityTable, &QAction::triggered, this,
+         &TMainForm::acSensitivityTableExecute);
+    Bind(FForm->acSensitivityReport, &QAction::toggled, this,
+         &TMainForm::acSensitivityReportExecute);
 
     AddLanguageMenu();
 
@@ -374,6 +380,8 @@ void TMainForm::SolveAndRepaint() {
     // graph shows that problem too before the error goes on to the message.
     try {
         SolveTask(FTask, *FReport);
+        if (FForm->acSensitivityReport->isChecked())
+            WriteSensitivity(FTask, *FReport);
     } catch (...) {
         FForm->PaintBox->Options().FShowTask = true;
         UpdateAnswerActions();
@@ -392,6 +400,7 @@ void TMainForm::SolveAndRepaint() {
 void TMainForm::UpdateAnswerActions() {
     const TAnswerKind kind = FTask.FAnswer.Kind;
     FForm->acVertexTable->setEnabled(kind != TAnswerKind::None);
+    FForm->acSensitivityTable->setEnabled(kind != TAnswerKind::None);
     FForm->acLevelSweep->setEnabled(kind == TAnswerKind::Point || kind == TAnswerKind::Segment ||
                                     kind == TAnswerKind::Ray || kind == TAnswerKind::Unbounded);
 }
@@ -399,6 +408,17 @@ void TMainForm::UpdateAnswerActions() {
 void TMainForm::acVertexTableExecute() {
     auto form = std::make_unique<TVertexTableForm>(FTask, this);
     RunModal(*form, this);
+}
+
+void TMainForm::acSensitivityTableExecute() {
+    auto form = std::make_unique<TSensitivityForm>(FTask, this);
+    RunModal(*form, this);
+}
+
+void TMainForm::acSensitivityReportExecute() {
+    // The report is written anew, with or without its last section.
+    if (!FForm->TaskRichEdit->document()->isEmpty())
+        SolveAndRepaint();
 }
 
 void TMainForm::acLevelSweepExecute() {

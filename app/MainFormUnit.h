@@ -67,6 +67,11 @@ public slots:
     // The View menu's colour-blind safe colours: kept in the settings.
     void SafeColoursChange();
     void acVertexTableExecute();
+    // View › Sensitivity table: the dialog of the last solve's analysis.
+    void acSensitivityTableExecute();
+    // View › Sensitivity analysis in the report: the report gains (loses)
+    // its section after the answer.
+    void acSensitivityReportExecute();
     void acLevelSweepExecute();
     void acPrintExecute();
 

@@ -2,6 +2,7 @@
 // as plain lines or as one JSON object.
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "LpFile.h"
 #include "NumberText.h"
 #include "Report.h"
+#include "Sensitivity.h"
+#include "SensitivityText.h"
 #include "Task.h"
 #include "Translate.h"
 
@@ -152,6 +155,52 @@ std::string JsonAnswer(const TAnswer& a) {
     return json + "}";
 }
 
+// A number of the analysis (null: none), and its fraction for "exact".
+std::string JsonNumber(const std::optional<TExactNumber>& x) {
+    return x ? JsonValue(x->Value) : "null";
+}
+TFraction ExactOf(const std::optional<TExactNumber>& x) {
+    return x ? x->Exact : TFraction{};
+}
+
+// "sensitivity": null, or the analysis of a single optimal point (see
+// Sensitivity.h); numbers as in "answer", with their fractions in "exact".
+std::string JsonSensitivity(const TTask& task) {
+    const TSensitivity s = AnalyseSensitivity(task);
+    if (s.State != TSensitivityState::Point)
+        return "null";
+    std::string json =
+        std::string("{\"degenerate\": ") + (s.Degenerate ? "true" : "false") + ", \"objective\": [";
+    for (std::size_t k = 0; k < s.Objective.size(); ++k) {
+        const TObjectiveRange& r = s.Objective[k];
+        json +=
+            std::string(k ? ", " : "") + "{\"coef\": " + JsonString(k == 0 ? "c1" : "c2") +
+            ", \"value\": " + JsonValue(r.Value.Value) + ", \"low\": " + JsonNumber(r.Low) +
+            ", \"high\": " + JsonNumber(r.High) +
+            JsonExact(
+                {{"value", r.Value.Exact}, {"low", ExactOf(r.Low)}, {"high", ExactOf(r.High)}}) +
+            "}";
+    }
+    json += "], \"rows\": [";
+    for (std::size_t k = 0; k < s.Rows.size(); ++k) {
+        const TRowSensitivity& r = s.Rows[k];
+        json += std::string(k ? ", " : "") + "{\"row\": " + JsonString(AnswerRowName(r.Row)) +
+                ", \"binding\": " + (r.Binding ? "true" : "false") +
+                ", \"slack\": " + JsonValue(r.Slack.Value) +
+                ", \"shadow_price_down\": " + JsonNumber(r.Down.Rate) +
+                ", \"shadow_price_up\": " + JsonNumber(r.Up.Rate) +
+                ", \"rhs_low\": " + JsonNumber(r.Down.Bound) +
+                ", \"rhs_high\": " + JsonNumber(r.Up.Bound) +
+                JsonExact({{"slack", r.Slack.Exact},
+                           {"shadow_price_down", ExactOf(r.Down.Rate)},
+                           {"shadow_price_up", ExactOf(r.Up.Rate)},
+                           {"rhs_low", ExactOf(r.Down.Bound)},
+                           {"rhs_high", ExactOf(r.Up.Bound)}}) +
+                "}";
+    }
+    return json + "]}";
+}
+
 // The answer's kind in the words of the "outcome" key.
 const char* OutcomeName(const TTask& task) {
     if (task.C[0] == 0 && task.C[1] == 0)
@@ -184,6 +233,7 @@ void PrintJson(const TTask& task, const TPlainTextSink& sink) {
         json += JsonExact({{"x1", v.X1Exact}, {"x2", v.X2Exact}, {"value", v.FExact}});
     }
     json += ", " + JsonAnswer(task.FAnswer);
+    json += ", \"sensitivity\": " + JsonSensitivity(task);
     json += ", \"report\": " + JsonString(report) + "}\n";
     std::fputs(json.c_str(), stdout);
 }
@@ -198,6 +248,9 @@ std::string SolveUsage() {
         "  1 MiB) and prints the report, line by line, as the program's report pane\n"
         "  shows it. Numbers use your locale's decimal separator. Notes on how the file\n"
         "  was taken (bounds written as rows, numbers stored rounded) go to stderr.\n"
+        "  With --sensitivity the report ends with the sensitivity analysis: how far\n"
+        "  c1, c2 and each row's right-hand side may move before the optimum moves,\n"
+        "  each row's slack and shadow price.\n"
         "  With --json it prints one JSON object instead:\n"
         "    {\"outcome\": \"solved\" | \"infinite\" | \"infeasible\" | \"no_objective\",\n"
         "     \"x1\": ..., \"x2\": ..., \"value\": ..., \"report\": \"the report's lines\"}\n"
@@ -227,7 +280,23 @@ std::string SolveUsage() {
         "  letter, \"A\" for the first row of the file, or \"x1 ≥ 0\", \"x2 ≥ 0\". A\n"
         "  coordinate beyond the double range is null. If the optimum it reports has\n"
         "  a number beyond the double range, it prints \"Floating point overflow\" on\n"
-        "  stderr, still prints the report (that number null in JSON) and exits with 1.\n");
+        "  stderr, still prints the report (that number null in JSON) and exits with 1.\n"
+        "  Before \"report\" stands \"sensitivity\": null unless the optimum is a single\n"
+        "  point, else\n"
+        "    {\"degenerate\": true | false,\n"
+        "     \"objective\": [{\"coef\": \"c1\", \"value\": ..., \"low\": ..., \"high\": ...},\n"
+        "                   {\"coef\": \"c2\", ...}],\n"
+        "     \"rows\": [{\"row\": R, \"binding\": true | false, \"slack\": ...,\n"
+        "               \"shadow_price_down\": ..., \"shadow_price_up\": ...,\n"
+        "               \"rhs_low\": ..., \"rhs_high\": ...}, ...]}\n"
+        "  \"low\" and \"high\" bound the values of the coefficient (the other held) for\n"
+        "  which the point stays optimal; \"rhs_low\" and \"rhs_high\" those of the row's\n"
+        "  right-hand side for which the optimum stays where the same lines meet (for a\n"
+        "  row that does not bind: until it binds); null is no bound. The shadow prices\n"
+        "  are the rates at which the optimal value changes as the right-hand side\n"
+        "  decreases or increases (they differ only at a degenerate vertex, where three\n"
+        "  or more lines meet); null where there is then no feasible point. \"exact\"\n"
+        "  gives fractions as above; the rows are the problem's rows in their order.\n");
 }
 
 bool ReadProblem(const std::string& fileName, TTask& task, std::string& error) {
@@ -258,9 +327,13 @@ TSolveStatus ReadAndSolve(const std::string& fileName, TTask& task, TPlainTextSi
 }
 
 int RunSolve(int argc, char** argv) {
-    bool json = false;
+    bool json = false, sensitivity = false;
     const TCommandLine command{
-        "solve", SolveUsage(), ShortUsage(), true, {Flag("--json", json, true)}};
+        "solve",
+        SolveUsage(),
+        ShortUsage(),
+        true,
+        {Flag("--json", json, true), Flag("--sensitivity", sensitivity, true)}};
     std::vector<std::string> files;
     if (const auto done = ReadCommandLine(command, argc, argv, files))
         return *done;
@@ -272,6 +345,8 @@ int RunSolve(int argc, char** argv) {
     const TSolveStatus status = ReadAndSolve(files[0], task, sink);
     if (status == TSolveStatus::BadFile)
         return 1;
+    if (sensitivity)
+        WriteSensitivity(task, sink);
 
     // After an overflow the verdict stands: the report is printed with the
     // number that cannot be stored (null in JSON), and the exit status is 1.

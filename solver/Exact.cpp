@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Arith.h"
+#include "ExactValue.h"
 
 namespace kv {
 
@@ -499,6 +500,29 @@ TFraction FractionOf(const mpz_class& num, const mpz_class& den) {
 }
 
 } // namespace
+
+mpq_class DecimalValue(double x) {
+    mpz_class mant;
+    long e10 = 0;
+    DecimalOf(x, mant, e10);
+    mpz_class scale;
+    Pow10(scale, static_cast<unsigned long>(std::labs(e10)));
+    mpq_class q = e10 >= 0 ? mpq_class(mant * scale) : mpq_class(mant, scale);
+    q.canonicalize();
+    return q;
+}
+
+double RoundedValue(const mpq_class& q) {
+    try {
+        return RoundToDouble(q.get_num(), q.get_den());
+    } catch (const EOverflow&) {
+        return sgn(q) * HUGE_VAL;
+    }
+}
+
+TFraction FractionValue(const mpq_class& q) {
+    return FractionOf(q.get_num(), q.get_den());
+}
 
 TFraction TExactKernel::VertexX1Fraction(const TVertex& v) {
     const auto& X = ExactVertex(v);

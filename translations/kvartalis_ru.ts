@@ -458,6 +458,14 @@ No program for it was found. The address can be copied from here.</source>
         <source>Colour-&amp;blind safe colours</source>
         <translation>&amp;Цвета для всех</translation>
     </message>
+    <message>
+        <source>Sen&amp;sitivity table…</source>
+        <translation>Таблица &amp;чувствительности…</translation>
+    </message>
+    <message>
+        <source>Sensitivity analysis in the &amp;report</source>
+        <translation>&amp;Анализ чувствительности в отчёте</translation>
+    </message>
 </context>
 <context>
     <name>NewTaskForm</name>
@@ -667,6 +675,196 @@ No program for it was found. The address can be copied from here.</source>
     <message>
         <source>Answer: </source>
         <translation>Ответ: </translation>
+    </message>
+</context>
+<context>
+    <name>Sensitivity</name>
+    <message>
+        <source>the vertex slides along %1</source>
+        <translation>вершина скользит по %1</translation>
+    </message>
+    <message>
+        <source>the vertex slides along %1 as b decreases</source>
+        <translation>при уменьшении b вершина скользит по %1</translation>
+    </message>
+    <message>
+        <source>the vertex slides along %1 as b increases</source>
+        <translation>при увеличении b вершина скользит по %1</translation>
+    </message>
+    <message>
+        <source>the vertex slides along %1 as b decreases, along %2 as it increases</source>
+        <translation>при уменьшении b вершина скользит по %1, при увеличении — по %2</translation>
+    </message>
+    <message>
+        <source>a segment on line %1</source>
+        <translation>отрезок на прямой %1</translation>
+    </message>
+    <message>
+        <source>a ray on line %1</source>
+        <translation>луч на прямой %1</translation>
+    </message>
+    <message>
+        <source>every feasible point (no objective function)</source>
+        <translation>любая допустимая точка (целевой функции нет)</translation>
+    </message>
+    <message>
+        <source>binds</source>
+        <translation>активно</translation>
+    </message>
+    <message>
+        <source>does not bind</source>
+        <translation>неактивно</translation>
+    </message>
+    <message>
+        <source>There is nothing to analyse: the problem has no feasible solution.</source>
+        <translation>Анализировать нечего: у задачи нет допустимых решений.</translation>
+    </message>
+    <message>
+        <source>There is nothing to analyse: the objective function is unbounded, so there is no optimum.</source>
+        <translation>Анализировать нечего: целевая функция не ограничена, поэтому оптимума нет.</translation>
+    </message>
+    <message>
+        <source>There is nothing to analyse: without an objective function every feasible point is optimal.</source>
+        <translation>Анализировать нечего: без целевой функции оптимальна любая допустимая точка.</translation>
+    </message>
+    <message>
+        <source>The optimum is a whole segment, which holds only for this one ratio c1 : c2 = %1 : %2 (level lines parallel to the segment): any other ratio makes a single point optimal, so there are no ranges to give.</source>
+        <translation>Оптимум — целый отрезок, и он сохраняется только при этом одном отношении c1 : c2 = %1 : %2 (линии уровня параллельны отрезку): при любом другом отношении оптимальна одна точка, поэтому диапазонов нет.</translation>
+    </message>
+    <message>
+        <source>The optimum is a whole ray, which holds only for this one ratio c1 : c2 = %1 : %2 (level lines parallel to the ray): any other ratio makes a single point optimal or the objective function unbounded, so there are no ranges to give.</source>
+        <translation>Оптимум — целый луч, и он сохраняется только при этом одном отношении c1 : c2 = %1 : %2 (линии уровня параллельны лучу): при любом другом отношении оптимальна одна точка или целевая функция не ограничена, поэтому диапазонов нет.</translation>
+    </message>
+    <message>
+        <source>The optimum %1 lies where the lines of %2 meet.</source>
+        <translation>Оптимум %1 лежит на пересечении прямых %2.</translation>
+    </message>
+    <message>
+        <source>The optimum %1 is a degenerate vertex: the lines of %2 pass through it. There the optimal value follows a row&apos;s b at one rate as b decreases and at another as it increases, and each end of b&apos;s range holds for its own side.</source>
+        <translation>Оптимум %1 — вырожденная вершина: через неё проходят прямые %2. В ней оптимальное значение меняется вместе с b строки с одной скоростью при уменьшении b и с другой при увеличении, и каждый конец диапазона b относится к своей стороне.</translation>
+    </message>
+    <message>
+        <source>Sensitivity analysis:</source>
+        <translation>Анализ чувствительности:</translation>
+    </message>
+    <message>
+        <source>Objective function coefficients (the other one held):</source>
+        <translation>Коэффициенты целевой функции (другой неизменен):</translation>
+    </message>
+    <message>
+        <source>; at %1 = %2 the optimum becomes %3</source>
+        <translation>; при %1 = %2 оптимумом становится %3</translation>
+    </message>
+    <message>
+        <source>Constraints (slack, shadow price df/db, range of b):</source>
+        <translation>Ограничения (остаток, теневая цена df/db, диапазон b):</translation>
+    </message>
+    <message>
+        <source>slack %1</source>
+        <translation>остаток %1</translation>
+    </message>
+    <message>
+        <source>shadow price %1</source>
+        <translation>теневая цена %1</translation>
+    </message>
+    <message>
+        <source>shadow price %1 as b decreases, %2 as b increases</source>
+        <translation>теневая цена %1 при уменьшении b, %2 при увеличении b</translation>
+    </message>
+    <message>
+        <source> (now %1)</source>
+        <translation> (сейчас %1)</translation>
+    </message>
+    <message>
+        <source>none (no feasible point)</source>
+        <translation>нет (нет допустимых точек)</translation>
+    </message>
+</context>
+<context>
+    <name>SensitivityForm</name>
+    <message>
+        <source>Sensitivity analysis</source>
+        <translation>Анализ чувствительности</translation>
+    </message>
+    <message>
+        <source>Objective function coefficients (the other one held):</source>
+        <translation>Коэффициенты целевой функции (другой неизменен):</translation>
+    </message>
+    <message>
+        <source>Constraints:</source>
+        <translation>Ограничения:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Коэффициент</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>At the lower end</source>
+        <translation>На нижнем конце</translation>
+    </message>
+    <message>
+        <source>At the upper end</source>
+        <translation>На верхнем конце</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Binding</source>
+        <translation>Активно</translation>
+    </message>
+    <message>
+        <source>Slack</source>
+        <translation>Остаток</translation>
+    </message>
+    <message>
+        <source>b from</source>
+        <translation>b от</translation>
+    </message>
+    <message>
+        <source>b to</source>
+        <translation>b до</translation>
+    </message>
+    <message>
+        <source>Vertex slides along</source>
+        <translation>Вершина скользит по</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Shadow price, b↓</source>
+        <translation>Теневая цена, b↓</translation>
+    </message>
+    <message>
+        <source>Shadow price, b↑</source>
+        <translation>Теневая цена, b↑</translation>
     </message>
 </context>
 <context>
@@ -1257,11 +1455,18 @@ stderr), 2 при неверном вызове.
 </translation>
     </message>
     <message>
+        <source>(standard input)</source>
+        <translation>(стандартный ввод)</translation>
+    </message>
+    <message>
         <source>kvartalis-cli solve [--json] FILE.lp
   Solves the problem in FILE.lp (- or /dev/stdin: standard input, up to
   1 MiB) and prints the report, line by line, as the program&apos;s report pane
   shows it. Numbers use your locale&apos;s decimal separator. Notes on how the file
   was taken (bounds written as rows, numbers stored rounded) go to stderr.
+  With --sensitivity the report ends with the sensitivity analysis: how far
+  c1, c2 and each row&apos;s right-hand side may move before the optimum moves,
+  each row&apos;s slack and shadow price.
   With --json it prints one JSON object instead:
     {&quot;outcome&quot;: &quot;solved&quot; | &quot;infinite&quot; | &quot;infeasible&quot; | &quot;no_objective&quot;,
      &quot;x1&quot;: ..., &quot;x2&quot;: ..., &quot;value&quot;: ..., &quot;report&quot;: &quot;the report&apos;s lines&quot;}
@@ -1292,6 +1497,22 @@ stderr), 2 при неверном вызове.
   coordinate beyond the double range is null. If the optimum it reports has
   a number beyond the double range, it prints &quot;Floating point overflow&quot; on
   stderr, still prints the report (that number null in JSON) and exits with 1.
+  Before &quot;report&quot; stands &quot;sensitivity&quot;: null unless the optimum is a single
+  point, else
+    {&quot;degenerate&quot;: true | false,
+     &quot;objective&quot;: [{&quot;coef&quot;: &quot;c1&quot;, &quot;value&quot;: ..., &quot;low&quot;: ..., &quot;high&quot;: ...},
+                   {&quot;coef&quot;: &quot;c2&quot;, ...}],
+     &quot;rows&quot;: [{&quot;row&quot;: R, &quot;binding&quot;: true | false, &quot;slack&quot;: ...,
+               &quot;shadow_price_down&quot;: ..., &quot;shadow_price_up&quot;: ...,
+               &quot;rhs_low&quot;: ..., &quot;rhs_high&quot;: ...}, ...]}
+  &quot;low&quot; and &quot;high&quot; bound the values of the coefficient (the other held) for
+  which the point stays optimal; &quot;rhs_low&quot; and &quot;rhs_high&quot; those of the row&apos;s
+  right-hand side for which the optimum stays where the same lines meet (for a
+  row that does not bind: until it binds); null is no bound. The shadow prices
+  are the rates at which the optimal value changes as the right-hand side
+  decreases or increases (they differ only at a degenerate vertex, where three
+  or more lines meet); null where there is then no feasible point. &quot;exact&quot;
+  gives fractions as above; the rows are the problem&apos;s rows in their order.
 </source>
         <translation>kvartalis-cli solve [--json] FILE.lp
   Решает задачу из FILE.lp (- или /dev/stdin: стандартный ввод, до 1 МиБ) и
@@ -1299,6 +1520,9 @@ stderr), 2 при неверном вызове.
   программы. Числа записываются с десятичным разделителем вашей локали.
   Замечания о том, как прочитан файл (границы переменных записаны как
   ограничения, числа сохранены округлёнными), выводятся в stderr.
+  С --sensitivity отчёт заканчивается анализом чувствительности: насколько
+  могут измениться c1, c2 и правая часть каждой строки, пока оптимум остаётся
+  на месте, остаток и теневая цена каждой строки.
   С --json вместо этого печатается один объект JSON:
     {&quot;outcome&quot;: &quot;solved&quot; | &quot;infinite&quot; | &quot;infeasible&quot; | &quot;no_objective&quot;,
      &quot;x1&quot;: ..., &quot;x2&quot;: ..., &quot;value&quot;: ..., &quot;report&quot;: &quot;строки отчёта&quot;}
@@ -1330,11 +1554,23 @@ stderr), 2 при неверном вызове.
   Если в найденном оптимуме есть число за пределами диапазона double, в stderr
   печатается «Переполнение при вычислениях с плавающей точкой», отчёт всё равно
   печатается (это число в JSON — null), а код завершения — 1.
+  Перед &quot;report&quot; стоит &quot;sensitivity&quot;: null, если оптимум — не одна точка,
+  иначе
+    {&quot;degenerate&quot;: true | false,
+     &quot;objective&quot;: [{&quot;coef&quot;: &quot;c1&quot;, &quot;value&quot;: ..., &quot;low&quot;: ..., &quot;high&quot;: ...},
+                   {&quot;coef&quot;: &quot;c2&quot;, ...}],
+     &quot;rows&quot;: [{&quot;row&quot;: R, &quot;binding&quot;: true | false, &quot;slack&quot;: ...,
+               &quot;shadow_price_down&quot;: ..., &quot;shadow_price_up&quot;: ...,
+               &quot;rhs_low&quot;: ..., &quot;rhs_high&quot;: ...}, ...]}
+  &quot;low&quot; и &quot;high&quot; ограничивают значения коэффициента (другой неизменен), при
+  которых точка остаётся оптимальной; &quot;rhs_low&quot; и &quot;rhs_high&quot; — значения правой
+  части строки, при которых оптимум остаётся на пересечении тех же прямых
+  (для неактивной строки — пока она не станет активной); null — без границы.
+  Теневые цены — скорости, с которыми меняется оптимальное значение при
+  уменьшении и при увеличении правой части (различаются только в вырожденной
+  вершине, где сходятся три прямые или больше); null там, где тогда нет
+  допустимых точек. &quot;exact&quot; даёт дроби, как выше; строки идут в порядке задачи.
 </translation>
-    </message>
-    <message>
-        <source>(standard input)</source>
-        <translation>(стандартный ввод)</translation>
     </message>
 </context>
 <context>

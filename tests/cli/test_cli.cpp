@@ -79,9 +79,9 @@ TRun RunCli(const std::vector<std::string>& args, const std::string& env = "",
 }
 
 // A JSON value as the solve command writes it: strings, numbers (kept as the
-// text written), null, arrays and objects.
+// text written), true and false, null, arrays and objects.
 struct TJsonValue {
-    enum TType { Null, String, Number, Array, Object } Type = Null;
+    enum TType { Null, String, Number, Bool, Array, Object } Type = Null;
     std::string Text; // a string's value or a number's text
     std::vector<TJsonValue> Items;
     std::map<std::string, TJsonValue> Members;
@@ -155,6 +155,13 @@ bool ParseJson(const std::string& text, TJson& json) {
             v.Type = TJsonValue::Null;
             return true;
         }
+        for (const char* word : {"true", "false"})
+            if (text.compare(p, std::strlen(word), word) == 0) {
+                p += std::strlen(word);
+                v.Type = TJsonValue::Bool;
+                v.Text = word;
+                return true;
+            }
         const char open = at(p);
         if (open == '[' || open == '{') {
             ++p;
@@ -293,6 +300,93 @@ TEST(Cli, JsonCarriesExactFractions) {
           // (0; 2) and (2; 0) have no fraction to show.
           "\"x1\": 0, \"x2\": 2, \"f\": 2}"})
         EXPECT_NE(r.Out.find(part), std::string::npos) << part << "\n" << r.Out;
+}
+
+// "sensitivity" in --json: the block of a single optimal point, rows in the
+// problem's order by their letters, null for no bound; fractions in "exact".
+TEST(Cli, JsonSensitivityBlock) {
+    const std::string file = std::string(KV_EXAMPLES_DIR) + "/worked-example.lp";
+    const TRun r = RunCli({"solve", "--json", file}, "LC_ALL=C");
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    TJson json;
+    ASSERT_TRUE(ParseJson(r.Out, json)) << r.Out;
+    const TJsonValue& s = json.Root["sensitivity"];
+    ASSERT_EQ(s.Type, TJsonValue::Object) << r.Out;
+    EXPECT_EQ(s["degenerate"].Text, "false");
+    const TJsonValue& c = s["objective"];
+    ASSERT_EQ(c.Items.size(), 2u);
+    EXPECT_EQ(c.Items[0]["coef"].Text, "c1");
+    EXPECT_EQ(c.Items[0]["value"].Text, "3");
+    EXPECT_EQ(c.Items[0]["low"].Text, "2");
+    EXPECT_EQ(c.Items[0]["high"].Type, TJsonValue::Null);
+    EXPECT_EQ(c.Items[1]["coef"].Text, "c2");
+    EXPECT_EQ(c.Items[1]["low"].Text, "0");
+    EXPECT_EQ(c.Items[1]["high"].Text, "3");
+    const TJsonValue& rows = s["rows"];
+    ASSERT_EQ(rows.Items.size(), 2u);
+    const char* expected[][7] = {{"A", "true", "0", "2", "2", "3", "null"},
+                                 {"B", "true", "0", "1", "1", "0", "4"}};
+    const char* keys[] = {"row",     "binding", "slack", "shadow_price_down", "shadow_price_up",
+                          "rhs_low", "rhs_high"};
+    for (std::size_t k = 0; k < 2; ++k)
+        for (std::size_t f = 0; f < 7; ++f) {
+            const TJsonValue& v = rows.Items[k][keys[f]];
+            EXPECT_EQ(v.Type == TJsonValue::Null ? std::string("null") : v.Text, expected[k][f])
+                << k << " " << keys[f];
+        }
+
+    // A degenerate vertex: one-sided prices, their fractions beside them.
+    const TRun d = RunCli(
+        {"solve", "--json", std::string(KV_EXAMPLES_DIR) + "/degenerate-vertex.lp"}, "LC_ALL=C");
+    ASSERT_EQ(d.Status, 0) << d.Err;
+    EXPECT_NE(d.Out.find("\"sensitivity\": {\"degenerate\": true, "), std::string::npos) << d.Out;
+    EXPECT_NE(d.Out.find("{\"row\": \"B\", \"binding\": true, \"slack\": 0, "
+                         "\"shadow_price_down\": 1.3333333333333333, \"shadow_price_up\": 1, "
+                         "\"rhs_low\": 3, \"rhs_high\": 8, \"exact\": {\"shadow_price_down\": "
+                         "\"4/3\"}}"),
+              std::string::npos)
+        << d.Out;
+}
+
+// No single optimal point, no analysis: "sensitivity" is null.
+TEST(Cli, JsonSensitivityNullWithoutASinglePoint) {
+    for (const char* name :
+         {"alternative-optima", "optimal-ray", "unbounded", "infeasible", "zero-objective"}) {
+        const TRun r = RunCli(
+            {"solve", "--json", std::string(KV_EXAMPLES_DIR) + "/" + name + ".lp"}, "LC_ALL=C");
+        TJson json;
+        ASSERT_TRUE(ParseJson(r.Out, json)) << r.Out;
+        ASSERT_EQ(json.Root.Members.count("sensitivity"), 1u) << name;
+        EXPECT_EQ(json.Root["sensitivity"].Type, TJsonValue::Null) << name;
+    }
+}
+
+// The text report prints the section only with --sensitivity, in the
+// language chosen; the help names the option in both languages.
+TEST(Cli, SensitivitySectionOnRequest) {
+    const std::string file = std::string(KV_EXAMPLES_DIR) + "/worked-example.lp";
+    const TRun plain = RunCli({"solve", file});
+    EXPECT_EQ(plain.Out.find("Анализ чувствительности"), std::string::npos) << plain.Out;
+    const TRun ru = RunCli({"solve", "--sensitivity", file});
+    ASSERT_EQ(ru.Status, 0) << ru.Err;
+    EXPECT_EQ(ru.Out.substr(0, plain.Out.size()), plain.Out);
+    EXPECT_NE(ru.Out.find("\n-------------------------\nАнализ чувствительности:\n"),
+              std::string::npos)
+        << ru.Out;
+    EXPECT_NE(ru.Out.find("A: активно; остаток 0; теневая цена 2; 3 ≤ b < +∞ (сейчас 4)"),
+              std::string::npos)
+        << ru.Out;
+    const TRun en = RunCli({"--lang", "en", "solve", file, "--sensitivity"});
+    ASSERT_EQ(en.Status, 0) << en.Err;
+    EXPECT_NE(en.Out.find("B: binds; slack 0; shadow price 1; 0 ≤ b ≤ 4 (now 3)"),
+              std::string::npos)
+        << en.Out;
+    EXPECT_FALSE(HasCyrillic(en.Out));
+    for (const char* lang : {"ru", "en"}) {
+        const TRun help = RunCli({"--lang", lang, "solve", "--help"});
+        EXPECT_NE(help.Out.find("--sensitivity"), std::string::npos) << lang;
+        EXPECT_NE(help.Out.find("\"shadow_price_down\""), std::string::npos) << lang;
+    }
 }
 
 // The answer key keeps both ends of a segment of optima.
