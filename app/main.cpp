@@ -1,11 +1,14 @@
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "DocumentCommands.h"
 #include "Fonts.h"
 #include "KvApplication.h"
+#include "Language.h"
 #include "MainFormUnit.h"
 #include "Settings.h"
+#include "Translate.h"
 
 namespace {
 
@@ -16,7 +19,12 @@ bool AnswerInfoArgument(int argc, char** argv) {
     if (argc != 2)
         return false;
     if (std::strcmp(argv[1], "--help") == 0) {
-        std::fputs("Usage: kvartalis [Qt options] [FILE.lp]\n"
+        // In the system's language: the settings are not read before the
+        // application object exists.
+        kv::InstallLanguage(kv::SystemLanguage());
+        const std::string help =
+            kv::Tr("kvartalis",
+                   "Usage: kvartalis [Qt options] [FILE.lp]\n"
                    "\n"
                    "Opens the window of Kvartalis, a teaching program for the graphical method\n"
                    "of linear programming in two variables: enter 1 to 10 constraints\n"
@@ -30,8 +38,8 @@ bool AnswerInfoArgument(int argc, char** argv) {
                    "Options:\n"
                    "  --help      print this text and exit\n"
                    "  --version   print the version and exit\n"
-                   "Any other arguments are Qt's own (-platform, -style, -display, ...).\n",
-                   stdout);
+                   "Any other arguments are Qt's own (-platform, -style, -display, ...).\n");
+        std::fputs(help.c_str(), stdout);
         return true;
     }
     if (std::strcmp(argv[1], "--version") == 0) {

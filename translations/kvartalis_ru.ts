@@ -964,6 +964,44 @@ Possible extensions: %2.</source>
     </message>
 </context>
 <context>
+    <name>kvartalis</name>
+    <message>
+        <source>Usage: kvartalis [Qt options] [FILE.lp]
+
+Opens the window of Kvartalis, a teaching program for the graphical method
+of linear programming in two variables: enter 1 to 10 constraints
+a1 x1 + a2 x2 &lt;= b, &gt;= b or = b (x1 &gt;= 0 and x2 &gt;= 0 always hold) and an
+objective to maximise or minimise; the program finds the optimum, writes the
+problem and its solution and draws the plane. The window speaks Russian or
+English, as the user&apos;s language says, or as chosen in its Language menu.
+Problems are kept in files of the CPLEX LP format, which glpsol --lp and
+kvartalis-cli read too. FILE.lp, when given, is opened at start.
+
+Options:
+  --help      print this text and exit
+  --version   print the version and exit
+Any other arguments are Qt&apos;s own (-platform, -style, -display, ...).
+</source>
+        <translation>Использование: kvartalis [параметры Qt] [ФАЙЛ.lp]
+
+Открывает окно Кварталиса, учебной программы по графическому методу
+линейного программирования с двумя переменными: введите от 1 до 10 ограничений
+a1 x1 + a2 x2 &lt;= b, &gt;= b или = b (условия x1 &gt;= 0 и x2 &gt;= 0 выполняются всегда)
+и целевую функцию, которую нужно максимизировать или минимизировать; программа
+находит оптимум, записывает задачу и её решение и рисует плоскость. Окно
+говорит по-русски или по-английски, как велит язык системы или как выбрано
+в его меню «Язык / Language». Задачи хранятся в файлах формата CPLEX LP,
+которые читают также glpsol --lp и kvartalis-cli. ФАЙЛ.lp, если он указан,
+открывается при запуске.
+
+Параметры:
+  --help      вывести этот текст и выйти
+  --version   вывести версию и выйти
+Остальные аргументы принадлежат Qt (-platform, -style, -display, ...).
+</translation>
+    </message>
+</context>
+<context>
     <name>kvartalis-cli</name>
     <message>
         <source>unknown option &apos;%1&apos;</source>

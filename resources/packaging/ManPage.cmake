@@ -29,7 +29,7 @@ if(NOT status EQUAL 0 OR help STREQUAL "")
   message(FATAL_ERROR "${PROGRAM} --help failed (${status})")
 endif()
 
-string(REGEX REPLACE "^Usage:[^\n]*\n\n?" "" help "${help}")
+string(REGEX REPLACE "^(Usage|Использование):[^\n]*\n\n?" "" help "${help}")
 string(REGEX REPLACE "^${TITLE}:[^\n]*\n\n?" "" help "${help}")
 
 # Roff escapes: the backslash, the minus sign (an option's hyphen must stay a

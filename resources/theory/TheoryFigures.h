@@ -33,19 +33,12 @@ enum class TFigureStage {
     Answer,   // the vector, the level line through the optimum, and the answer
 };
 
-// A text the article says in each of its languages.
-struct TArticleText {
-    const char* Ru;
-    const char* En;
-};
-
 struct TTheoryFigure {
     const char* Name; // the page names the picture by it: "img1.jpg"...
     int Width, Height;
     TTask Task;
     TFigureStage Stage;
     TAnswerKind Outcome;
-    TArticleText Answer; // the answer line as each article quotes it (Ru: AnswerSentence)
     // The scale slider's position (25 the fitted scale, 50 twice it): the
     // figure shows the plane from the origin up to Width (Height) less the
     // margin at that scale, so a position beyond the window's 50 crops the
@@ -90,101 +83,46 @@ inline TTask TheoryGlassWorks() {
 // In the order of the article: img1.jpg is figure 1 and so on.
 inline std::vector<TTheoryFigure> TheoryFigures() {
     constexpr int W = 440, H = 440; // the worked problem
-    const TArticleText maximum{"Максимум f = 16 достигается в единственной точке (2; 4)",
-                               "Maximum f = 16 is attained at the single point (2; 4)"};
     return {
         {"img1.jpg", W, H, TheoryWorkedProblem(ttMaximize), TFigureStage::Region,
-         TAnswerKind::Point, maximum, 45},
+         TAnswerKind::Point, 45},
         {"img2.jpg", W, H, TheoryWorkedProblem(ttMaximize), TFigureStage::Gradient,
-         TAnswerKind::Point, maximum, 45},
+         TAnswerKind::Point, 45},
         // A first level line: 2x1 + 3x2 = 12 through (0; 4) and (6; 0).
         {"img3.jpg", W, H, TheoryWorkedProblem(ttMaximize), TFigureStage::Level, TAnswerKind::Point,
-         maximum, 45, 12},
+         45, 12},
         {"img4.jpg", W, H, TheoryWorkedProblem(ttMaximize), TFigureStage::Answer,
-         TAnswerKind::Point, maximum, 45},
-        {"img5.jpg",
-         W,
-         H,
-         TheoryWorkedProblem(ttMinimize),
-         TFigureStage::Answer,
-         TAnswerKind::Point,
-         {"Минимум f = 4 достигается в единственной точке (2; 0)",
-          "Minimum f = 4 is attained at the single point (2; 0)"},
-         45},
+         TAnswerKind::Point, 45},
+        {"img5.jpg", W, H, TheoryWorkedProblem(ttMinimize), TFigureStage::Answer,
+         TAnswerKind::Point, 45},
         // The level line touches the region last at one vertex.
-        {"img6.jpg",
-         300,
-         330,
+        {"img6.jpg", 300, 330,
          MakeTask({{1, 2, TSign::LessEqual, 8}, {3, 1, TSign::LessEqual, 9}}, 1, 1, ttMaximize),
-         TFigureStage::Answer,
-         TAnswerKind::Point,
-         {"Максимум f = 5 достигается в единственной точке (2; 3)",
-          "Maximum f = 5 is attained at the single point (2; 3)"},
-         72},
+         TFigureStage::Answer, TAnswerKind::Point, 72},
         // Two equations: the region is the one point where their lines meet.
-        {"img7.jpg",
-         330,
-         330,
+        {"img7.jpg", 330, 330,
          MakeTask({{1, 1, TSign::Equal, 4}, {1, -2, TSign::Equal, -2}}, 1, 3, ttMaximize),
-         TFigureStage::Answer,
-         TAnswerKind::Point,
-         {"Максимум f = 8 достигается в единственной точке (2; 2)",
-          "Maximum f = 8 is attained at the single point (2; 2)"},
-         45},
+         TFigureStage::Answer, TAnswerKind::Point, 45},
         // The level line is parallel to the side it touches last. The region
         // is unbounded, the minimum is not.
         // c = (2; 2), not (1; 1): the arrow's tip stays off the optimal side.
-        {"img8.jpg",
-         330,
-         330,
-         TheoryOpenStrip(2, 2, ttMinimize),
-         TFigureStage::Answer,
-         TAnswerKind::Segment,
-         {"Минимум f = 4 достигается на всём отрезке [(0; 2), (2; 0)]",
-          "Minimum f = 4 is attained on the whole segment [(0; 2), (2; 0)]"},
-         20},
+        {"img8.jpg", 330, 330, TheoryOpenStrip(2, 2, ttMinimize), TFigureStage::Answer,
+         TAnswerKind::Segment, 20},
         // The level line lies along a side that goes on without end.
-        {"img9.jpg",
-         330,
-         330,
+        {"img9.jpg", 330, 330,
          MakeTask({{-1, 1, TSign::LessEqual, 1}, {1, 1, TSign::GreaterEqual, 3}}, -1, 1,
                   ttMaximize),
-         TFigureStage::Answer,
-         TAnswerKind::Ray,
-         {"Максимум f = 1 достигается на луче x1 = 1 + t, x2 = 2 + t, t ≥ 0",
-          "Maximum f = 1 is attained on the ray x1 = 1 + t, x2 = 2 + t, t ≥ 0"},
-         20},
+         TFigureStage::Answer, TAnswerKind::Ray, 20},
         // The region's only direction (1; 1) is not c = (2; 1), yet f grows
         // along it.
-        {"img10.jpg",
-         330,
-         330,
-         TheoryOpenStrip(2, 1, ttMaximize),
-         TFigureStage::Answer,
-         TAnswerKind::Unbounded,
-         {"Целевая функция не ограничена сверху: вдоль направления (1; 1) от точки (2; 0)",
-          "The objective function is unbounded above: along the direction (1; 1) from the "
-          "point (2; 0)"},
-         20},
+        {"img10.jpg", 330, 330, TheoryOpenStrip(2, 1, ttMaximize), TFigureStage::Answer,
+         TAnswerKind::Unbounded, 20},
         // Two parallel lines, each allowing the side away from the other.
-        {"img11.jpg",
-         330,
-         330,
+        {"img11.jpg", 330, 330,
          MakeTask({{1, 1, TSign::LessEqual, 2}, {1, 1, TSign::GreaterEqual, 5}}, 2, 1, ttMaximize),
-         TFigureStage::Answer,
-         TAnswerKind::Infeasible,
-         {"Ограничения A и B несовместны", "Constraints A and B are inconsistent"},
-         45},
+         TFigureStage::Answer, TAnswerKind::Infeasible, 45},
         // The word problem's model.
-        {"img12.jpg",
-         360,
-         400,
-         TheoryGlassWorks(),
-         TFigureStage::Answer,
-         TAnswerKind::Point,
-         {"Максимум f = 36 достигается в единственной точке (2; 6)",
-          "Maximum f = 36 is attained at the single point (2; 6)"},
-         60},
+        {"img12.jpg", 360, 400, TheoryGlassWorks(), TFigureStage::Answer, TAnswerKind::Point, 60},
     };
 }
 

@@ -42,6 +42,39 @@ const TArticle Articles[] = {
 const TArticle& Russian = Articles[0];
 const TArticle& English = Articles[1];
 
+// The answer line each figure's caption quotes, in each article's language:
+// figures 1 to 12 in order.
+struct TQuotedAnswer {
+    const char* Ru;
+    const char* En;
+};
+const TQuotedAnswer QuotedAnswers[] = {
+    {"Максимум f = 16 достигается в единственной точке (2; 4)",
+     "Maximum f = 16 is attained at the single point (2; 4)"},
+    {"Максимум f = 16 достигается в единственной точке (2; 4)",
+     "Maximum f = 16 is attained at the single point (2; 4)"},
+    {"Максимум f = 16 достигается в единственной точке (2; 4)",
+     "Maximum f = 16 is attained at the single point (2; 4)"},
+    {"Максимум f = 16 достигается в единственной точке (2; 4)",
+     "Maximum f = 16 is attained at the single point (2; 4)"},
+    {"Минимум f = 4 достигается в единственной точке (2; 0)",
+     "Minimum f = 4 is attained at the single point (2; 0)"},
+    {"Максимум f = 5 достигается в единственной точке (2; 3)",
+     "Maximum f = 5 is attained at the single point (2; 3)"},
+    {"Максимум f = 8 достигается в единственной точке (2; 2)",
+     "Maximum f = 8 is attained at the single point (2; 2)"},
+    {"Минимум f = 4 достигается на всём отрезке [(0; 2), (2; 0)]",
+     "Minimum f = 4 is attained on the whole segment [(0; 2), (2; 0)]"},
+    {"Максимум f = 1 достигается на луче x1 = 1 + t, x2 = 2 + t, t ≥ 0",
+     "Maximum f = 1 is attained on the ray x1 = 1 + t, x2 = 2 + t, t ≥ 0"},
+    {"Целевая функция не ограничена сверху: вдоль направления (1; 1) от точки (2; 0)",
+     "The objective function is unbounded above: along the direction (1; 1) from the "
+     "point (2; 0)"},
+    {"Ограничения A и B несовместны", "Constraints A and B are inconsistent"},
+    {"Максимум f = 36 достигается в единственной точке (2; 6)",
+     "Maximum f = 36 is attained at the single point (2; 6)"},
+};
+
 QByteArray PageSource(const TArticle& article) {
     QFile f(QStringLiteral(KV_THEORY_DIR "/") + article.Page);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -145,19 +178,21 @@ private slots:
         QFETCH(int, number);
         QFETCH(TTheoryFigure, figure);
         QCOMPARE(QByteArray(figure.Name), QStringLiteral("img%1.jpg").arg(number).toUtf8());
+        QCOMPARE(std::size(QuotedAnswers), TheoryFigures().size());
+        const TQuotedAnswer& quotedAnswer = QuotedAnswers[number - 1];
 
         TTask task = figure.Task;
         const TAnswer answer = FindAnswer(task);
         QCOMPARE(int(answer.Kind), int(figure.Outcome));
         const QString sentence = QString::fromStdString(AnswerSentence(answer, task.FTaskType));
-        QCOMPARE(sentence, QString::fromUtf8(figure.Answer.Ru));
+        QCOMPARE(sentence, QString::fromUtf8(quotedAnswer.Ru));
         // The English answer says the same numbers in the same order, and the
         // program writes it in English in the article's words.
-        QCOMPARE(Numbers(QString::fromUtf8(figure.Answer.En)), Numbers(sentence));
+        QCOMPARE(Numbers(QString::fromUtf8(quotedAnswer.En)), Numbers(sentence));
         QVERIFY(InstallLanguage(QStringLiteral("en")));
         const QString english = QString::fromStdString(AnswerSentence(answer, task.FTaskType));
         QVERIFY(InstallLanguage(QStringLiteral("ru")));
-        QCOMPARE(english, QString::fromUtf8(figure.Answer.En));
+        QCOMPARE(english, QString::fromUtf8(quotedAnswer.En));
         // The objective's arrow runs from the origin along (c1; c2); through a
         // single optimal point it would suggest that the optimum lies on it.
         if (answer.Kind == TAnswerKind::Point) {
@@ -172,7 +207,7 @@ private slots:
         for (const TArticle& article : Articles) {
             const QString text = PageText(article);
             const QString quoted =
-                QString::fromUtf8(&article == &Russian ? figure.Answer.Ru : figure.Answer.En);
+                QString::fromUtf8(&article == &Russian ? quotedAnswer.Ru : quotedAnswer.En);
             QVERIFY2(text.contains(quoted), qPrintable(article.Language + (": " + quoted)));
             // A caption "Рис. N. ..." ("Figure N. ...") that says what it
             // shows, and a reference to the figure from the text besides.
@@ -420,10 +455,10 @@ private slots:
         QCOMPARE(en.size(), ru.size());
         for (qsizetype i = 0; i < ru.size(); ++i)
             QVERIFY2(Numbers(en[i]) == Numbers(ru[i]), qPrintable(ru[i] + " / " + en[i]));
-        for (const TTheoryFigure& f : TheoryFigures()) {
-            const qsizetype at = ru.indexOf(QString::fromUtf8(f.Answer.Ru));
+        for (const TQuotedAnswer& a : QuotedAnswers) {
+            const qsizetype at = ru.indexOf(QString::fromUtf8(a.Ru));
             if (at >= 0)
-                QCOMPARE(en[at], QString::fromUtf8(f.Answer.En));
+                QCOMPARE(en[at], QString::fromUtf8(a.En));
         }
     }
 
@@ -436,8 +471,8 @@ private slots:
         QVERIFY2(!m.hasMatch(),
                  qPrintable(source.mid(std::max<qsizetype>(0, m.capturedStart() - 40), 80)));
         QVERIFY(!cyrillic.match(PageText(English)).hasMatch());
-        for (const TTheoryFigure& f : TheoryFigures())
-            QVERIFY2(!cyrillic.match(QString::fromUtf8(f.Answer.En)).hasMatch(), f.Answer.En);
+        for (const TQuotedAnswer& a : QuotedAnswers)
+            QVERIFY2(!cyrillic.match(QString::fromUtf8(a.En)).hasMatch(), a.En);
     }
 
     // Every outcome the report can name for a problem with an objective has a
