@@ -6,6 +6,7 @@
 
 #include "CommandLine.h"
 #include "Commands.h"
+#include "DualReport.h"
 #include "ExactValue.h"
 #include "LpFile.h"
 #include "Simplex.h"
@@ -139,6 +140,11 @@ int RunSimplex(int argc, char** argv) {
     } else {
         for (std::size_t k = 0; k < run.Steps.size(); ++k)
             std::printf("%s%s", k ? "\n" : "", TableauText(run, k).c_str());
+        TPlainTextSink dual;
+        WriteDualProblem(task, run, dual);
+        std::printf("\n");
+        for (const std::string& line : dual.Lines())
+            std::printf("%s\n", line.c_str());
     }
     return 0;
 }

@@ -630,6 +630,42 @@ No program for it was found. The address can be copied from here.</source>
         <source>Answer: </source>
         <translation>Ответ: </translation>
     </message>
+    <message>
+        <source>Dual problem:</source>
+        <translation>Двойственная задача:</translation>
+    </message>
+    <message>
+        <source>%1 of any sign</source>
+        <translation>%1 любого знака</translation>
+    </message>
+    <message>
+        <source>The objective is unbounded, so the dual problem has no feasible point.</source>
+        <translation>Целевая функция не ограничена, поэтому у двойственной задачи нет допустимых решений.</translation>
+    </message>
+    <message>
+        <source>The problem has no feasible point, so the dual problem has none either or is unbounded.</source>
+        <translation>У задачи нет допустимых решений, поэтому у двойственной задачи их тоже нет или её целевая функция не ограничена.</translation>
+    </message>
+    <message>
+        <source>Optimal solution of the dual problem (the shadow prices):</source>
+        <translation>Оптимальное решение двойственной задачи (теневые цены):</translation>
+    </message>
+    <message>
+        <source>Complementary slackness: slack × dual value = 0</source>
+        <translation>Дополняющая нежёсткость: остаток × двойственная оценка = 0</translation>
+    </message>
+    <message>
+        <source>slack</source>
+        <translation>остаток</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>произведение</translation>
+    </message>
+    <message>
+        <source>dual slack</source>
+        <translation>остаток двойственного ограничения</translation>
+    </message>
 </context>
 <context>
     <name>Simplex</name>

@@ -1374,6 +1374,10 @@ TEST(CliSimplex, TextLatexAndUsage) {
     const TRun ru = RunCli({"--lang", "ru", "simplex", file});
     ASSERT_EQ(ru.Status, 0) << ru.Err;
     EXPECT_NE(ru.Out.find("x1 входит в базис, s2 выходит"), std::string::npos) << ru.Out;
+    // The dual problem after the tableaux: g = 4y1 + 3y2 -> min, solved by
+    // the shadow prices y1 = 2, y2 = 1.
+    for (const char* line : {"g = 4y1+3y2 → min", "y1+y2 ≥ 3 (x1)", "y1 = 2; y2 = 1", "g = 11 = f"})
+        EXPECT_NE(en.Out.find(line), std::string::npos) << line << "\n" << en.Out;
     const TRun latex = RunCli({"simplex", "--latex", file});
     ASSERT_EQ(latex.Status, 0);
     std::size_t arrays = 0;

@@ -294,6 +294,19 @@ TEST(SimplexSeeded, AgreesWithTheGraph) {
                 }
                 before = &s.F;
             }
+            // Strong duality and complementary slackness, exactly.
+            if (run.Outcome == TSimplexOutcome::Optimal) {
+                const TSimplexStep& last = run.Steps.back();
+                mpq_class g = 0;
+                for (int i = 0; i < t.FM; ++i) {
+                    g += DecimalValue(t.B[i]) * run.Dual[i];
+                    const mpq_class slack = DecimalValue(t.A[i][0]) * last.X1 +
+                                            DecimalValue(t.A[i][1]) * last.X2 -
+                                            DecimalValue(t.B[i]);
+                    ASSERT_EQ(sgn(slack * run.Dual[i]), 0) << "row " << i;
+                }
+                ASSERT_EQ(g, last.F);
+            }
             // The dual values are the shadow prices where the vertex is not
             // degenerate.
             if (a.Kind == TAnswerKind::Point) {
