@@ -24,6 +24,7 @@ TSolveStatus ReadAndSolve(const std::string& fileName, TTask& task, TPlainTextSi
 int RunSolve(int argc, char** argv);
 int RunRender(int argc, char** argv);
 int RunVariants(int argc, char** argv);
+int RunSimplex(int argc, char** argv);
 
 // The text with every byte that is not part of valid UTF-8, and every control
 // character, written as an escape (\xEF, \x1B, \u009B), so that what a file
@@ -33,9 +34,18 @@ std::string Printable(const std::string& text);
 // Prints Printable(message) and a line end on stderr.
 void Complain(const std::string& message);
 
+// A JSON string of the text (quotes, backslashes and controls escaped; UTF-8
+// as it is).
+std::string JsonString(const std::string& s);
+// A number that JSON can carry (the shortest digits that read back as x, a
+// point whatever the locale): null for a value beyond the double range; a
+// negative zero is 0.
+std::string JsonValue(double x);
+
 // Plain-words usage of each subcommand, for --help, in the installed language.
 std::string SolveUsage();
 std::string RenderUsage();
 std::string VariantsUsage();
+std::string SimplexUsage();
 
 } // namespace kv::cli

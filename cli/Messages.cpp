@@ -1,9 +1,11 @@
 // Messages of kvartalis-cli: the bytes of a problem file, of GLPK's complaints
 // about it and of the arguments reach stderr only as printable UTF-8.
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "Commands.h"
+#include "NumberText.h"
 
 namespace kv::cli {
 
@@ -68,6 +70,43 @@ std::string Printable(const std::string& text) {
 
 void Complain(const std::string& message) {
     std::fprintf(stderr, "%s\n", Printable(message).c_str());
+}
+
+std::string JsonString(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char ch : s) {
+        switch (ch) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (ch < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", ch);
+                out += buf;
+            } else {
+                out += static_cast<char>(ch); // UTF-8 passes through as it is
+            }
+        }
+    }
+    return out + "\"";
+}
+
+// "-0" is a number some readers take for something else: a negative zero is 0.
+std::string JsonValue(double x) {
+    return std::isfinite(x) ? ShortestText(x == 0 ? 0.0 : x) : "null";
 }
 
 } // namespace kv::cli

@@ -27,45 +27,6 @@ std::string ShortUsage() {
         "kvartalis-cli solve",
         "usage: kvartalis-cli solve [--json] FILE.lp (kvartalis-cli solve --help explains it)\n");
 }
-std::string JsonString(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char ch : s) {
-        switch (ch) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (ch < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", ch);
-                out += buf;
-            } else {
-                out += static_cast<char>(ch); // UTF-8 passes through as it is
-            }
-        }
-    }
-    return out + "\"";
-}
-
-// A number that JSON can carry (the shortest digits that read back as x, a
-// point whatever the locale): null for a value beyond the double range. A
-// negative zero is 0: "-0" is a number some readers take for something else.
-std::string JsonValue(double x) {
-    return std::isfinite(x) ? ShortestText(x == 0 ? 0.0 : x) : "null";
-}
-
 std::string JsonPoint(double x1, double x2) {
     return "[" + JsonValue(x1) + ", " + JsonValue(x2) + "]";
 }

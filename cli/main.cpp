@@ -35,7 +35,7 @@ void PrintHelp(FILE* out) {
                "   B: x1 <= 3\n"
                "  end\n"
                "\n"
-               "%1\n%2\n%3\n"
+               "%1\n%2\n%3\n%4\n"
                "kvartalis-cli --version prints the version.\n"
                "\n"
                "--lang ru|en, before or after the command, chooses the language of the\n"
@@ -47,7 +47,8 @@ void PrintHelp(FILE* out) {
                "solutions, no feasible solution, no objective), 1 when the problem file\n"
                "cannot be used, the numbers overflow, or the picture or the standard\n"
                "output cannot be written (the reason goes to stderr), 2 for wrong usage.\n"),
-        {kv::cli::SolveUsage(), kv::cli::RenderUsage(), kv::cli::VariantsUsage()});
+        {kv::cli::SolveUsage(), kv::cli::RenderUsage(), kv::cli::VariantsUsage(),
+         kv::cli::SimplexUsage()});
     std::fputs(help.c_str(), out);
 }
 
@@ -136,6 +137,8 @@ int Run(int argc, char** argv) {
         return kv::cli::RunRender(argc - 1, argv + 1);
     if (cmd == "variants")
         return kv::cli::RunVariants(argc - 1, argv + 1);
+    if (cmd == "simplex")
+        return kv::cli::RunSimplex(argc - 1, argv + 1);
     kv::cli::Complain(kv::FillArgs(
         kv::Tr("kvartalis-cli", "kvartalis-cli: unknown command '%1' (try --help)"), {cmd}));
     return 2;

@@ -1,4 +1,5 @@
 #include "Report.h"
+#include "ReportRuns.h"
 
 #include <cmath>
 
@@ -32,28 +33,6 @@ std::string SignedCoefToStr(double x) {
 }
 
 namespace {
-
-// The report's runs, by what they show: the regular 12-point text in black
-// (variables, operators) or navy (numbers and signs), the bold headings and
-// verdicts, the 10-point captions and the small red row labels.
-void WriteTerm(TRichTextSink& sink, const std::string& text) {
-    AddRichText(sink, text, clBlack, 12, TFontStyles::None);
-}
-void WriteValue(TRichTextSink& sink, const std::string& text) {
-    AddRichText(sink, text, clNavy, 12, TFontStyles::None);
-}
-void WriteHeading(TRichTextSink& sink, const std::string& text, TColor color = clNavy) {
-    AddRichText(sink, text, color, 12, TFontStyles::Bold);
-}
-void WriteCaption(TRichTextSink& sink, const std::string& text) {
-    AddRichText(sink, text, clNavy, 10, TFontStyles::Bold);
-}
-void WriteRowLabel(TRichTextSink& sink, const std::string& text) {
-    AddRichText(sink, text, clRed, 8, TFontStyles::Bold);
-}
-void EndLine(TRichTextSink& sink) {
-    sink.AddLine("");
-}
 
 void WriteLeftSide(TRichTextSink& sink, double p, double q) {
     if (p != 0) {

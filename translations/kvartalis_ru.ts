@@ -676,6 +676,42 @@ No program for it was found. The address can be copied from here.</source>
         <source>Answer: </source>
         <translation>Ответ: </translation>
     </message>
+    <message>
+        <source>Dual problem:</source>
+        <translation>Двойственная задача:</translation>
+    </message>
+    <message>
+        <source>%1 of any sign</source>
+        <translation>%1 любого знака</translation>
+    </message>
+    <message>
+        <source>The objective is unbounded, so the dual problem has no feasible point.</source>
+        <translation>Целевая функция не ограничена, поэтому у двойственной задачи нет допустимых решений.</translation>
+    </message>
+    <message>
+        <source>The problem has no feasible point, so the dual problem has none either or is unbounded.</source>
+        <translation>У задачи нет допустимых решений, поэтому у двойственной задачи их тоже нет или её целевая функция не ограничена.</translation>
+    </message>
+    <message>
+        <source>Optimal solution of the dual problem (the shadow prices):</source>
+        <translation>Оптимальное решение двойственной задачи (теневые цены):</translation>
+    </message>
+    <message>
+        <source>Complementary slackness: slack × dual value = 0</source>
+        <translation>Дополняющая нежёсткость: остаток × двойственная оценка = 0</translation>
+    </message>
+    <message>
+        <source>slack</source>
+        <translation>остаток</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>произведение</translation>
+    </message>
+    <message>
+        <source>dual slack</source>
+        <translation>остаток двойственного ограничения</translation>
+    </message>
 </context>
 <context>
     <name>Sensitivity</name>
@@ -865,6 +901,77 @@ No program for it was found. The address can be copied from here.</source>
     <message>
         <source>Shadow price, b↑</source>
         <translation>Теневая цена, b↑</translation>
+    </message>
+</context>
+<context>
+    <name>Simplex</name>
+    <message>
+        <source>The basis has come back: the run goes on by Bland&apos;s rule. </source>
+        <translation>Базис повторился: дальше шаги выбираются по правилу Бленда. </translation>
+    </message>
+    <message>
+        <source>%1 enters the basis, %2 leaves; </source>
+        <translation>%1 входит в базис, %2 выходит; </translation>
+    </message>
+    <message>
+        <source>a degenerate pivot: the point stays at %1.</source>
+        <translation>вырожденный шаг: точка остаётся в %1.</translation>
+    </message>
+    <message>
+        <source>the artificial variables&apos; sum falls from %1 to %2, the point moves to %3.</source>
+        <translation>сумма искусственных переменных уменьшается с %1 до %2, точка переходит в %3.</translation>
+    </message>
+    <message>
+        <source>f grows from %1 to %2, the point moves to %3.</source>
+        <translation>f растёт с %1 до %2, точка переходит в %3.</translation>
+    </message>
+    <message>
+        <source>f falls from %1 to %2, the point moves to %3.</source>
+        <translation>f убывает с %1 до %2, точка переходит в %3.</translation>
+    </message>
+    <message>
+        <source>f stays %1, the point moves to %3.</source>
+        <translation>f остаётся равной %1, точка переходит в %3.</translation>
+    </message>
+    <message>
+        <source>%1 can grow without bound: no entry of its column is positive, so f is unbounded along %2.</source>
+        <translation>%1 может расти неограниченно: в её столбце нет положительных элементов, поэтому f не ограничена вдоль направления %2.</translation>
+    </message>
+    <message>
+        <source>Phase 1 ends with the artificial variables&apos; sum %1 &gt; 0: the problem has no feasible point.</source>
+        <translation>Первая фаза закончилась с суммой искусственных переменных %1 &gt; 0: у задачи нет допустимых решений.</translation>
+    </message>
+    <message>
+        <source>Phase 1 ends with every artificial variable at 0: a feasible basis, and phase 2 starts from it.</source>
+        <translation>Первая фаза закончилась, все искусственные переменные равны 0: найден допустимый базис, с него начинается вторая фаза.</translation>
+    </message>
+    <message>
+        <source>No reduced cost is negative: the optimum f = %1 at %2.</source>
+        <translation>Отрицательных оценок нет: оптимум f = %1 в точке %2.</translation>
+    </message>
+    <message>
+        <source> A non-basic column with a zero reduced cost has no positive entry: every point of a ray is optimal.</source>
+        <translation> У небазисного столбца с нулевой оценкой нет положительных элементов: оптимальна каждая точка луча.</translation>
+    </message>
+    <message>
+        <source> A non-basic column has a zero reduced cost: the optimum is reached along a whole edge.</source>
+        <translation> У небазисного столбца нулевая оценка: оптимум достигается на всём ребре.</translation>
+    </message>
+    <message>
+        <source>basis</source>
+        <translation>базис</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>значение</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>отношение</translation>
+    </message>
+    <message>
+        <source>Phase %1, step %2</source>
+        <translation>Фаза %1, шаг %2</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1375,26 @@ a1 x1 + a2 x2 &lt;= b, &gt;= b или = b (условия x1 &gt;= 0 и x2 &gt;=
         <translation>%1 ждёт целое число от %2 до %3, а получено «%4»</translation>
     </message>
     <message>
+        <source>kvartalis-cli: cannot write the output: %1</source>
+        <translation>kvartalis-cli: не удаётся записать вывод: %1</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli: cannot write the output</source>
+        <translation>kvartalis-cli: не удаётся записать вывод</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli: --lang needs a value: ru or en</source>
+        <translation>kvartalis-cli: у --lang должно быть значение: ru или en</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli: --lang wants ru or en, got &apos;%1&apos;</source>
+        <translation>kvartalis-cli: --lang ждёт ru или en, а получено «%1»</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli: unknown command &apos;%1&apos; (try --help)</source>
+        <translation>kvartalis-cli: неизвестная команда «%1» (справка: --help)</translation>
+    </message>
+    <message>
         <source>kvartalis-cli: solve and draw a linear-programming problem in two variables.
 
 A problem file is in the CPLEX LP format (the format of glpsol --lp): an
@@ -1285,6 +1412,7 @@ For example:
 %1
 %2
 %3
+%4
 kvartalis-cli --version prints the version.
 
 --lang ru|en, before or after the command, chooses the language of the
@@ -1314,6 +1442,7 @@ output cannot be written (the reason goes to stderr), 2 for wrong usage.
 %1
 %2
 %3
+%4
 kvartalis-cli --version печатает номер версии.
 
 --lang ru|en до или после команды выбирает язык сообщений, справки и отчёта;
@@ -1326,26 +1455,6 @@ LANG): русский или английский. Ключи JSON англий�
 не удаётся записать рисунок или стандартный вывод (причина выводится в
 stderr), 2 при неверном вызове.
 </translation>
-    </message>
-    <message>
-        <source>kvartalis-cli: cannot write the output: %1</source>
-        <translation>kvartalis-cli: не удаётся записать вывод: %1</translation>
-    </message>
-    <message>
-        <source>kvartalis-cli: cannot write the output</source>
-        <translation>kvartalis-cli: не удаётся записать вывод</translation>
-    </message>
-    <message>
-        <source>kvartalis-cli: --lang needs a value: ru or en</source>
-        <translation>kvartalis-cli: у --lang должно быть значение: ru или en</translation>
-    </message>
-    <message>
-        <source>kvartalis-cli: --lang wants ru or en, got &apos;%1&apos;</source>
-        <translation>kvartalis-cli: --lang ждёт ru или en, а получено «%1»</translation>
-    </message>
-    <message>
-        <source>kvartalis-cli: unknown command &apos;%1&apos; (try --help)</source>
-        <translation>kvartalis-cli: неизвестная команда «%1» (справка: --help)</translation>
     </message>
 </context>
 <context>
@@ -1444,6 +1553,66 @@ stderr), 2 при неверном вызове.
   рисунок всё равно записывается с тем, что можно нарисовать (код
   завершения 0).
 </translation>
+    </message>
+</context>
+<context>
+    <name>kvartalis-cli simplex</name>
+    <message>
+        <source>usage: kvartalis-cli simplex [--rule bland|dantzig] [--json | --latex] FILE.lp (kvartalis-cli simplex --help explains it)
+</source>
+        <translation>использование: kvartalis-cli simplex [--rule bland|dantzig] [--json | --latex] FILE.lp (подробно: kvartalis-cli simplex --help)
+</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli simplex [--rule bland|dantzig] [--json | --latex] FILE.lp
+  Solves the problem in FILE.lp by the simplex method, in exact fractions,
+  and prints every tableau with the words of its step. A slack s, a surplus
+  e and an artificial a are added per row as its sign needs (a row with a
+  negative right-hand side is multiplied by -1 first); phase 1 drives the
+  artificials to 0 when there are any. --rule chooses the entering column:
+  bland (the default: the first with a negative reduced cost) or dantzig
+  (the most negative). The last line of each tableau holds the reduced
+  costs and the value; the pivot entry stands in brackets.
+  --json prints one JSON object instead:
+    {&quot;rule&quot;: &quot;bland&quot;, &quot;steps&quot;: [{&quot;phase&quot;: 1 | 2, &quot;basis&quot;: [names],
+      &quot;point&quot;: [x1, x2], &quot;value&quot;: f, &quot;entering&quot;: name | null,
+      &quot;leaving&quot;: name | null, &quot;degenerate&quot;: bool,
+      &quot;tableau&quot;: [[&quot;p/q&quot;, ...], ...]}, ...],
+     &quot;outcome&quot;: &quot;optimal&quot; | &quot;unbounded&quot; | &quot;infeasible&quot;, &quot;dual&quot;: [y1, ...] | null}
+  where the tableau&apos;s rows are the constraints&apos; rows, then the reduced
+  costs, each entry an exact fraction; &quot;dual&quot; holds the rate at which the
+  optimal f follows each row&apos;s right-hand side. --latex prints the tableaux
+  as LaTeX arrays (amsmath) for a handout.
+</source>
+        <translation>kvartalis-cli simplex [--rule bland|dantzig] [--json | --latex] ФАЙЛ.lp
+  Решает задачу из ФАЙЛ.lp симплекс-методом в точных дробях и печатает
+  каждую симплекс-таблицу со словами её шага. К каждой строке добавляется,
+  как требует её знак, дополнительная переменная s, избыточная e или
+  искусственная a (строка с отрицательной правой частью сначала умножается
+  на -1); если есть искусственные переменные, первая фаза сводит их к 0.
+  --rule выбирает вводимый столбец: bland (по умолчанию: первый с
+  отрицательной оценкой) или dantzig (с наибольшей по модулю отрицательной
+  оценкой). Последняя строка таблицы содержит оценки и значение; разрешающий
+  элемент стоит в квадратных скобках.
+  --json печатает вместо этого один объект JSON:
+    {&quot;rule&quot;: &quot;bland&quot;, &quot;steps&quot;: [{&quot;phase&quot;: 1 | 2, &quot;basis&quot;: [имена],
+      &quot;point&quot;: [x1, x2], &quot;value&quot;: f, &quot;entering&quot;: имя | null,
+      &quot;leaving&quot;: имя | null, &quot;degenerate&quot;: bool,
+      &quot;tableau&quot;: [[&quot;p/q&quot;, ...], ...]}, ...],
+     &quot;outcome&quot;: &quot;optimal&quot; | &quot;unbounded&quot; | &quot;infeasible&quot;, &quot;dual&quot;: [y1, ...] | null}
+  где строки таблицы — строки ограничений, затем строка оценок, каждый
+  элемент — точная дробь; &quot;dual&quot; содержит скорость, с которой оптимальное
+  значение f меняется с правой частью каждой строки. --latex печатает
+  таблицы как массивы LaTeX (amsmath) для раздаточного материала.
+</translation>
+    </message>
+    <message>
+        <source>--rule wants bland or dantzig, got &apos;%1&apos;</source>
+        <translation>--rule ждёт bland или dantzig, а получено «%1»</translation>
+    </message>
+    <message>
+        <source>--json and --latex exclude each other</source>
+        <translation>--json и --latex нельзя указывать вместе</translation>
     </message>
 </context>
 <context>

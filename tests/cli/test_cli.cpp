@@ -1450,4 +1450,80 @@ TEST(Cli, LangAfterDoubleDashIsAFile) {
     EXPECT_EQ(json.Numbers["value"], "2");
 }
 
+// simplex --json ends where solve --json does, on every example and by both
+// rules: the outcome, the optimal value at the last step, and that point.
+TEST(CliSimplex, AgreesWithSolveOnEveryExample) {
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(KV_EXAMPLES_DIR)) {
+        if (e.path().extension() != ".lp")
+            continue;
+        ++files;
+        const std::string file = e.path().string();
+        SCOPED_TRACE(file);
+        const TRun solved = RunCli({"solve", "--json", file});
+        TJson answer;
+        ASSERT_TRUE(ParseJson(solved.Out, answer)) << solved.Out;
+        const std::string kind = answer.Root["answer"]["kind"].Text;
+        for (const char* rule : {"bland", "dantzig"}) {
+            const TRun r = RunCli({"simplex", "--json", "--rule", rule, file});
+            ASSERT_EQ(r.Status, 0) << r.Err;
+            TJson json;
+            ASSERT_TRUE(ParseJson(r.Out, json)) << r.Out;
+            EXPECT_EQ(json.Root["rule"].Text, rule);
+            const std::string outcome = json.Root["outcome"].Text;
+            const TJsonValue& last = json.Root["steps"].Items.back();
+            EXPECT_EQ(last["entering"].Type,
+                      outcome == "unbounded" ? TJsonValue::String : TJsonValue::Null);
+            if (kind == "infeasible" || kind == "unbounded") {
+                EXPECT_EQ(outcome, kind);
+                EXPECT_EQ(json.Root["dual"].Type, TJsonValue::Null);
+                continue;
+            }
+            EXPECT_EQ(outcome, "optimal");
+            const double value = kind == "all" ? 0 : answer.Root["answer"]["value"].Num();
+            EXPECT_EQ(last["value"].Num(), value);
+            if (kind == "point") {
+                EXPECT_EQ(last["point"].Items[0].Num(),
+                          answer.Root["answer"]["points"].Items[0].Items[0].Num());
+                EXPECT_EQ(last["point"].Items[1].Num(),
+                          answer.Root["answer"]["points"].Items[0].Items[1].Num());
+            }
+            // Every tableau row has a fraction per column and the value.
+            const std::size_t width = last["tableau"].Items[0].Items.size();
+            for (const TJsonValue& row : last["tableau"].Items)
+                EXPECT_EQ(row.Items.size(), width);
+        }
+    }
+    EXPECT_GE(files, 10);
+}
+
+// The text and LaTeX forms in both languages, and wrong usage.
+TEST(CliSimplex, TextLatexAndUsage) {
+    const std::string file = std::string(KV_EXAMPLES_DIR) + "/worked-example.lp";
+    const TRun en = RunCli({"--lang", "en", "simplex", file});
+    ASSERT_EQ(en.Status, 0) << en.Err;
+    EXPECT_NE(en.Out.find("x1 enters the basis, s2 leaves; f grows from 0 to 9"), std::string::npos)
+        << en.Out;
+    EXPECT_NE(en.Out.find("[1]"), std::string::npos);
+    EXPECT_FALSE(HasCyrillic(en.Out));
+    const TRun ru = RunCli({"--lang", "ru", "simplex", file});
+    ASSERT_EQ(ru.Status, 0) << ru.Err;
+    EXPECT_NE(ru.Out.find("x1 входит в базис, s2 выходит"), std::string::npos) << ru.Out;
+    // The dual problem after the tableaux: g = 4y1 + 3y2 -> min, solved by
+    // the shadow prices y1 = 2, y2 = 1.
+    for (const char* line : {"g = 4y1+3y2 → min", "y1+y2 ≥ 3 (x1)", "y1 = 2; y2 = 1", "g = 11 = f"})
+        EXPECT_NE(en.Out.find(line), std::string::npos) << line << "\n" << en.Out;
+    const TRun latex = RunCli({"simplex", "--latex", file});
+    ASSERT_EQ(latex.Status, 0);
+    std::size_t arrays = 0;
+    for (std::size_t at = 0; (at = latex.Out.find("\\begin{array}", at)) != std::string::npos; ++at)
+        ++arrays;
+    EXPECT_EQ(arrays, 3u);
+    EXPECT_NE(latex.Out.find("\\boxed{1}"), std::string::npos);
+    EXPECT_EQ(RunCli({"simplex", "--rule", "fastest", file}).Status, 2);
+    EXPECT_EQ(RunCli({"simplex", "--json", "--latex", file}).Status, 2);
+    EXPECT_EQ(RunCli({"simplex"}).Status, 2);
+    EXPECT_EQ(RunCli({"simplex", std::string(KV_EXAMPLES_DIR) + "/missing.lp"}).Status, 1);
+}
+
 } // namespace
