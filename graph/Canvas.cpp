@@ -1,5 +1,7 @@
 #include "Canvas.h"
 
+#include <QFontMetrics>
+
 #include <utility>
 
 #include "Fonts.h"
@@ -21,6 +23,17 @@ const QFont& TCanvas::CurrentFont() {
         FFontsReady = true;
     }
     return FFontBold ? FBoldFont : FRegularFont;
+}
+
+TTextExtent TCanvas::TextExtent(const std::string& text, bool bold) {
+    if (!HaveGuiApplication())
+        return {7 * static_cast<int>(text.size()), 14};
+    const bool was = FFontBold;
+    FFontBold = bold;
+    const QFontMetrics fm(CurrentFont());
+    FFontBold = was;
+    return {fm.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size()))),
+            fm.height()};
 }
 
 } // namespace kv

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "GraphMath.h"
@@ -21,39 +20,9 @@ constexpr double kDefaultScale = 50.0;
 // Tick labels can stick out of the bitmap by their own width; lines and labels
 // beyond this many pixels past the bitmap's size are invisible.
 constexpr int kLabelReach = 128;
-// A tick label's box from its top-left corner: digits of the 11-pixel font,
-// with a pixel to spare; an intercept ring reaches 3 pixels round its centre.
-constexpr int kTickDigitWidth = 7;
-constexpr int kTickLabelHeight = 14;
-constexpr int kRingReach = 4;
-
-// The pixels of the problem's axis intercepts, where the constraint lines
-// draw their rings.
-std::vector<std::pair<int, int>> InterceptPixels(const TTask& task, const TGraphView& view) {
-    std::vector<std::pair<int, int>> out;
-    const int m = std::min<int>(task.FM, static_cast<int>(std::min(task.A.size(), task.B.size())));
-    for (int i = 0; i < m; ++i) {
-        if (task.A[i].size() < 2)
-            continue;
-        const double a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
-        int cx = 0, cy = 0;
-        if (a2 != 0 && view.WorldToPixel(0, Stored(Extended(b) / a2), cx, cy))
-            out.emplace_back(cx, cy);
-        if (a1 != 0 && view.WorldToPixel(Stored(Extended(b) / a1), 0, cx, cy))
-            out.emplace_back(cx, cy);
-    }
-    return out;
-}
-
-bool TouchesRing(const std::vector<std::pair<int, int>>& rings, int x, int y,
-                 const std::string& text) {
-    const int w = kTickDigitWidth * static_cast<int>(text.size());
-    return std::any_of(rings.begin(), rings.end(), [&](const std::pair<int, int>& r) {
-        return r.first + kRingReach >= x && r.first - kRingReach <= x + w &&
-               r.second + kRingReach >= y && r.second - kRingReach <= y + kTickLabelHeight;
-    });
-}
-
+// How far a tick label moves off a ring or label that covers it: past a
+// ring's reach.
+constexpr int kTickNudge = 6;
 } // namespace
 
 double AutoGraphScale(const TTask& task, const TGraphView& view, const TGraphOptions& options) {
@@ -86,8 +55,13 @@ TGridLayout GetGridLayout(const TGraphView& view, int width, int height) {
 }
 
 void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& options,
-              bool boldLabels, const TTask* task) {
+              bool boldLabels, const TTask* task, TLabelPlacer* labels) {
     const int width = canvas.Width(), height = canvas.Height();
+    TLabelPlacer own(width, height);
+    if (!labels) {
+        PlanPassLabels(canvas, own, task, view, options);
+        labels = &own;
+    }
     const TGridLayout g = GetGridLayout(view, width, height);
     canvas.SetPenColor(clBlue);
     canvas.SetPenStyle(TPenStyle::psDot);
@@ -97,13 +71,13 @@ void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& opti
     canvas.SetFontColor(clBlack);
     canvas.SetFontBold(boldLabels);
     const int cx = view.FWidthdiv2, cy = view.FHeightdiv2;
-    const std::vector<std::pair<int, int>> rings =
-        task && options.FShowTask && options.FTickLabelsClearOfIntercepts
-            ? InterceptPixels(*task, view)
-            : std::vector<std::pair<int, int>>{};
-    const auto label = [&](int x, int y, const std::string& text) {
-        if (!TouchesRing(rings, x, y, text))
-            canvas.TextOut(x, y, text);
+    // A tick label at its tick, or moved off a ring or label in its way: below
+    // on the x1 axis, to the right on the x2 axis; left out where neither is
+    // free.
+    const auto label = [&](int x, int y, int dx, int dy, const std::string& text) {
+        if (const auto at = labels->Place(canvas, text, boldLabels, {{x, y}, {x + dx, y + dy}},
+                                          TLabelNeed::Optional, {x, y}))
+            canvas.TextOut(at->X, at->Y, text);
     };
     if (options.FShowGrid)
         for (int j = 1; j <= g.count; ++j) {
@@ -123,15 +97,20 @@ void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& opti
         if (!TryRoundToInt(Extended(-j) * g.d, neg) || !TryRoundToInt(Extended(j) * g.d, pos))
             continue;
         const std::string negText = std::to_string(neg), posText = std::to_string(pos);
-        label(cx - e, cy, negText);
-        label(cx + e, cy, posText);
-        label(cx + 5, cy - e, posText);
-        label(cx + 5, cy + e, negText);
+        label(cx - e, cy, 0, kTickNudge, negText);
+        label(cx + e, cy, 0, kTickNudge, posText);
+        label(cx + 5, cy - e, kTickNudge, 0, posText);
+        label(cx + 5, cy + e, kTickNudge, 0, negText);
     }
 }
 
-void DrawAxes(TCanvas& canvas, const TGraphView& view) {
+void DrawAxes(TCanvas& canvas, const TGraphView& view, TLabelPlacer* labels) {
     const int width = canvas.Width(), height = canvas.Height();
+    TLabelPlacer own(width, height);
+    if (!labels) {
+        PlanPassLabels(canvas, own, nullptr, view, TGraphOptions{});
+        labels = &own;
+    }
     const int cx = view.FWidthdiv2, cy = view.FHeightdiv2;
     canvas.SetPenWidth(3);
     canvas.SetPenColor(clBlack);
@@ -144,13 +123,15 @@ void DrawAxes(TCanvas& canvas, const TGraphView& view) {
     canvas.LineTo(cx - 5, 10);
     canvas.LineTo(cx + 5, 10);
     canvas.LineTo(cx, 0);
-    canvas.TextOut(cx + 15, 2, "x2");
+    if (const TPlacedLabel* name = labels->Find("x2"))
+        canvas.TextOut(name->Box.Left, name->Box.Top, "x2");
     canvas.MoveTo(0, cy);
     canvas.LineTo(width, cy);
     canvas.LineTo(width - 10, cy - 5);
     canvas.LineTo(width - 10, cy + 5);
     canvas.LineTo(width, cy);
-    canvas.TextOut(width - 20, cy - 25, "x1");
+    if (const TPlacedLabel* name = labels->Find("x1"))
+        canvas.TextOut(name->Box.Left, name->Box.Top, "x1");
 }
 
 } // namespace kv

@@ -221,7 +221,6 @@ inline TGraphOptions TheoryFigureOptions(const TTheoryFigure& figure) {
     options.FShowVertices = false;
     options.FShowGrowthArrow = false;
     options.FShowConflictingRows = false;
-    options.FTickLabelsClearOfIntercepts = true;
     return options;
 }
 
