@@ -1,7 +1,9 @@
 #include "MainFormUnit.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -165,6 +167,21 @@ TMainForm::TMainForm(QWidget* parent)
     for (QAction* item : {FForm->acShowOptimalSet, FForm->acShowVertices, FForm->acShowGrowthArrow,
                           FForm->acShowConflictingRows})
         Bind(item, &QAction::toggled, this, &TMainForm::DrawingControlChange);
+    // The optional labels are kept in the settings: a teacher who wants them
+    // on the board wants them next time too.
+    for (const auto& [item, key] : std::initializer_list<std::pair<QAction*, QString>>{
+             {FForm->acShowRowNames, QStringLiteral("rowNames")},
+             {FForm->acShowVertexCoordinates, QStringLiteral("vertexCoordinates")},
+             {FForm->acShowOptimumValue, QStringLiteral("optimumValue")},
+             {FForm->acShowLegend, QStringLiteral("legend")}}) {
+        item->setChecked(SavedViewOption(key));
+        QObject::connect(item, &QAction::toggled, this, [this, key](bool on) {
+            RunHandler([&] {
+                SaveViewOption(key, on);
+                DrawingControlChange();
+            });
+        });
+    }
     Bind(FForm->acVertexTable, &QAction::triggered, this, &TMainForm::acVertexTableExecute);
     Bind(FForm->acLevelSweep, &QAction::triggered, this, &TMainForm::acLevelSweepExecute);
 
@@ -298,6 +315,10 @@ void TMainForm::Repaint() {
     options.FShowVertices = FForm->acShowVertices->isChecked();
     options.FShowGrowthArrow = FForm->acShowGrowthArrow->isChecked();
     options.FShowConflictingRows = FForm->acShowConflictingRows->isChecked();
+    options.FShowRowNames = FForm->acShowRowNames->isChecked();
+    options.FShowVertexCoordinates = FForm->acShowVertexCoordinates->isChecked();
+    options.FShowOptimumValue = FForm->acShowOptimumValue->isChecked();
+    options.FShowLegend = FForm->acShowLegend->isChecked();
     graph.Repaint();
 }
 

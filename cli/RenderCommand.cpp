@@ -43,6 +43,7 @@ struct TRenderOptions {
     int height = 595;
     int scale = 25;
     bool grid = true, vector = true, shading = true, hatching = true, answer = true;
+    bool rowNames = false, vertexCoordinates = false, optimumValue = false, legend = false;
 };
 
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -56,7 +57,8 @@ std::string RenderUsage() {
     return Tr("kvartalis-cli render",
               "kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [--size WxH]\n"
               "                     [--scale 1..50] [--no-grid] [--no-vector] [--no-shading]\n"
-              "                     [--no-hatching] [--no-answer]\n"
+              "                     [--no-hatching] [--no-answer] [--row-names]\n"
+              "                     [--vertex-coordinates] [--optimum-value] [--legend]\n"
               "  Solves the problem in FILE.lp and draws it as the program's graph area shows\n"
               "  it, then writes the picture, its type by the extension: PNG for .png, a\n"
               "  24-bit Windows bitmap for .bmp, vector pictures for .svg and .pdf (lines\n"
@@ -72,6 +74,10 @@ std::string RenderUsage() {
               "  --no-answer     none of the whole answer's drawing: no thick optimal\n"
               "                  segment or ray, no vertex rings, no growth arrow of an\n"
               "                  unbounded objective, no thick conflicting rows\n"
+              "  --row-names     each row's name (its letter) beside its line\n"
+              "  --vertex-coordinates  the coordinates of each vertex of the region\n"
+              "  --optimum-value the optimum labelled with its value, f* = ...\n"
+              "  --legend        a small legend: the lines, the shading, the answer's marks\n"
               "  If the solve overflows, the message goes to stderr and the picture is\n"
               "  still written with what can be drawn (exit status 0).\n");
 }
@@ -104,6 +110,10 @@ int RunRender(int argc, char** argv) {
             Flag("--no-shading", opt.shading, false),
             Flag("--no-hatching", opt.hatching, false),
             Flag("--no-answer", opt.answer, false),
+            Flag("--row-names", opt.rowNames, true),
+            Flag("--vertex-coordinates", opt.vertexCoordinates, true),
+            Flag("--optimum-value", opt.optimumValue, true),
+            Flag("--legend", opt.legend, true),
         }};
     std::vector<std::string> files;
     if (const auto done = ReadCommandLine(command, argc, argv, files))
@@ -140,6 +150,10 @@ int RunRender(int argc, char** argv) {
     options.FShowHatching = opt.hatching;
     options.FShowOptimalSet = options.FShowVertices = options.FShowGrowthArrow =
         options.FShowConflictingRows = opt.answer;
+    options.FShowRowNames = opt.rowNames;
+    options.FShowVertexCoordinates = opt.vertexCoordinates;
+    options.FShowOptimumValue = opt.optimumValue;
+    options.FShowLegend = opt.legend;
     options.FShowTask = true;
 
     const QByteArray content = RenderPicture(*format, task, view, options, opt.width, opt.height);

@@ -149,9 +149,10 @@ void DrawOptimumValue(TCanvas& canvas, const TTask& task, const TGraphView& view
                        ? FloatToStr(static_cast<double>(Extended(task.C[0]) * task.sx +
                                                         Extended(task.C[1]) * task.sy))
                        : ExactNumberText(answer.Value, answer.ValueExact));
+    // On a white box: the value reads over lines and shading.
     canvas.SetFontColor(clGreen);
     canvas.SetFontBold(true);
-    canvas.SetBrushStyle(TBrushStyle::bsClear);
+    canvas.SetBrushColor(clWhite);
     const TTextExtent size = canvas.TextExtent(text, true);
     if (const auto at =
             labels.Place(canvas, text, true, SpotsAround(cx, cy, size.Width, size.Height, 7, 8, 5),
@@ -163,7 +164,7 @@ void DrawVertexCoordinates(TCanvas& canvas, const TTask& task, const TGraphView&
                            TLabelPlacer& labels) {
     canvas.SetFontColor(clBlack);
     canvas.SetFontBold(false);
-    canvas.SetBrushStyle(TBrushStyle::bsClear);
+    canvas.SetBrushColor(clWhite);
     for (const TAnswerVertex& v : task.FAnswer.Vertices) {
         int cx = 0, cy = 0;
         if (!view.WorldToPixel(v.X1, v.X2, cx, cy) || !Inside(canvas, cx, cy))
@@ -188,31 +189,31 @@ struct TLegendEntry {
 
 std::vector<TLegendEntry> LegendEntries(const TTask& task, const TGraphOptions& options) {
     const TAnswer& answer = task.FAnswer;
-    const char* ctx = "Graph legend";
     std::vector<TLegendEntry> out;
     std::string letters;
     for (int i = 0; i < RowCount(task); ++i)
         if (ValidRow(task, i) && (task.A[i][0] != 0 || task.A[i][1] != 0))
             letters += (letters.empty() ? "" : ", ") + ConstraintLetter(i);
     if (!letters.empty())
-        out.push_back(
-            {TSample::Line, clBlack, FillArgs(Tr(ctx, "Rows %1 (labels: intercepts)"), {letters})});
+        out.push_back({TSample::Line, clBlack,
+                       FillArgs(Tr("Graph legend", "Constraint lines %1"), {letters})});
     const bool feasible = task.FTaskSolved || task.FTaskInfinite;
     if (options.FShowShading && feasible)
-        out.push_back({TSample::Box, clMoneyGreen, Tr(ctx, "Feasible region")});
+        out.push_back({TSample::Box, clMoneyGreen, Tr("Graph legend", "Feasible region")});
     if (options.FShowGradientArrow && options.FShowLevelLine && HasOptimum(task))
-        out.push_back({TSample::Line, clRed, Tr(ctx, "Level line through the optimum")});
+        out.push_back({TSample::Line, clRed, Tr("Graph legend", "Level line through the optimum")});
     if (options.FShowOptimum && HasOptimum(task))
-        out.push_back({TSample::Dot, clGreen, Tr(ctx, "Optimum")});
+        out.push_back({TSample::Dot, clGreen, Tr("Graph legend", "Optimum")});
     if (options.FShowOptimalSet &&
         (answer.Kind == TAnswerKind::Segment || answer.Kind == TAnswerKind::Ray))
-        out.push_back({TSample::ThickLine, clOptimalSet, Tr(ctx, "Optimal set")});
+        out.push_back({TSample::ThickLine, clOptimalSet, Tr("Graph legend", "Optimal set")});
     if (options.FShowVertices && !answer.Vertices.empty())
-        out.push_back({TSample::Ring, clBlack, Tr(ctx, "Vertex of the region")});
+        out.push_back({TSample::Ring, clBlack, Tr("Graph legend", "Vertex of the region")});
     if (options.FShowGrowthArrow && answer.Kind == TAnswerKind::Unbounded)
-        out.push_back({TSample::ThickLine, clOptimalSet, Tr(ctx, "Direction of unbounded growth")});
+        out.push_back({TSample::ThickLine, clOptimalSet,
+                       Tr("Graph legend", "Direction of unbounded growth")});
     if (options.FShowConflictingRows && answer.Kind == TAnswerKind::Infeasible)
-        out.push_back({TSample::ThickLine, clConflict, Tr(ctx, "Conflicting rows")});
+        out.push_back({TSample::ThickLine, clConflict, Tr("Graph legend", "Conflicting rows")});
     return out;
 }
 

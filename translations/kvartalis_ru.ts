@@ -161,6 +161,41 @@
     </message>
 </context>
 <context>
+    <name>Graph legend</name>
+    <message>
+        <source>Constraint lines %1</source>
+        <translation>Линии ограничений %1</translation>
+    </message>
+    <message>
+        <source>Feasible region</source>
+        <translation>Область допустимых решений</translation>
+    </message>
+    <message>
+        <source>Level line through the optimum</source>
+        <translation>Линия уровня через оптимум</translation>
+    </message>
+    <message>
+        <source>Optimum</source>
+        <translation>Оптимум</translation>
+    </message>
+    <message>
+        <source>Optimal set</source>
+        <translation>Оптимальное множество</translation>
+    </message>
+    <message>
+        <source>Vertex of the region</source>
+        <translation>Вершина области</translation>
+    </message>
+    <message>
+        <source>Direction of unbounded growth</source>
+        <translation>Направление неограниченного роста</translation>
+    </message>
+    <message>
+        <source>Conflicting rows</source>
+        <translation>Несовместные ограничения</translation>
+    </message>
+</context>
+<context>
     <name>KvApplication</name>
     <message>
         <source>Kvartalis</source>
@@ -419,6 +454,22 @@ No program for it was found. The address can be copied from here.</source>
     <message>
         <source>Show the &amp;level line moving</source>
         <translation>&amp;Показать движение линии уровня</translation>
+    </message>
+    <message>
+        <source>Row &amp;names on the lines</source>
+        <translation>Названия строк на &amp;линиях</translation>
+    </message>
+    <message>
+        <source>Vertex coo&amp;rdinates</source>
+        <translation>&amp;Координаты вершин</translation>
+    </message>
+    <message>
+        <source>Value at the o&amp;ptimum</source>
+        <translation>&amp;Значение в оптимуме</translation>
+    </message>
+    <message>
+        <source>Le&amp;gend</source>
+        <translation>Ле&amp;генда</translation>
     </message>
 </context>
 <context>
@@ -1079,9 +1130,26 @@ stderr), 2 при неверном вызове.
 </translation>
     </message>
     <message>
+        <source>--size wants WIDTHxHEIGHT, each 1 to %1 pixels, got &apos;%2&apos;</source>
+        <translation>--size ждёт WIDTHxHEIGHT, каждое от 1 до %1 пикселей, а получено «%2»</translation>
+    </message>
+    <message>
+        <source>no picture file given (--out PICTURE.png, .bmp, .svg or .pdf)</source>
+        <translation>не указан файл рисунка (--out PICTURE.png, .bmp, .svg или .pdf)</translation>
+    </message>
+    <message>
+        <source>the picture file must end in %1, got &apos;%2&apos;</source>
+        <translation>имя файла рисунка должно оканчиваться на %1, а получено «%2»</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli render: no memory for a %1x%2 picture</source>
+        <translation>kvartalis-cli render: не хватает памяти для рисунка %1x%2</translation>
+    </message>
+    <message>
         <source>kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [--size WxH]
                      [--scale 1..50] [--no-grid] [--no-vector] [--no-shading]
-                     [--no-hatching] [--no-answer]
+                     [--no-hatching] [--no-answer] [--row-names]
+                     [--vertex-coordinates] [--optimum-value] [--legend]
   Solves the problem in FILE.lp and draws it as the program&apos;s graph area shows
   it, then writes the picture, its type by the extension: PNG for .png, a
   24-bit Windows bitmap for .bmp, vector pictures for .svg and .pdf (lines
@@ -1097,12 +1165,17 @@ stderr), 2 при неверном вызове.
   --no-answer     none of the whole answer&apos;s drawing: no thick optimal
                   segment or ray, no vertex rings, no growth arrow of an
                   unbounded objective, no thick conflicting rows
+  --row-names     each row&apos;s name (its letter) beside its line
+  --vertex-coordinates  the coordinates of each vertex of the region
+  --optimum-value the optimum labelled with its value, f* = ...
+  --legend        a small legend: the lines, the shading, the answer&apos;s marks
   If the solve overflows, the message goes to stderr and the picture is
   still written with what can be drawn (exit status 0).
 </source>
         <translation>kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf [--size WxH]
                      [--scale 1..50] [--no-grid] [--no-vector] [--no-shading]
-                     [--no-hatching] [--no-answer]
+                     [--no-hatching] [--no-answer] [--row-names]
+                     [--vertex-coordinates] [--optimum-value] [--legend]
   Решает задачу из FILE.lp, рисует её так, как её показывает область графика
   программы, и записывает рисунок; его тип задаёт расширение: PNG для .png,
   24-битный точечный рисунок Windows для .bmp, векторные рисунки для .svg и
@@ -1119,26 +1192,14 @@ stderr), 2 при неверном вызове.
   --no-answer     без рисунка всего ответа: без толстого оптимального отрезка
                   или луча, без колец вершин, без стрелки роста неограниченной
                   целевой функции, без толстых несовместных строк
+  --row-names     название каждой строки (её буква) рядом с её линией
+  --vertex-coordinates  координаты каждой вершины области
+  --optimum-value оптимум с подписью его значения, f* = ...
+  --legend        небольшая легенда: линии, заливка, знаки ответа
   Если при решении возникает переполнение, сообщение выводится в stderr, а
   рисунок всё равно записывается с тем, что можно нарисовать (код
   завершения 0).
 </translation>
-    </message>
-    <message>
-        <source>--size wants WIDTHxHEIGHT, each 1 to %1 pixels, got &apos;%2&apos;</source>
-        <translation>--size ждёт WIDTHxHEIGHT, каждое от 1 до %1 пикселей, а получено «%2»</translation>
-    </message>
-    <message>
-        <source>no picture file given (--out PICTURE.png, .bmp, .svg or .pdf)</source>
-        <translation>не указан файл рисунка (--out PICTURE.png, .bmp, .svg или .pdf)</translation>
-    </message>
-    <message>
-        <source>the picture file must end in %1, got &apos;%2&apos;</source>
-        <translation>имя файла рисунка должно оканчиваться на %1, а получено «%2»</translation>
-    </message>
-    <message>
-        <source>kvartalis-cli render: no memory for a %1x%2 picture</source>
-        <translation>kvartalis-cli render: не хватает памяти для рисунка %1x%2</translation>
     </message>
 </context>
 <context>

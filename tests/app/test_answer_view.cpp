@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "ModalDriver.h"
 #include "NumberText.h"
 #include "SweepAnimation.h"
+#include "TaskDocument.h"
 #include "TaskBuilder.h"
 #include "VertexTableFormUnit.h"
 
@@ -104,7 +106,9 @@ private slots:
                              (a->isCheckable() && a->isChecked() ? " [x]" : "");
         QCOMPARE(texts, QStringList({"Оптимальное множество [x]", "Вершины области [x]",
                                      "Направление неограниченного роста [x]",
-                                     "Несовместные ограничения [x]", "Таблица вершин…",
+                                     "Несовместные ограничения [x]",
+                                     "Названия строк на линиях", "Координаты вершин",
+                                     "Значение в оптимуме", "Легенда", "Таблица вершин…",
                                      "Показать движение линии уровня"}));
         // The table and the sweep wait for a solved problem.
         QVERIFY(!Action("acVertexTable")->isEnabled());
@@ -125,6 +129,32 @@ private slots:
         QVERIFY(!Form->Graph().Options().FShowVertices);
         QCOMPARE(CountColour(Shown(), kv::clOptimalSet), 0);
         QVERIFY(rings > 0);
+    }
+
+    // The labels items start off, set the pass's options and are kept in
+    // the settings.
+    void labelItemsSetOptionsAndAreKept() {
+        Enter(kEdgeOfOptima);
+        const kv::TGraphOptions& options = Form->Graph().Options();
+        QVERIFY(!options.FShowRowNames && !options.FShowVertexCoordinates &&
+                !options.FShowOptimumValue && !options.FShowLegend);
+        const QImage before = Shown();
+        for (const char* name :
+             {"acShowRowNames", "acShowVertexCoordinates", "acShowOptimumValue", "acShowLegend"})
+            Action(name)->trigger();
+        QVERIFY(options.FShowRowNames && options.FShowVertexCoordinates &&
+                options.FShowOptimumValue && options.FShowLegend);
+        QVERIFY(Shown() != before);
+        QSettings settings(kv::SettingsFileName(), QSettings::IniFormat);
+        for (const char* key : {"view/rowNames", "view/vertexCoordinates", "view/optimumValue",
+                                "view/legend"})
+            QVERIFY2(settings.value(key).toBool(), key);
+        for (const char* name :
+             {"acShowRowNames", "acShowVertexCoordinates", "acShowOptimumValue", "acShowLegend"})
+            Action(name)->trigger();
+        QVERIFY(!QSettings(kv::SettingsFileName(), QSettings::IniFormat)
+                     .value("view/legend")
+                     .toBool());
     }
 
     void vertexTableListsAndCopies() {
