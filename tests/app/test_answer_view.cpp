@@ -20,8 +20,8 @@
 #include "ModalDriver.h"
 #include "NumberText.h"
 #include "SweepAnimation.h"
-#include "TaskDocument.h"
 #include "TaskBuilder.h"
+#include "TaskDocument.h"
 #include "VertexTableFormUnit.h"
 
 using kv::test::EnterProblem;
@@ -106,10 +106,9 @@ private slots:
                              (a->isCheckable() && a->isChecked() ? " [x]" : "");
         QCOMPARE(texts, QStringList({"Оптимальное множество [x]", "Вершины области [x]",
                                      "Направление неограниченного роста [x]",
-                                     "Несовместные ограничения [x]",
-                                     "Названия строк на линиях", "Координаты вершин",
-                                     "Значение в оптимуме", "Легенда", "Таблица вершин…",
-                                     "Показать движение линии уровня"}));
+                                     "Несовместные ограничения [x]", "Названия строк на линиях",
+                                     "Координаты вершин", "Значение в оптимуме", "Легенда",
+                                     "Таблица вершин…", "Показать движение линии уровня"}));
         // The table and the sweep wait for a solved problem.
         QVERIFY(!Action("acVertexTable")->isEnabled());
         QVERIFY(!Action("acLevelSweep")->isEnabled());
@@ -146,15 +145,14 @@ private slots:
                 options.FShowOptimumValue && options.FShowLegend);
         QVERIFY(Shown() != before);
         QSettings settings(kv::SettingsFileName(), QSettings::IniFormat);
-        for (const char* key : {"view/rowNames", "view/vertexCoordinates", "view/optimumValue",
-                                "view/legend"})
+        for (const char* key :
+             {"view/rowNames", "view/vertexCoordinates", "view/optimumValue", "view/legend"})
             QVERIFY2(settings.value(key).toBool(), key);
         for (const char* name :
              {"acShowRowNames", "acShowVertexCoordinates", "acShowOptimumValue", "acShowLegend"})
             Action(name)->trigger();
-        QVERIFY(!QSettings(kv::SettingsFileName(), QSettings::IniFormat)
-                     .value("view/legend")
-                     .toBool());
+        QVERIFY(
+            !QSettings(kv::SettingsFileName(), QSettings::IniFormat).value("view/legend").toBool());
     }
 
     void vertexTableListsAndCopies() {

@@ -17,6 +17,7 @@
 #include "GraphFixture.h"
 #include "LpFile.h"
 #include "RandomCases.h"
+#include "Translate.h"
 #include "Variants.h"
 
 namespace kv::test {
@@ -289,7 +290,9 @@ TEST(LabelLayout, OptionalLabelsShowWhereAsked) {
         return std::find(v.begin(), v.end(), s) != v.end();
     };
     const std::vector<std::string> plain = texts(AllOptions());
-    for (const char* s : {"A", "B", "f* = 12", "(1; 3)", "(0; 2)", "(4; 0)", "Feasible region"})
+    for (const std::string& s :
+         {std::string("A"), std::string("B"), std::string("f* = 12"), std::string("(1; 3)"),
+          std::string("(0; 2)"), std::string("(4; 0)"), Tr("Graph legend", "Feasible region")})
         EXPECT_FALSE(has(plain, s)) << s;
     TGraphOptions options = AllOptions();
     options.FShowRowNames = true;
@@ -306,8 +309,9 @@ TEST(LabelLayout, OptionalLabelsShowWhereAsked) {
     options = AllOptions();
     options.FShowLegend = true;
     const std::vector<std::string> legend = texts(options);
-    EXPECT_TRUE(has(legend, "Feasible region"));
-    EXPECT_TRUE(has(legend, "Level line through the optimum"));
+    // In the language the tests run in.
+    EXPECT_TRUE(has(legend, Tr("Graph legend", "Feasible region")));
+    EXPECT_TRUE(has(legend, Tr("Graph legend", "Level line through the optimum")));
 }
 
 // A vertex's coordinates as fractions where their decimals do not end.
