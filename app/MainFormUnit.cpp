@@ -1,7 +1,9 @@
 #include "MainFormUnit.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -175,6 +177,21 @@ TMainForm::TMainForm(QWidget* parent)
     // The palette is the user's choice across runs.
     FForm->acSafeColours->setChecked(SavedSafeColours());
     Bind(FForm->acSafeColours, &QAction::toggled, this, &TMainForm::SafeColoursChange);
+    // The optional labels are kept in the settings: a teacher who wants them
+    // on the board wants them next time too.
+    for (const auto& [item, key] : std::initializer_list<std::pair<QAction*, QString>>{
+             {FForm->acShowRowNames, QStringLiteral("rowNames")},
+             {FForm->acShowVertexCoordinates, QStringLiteral("vertexCoordinates")},
+             {FForm->acShowOptimumValue, QStringLiteral("optimumValue")},
+             {FForm->acShowLegend, QStringLiteral("legend")}}) {
+        item->setChecked(SavedViewOption(key));
+        QObject::connect(item, &QAction::toggled, this, [this, key](bool on) {
+            RunHandler([&] {
+                SaveViewOption(key, on);
+                DrawingControlChange();
+            });
+        });
+    }
     Bind(FForm->acVertexTable, &QAction::triggered, this, &TMainForm::acVertexTableExecute);
     Bind(FForm->acLevelSweep, &QAction::triggered, this, &TMainForm::acLevelSweepExecute);
     Bind(FForm->acSensitivityTable, &QAction::triggered, this,
@@ -315,6 +332,10 @@ void TMainForm::Repaint() {
     options.FFitToRegion = FForm->acFitView->isChecked();
     options.FPalette =
         FForm->acSafeColours->isChecked() ? TPaletteKind::ColourBlindSafe : TPaletteKind::Classic;
+    options.FShowRowNames = FForm->acShowRowNames->isChecked();
+    options.FShowVertexCoordinates = FForm->acShowVertexCoordinates->isChecked();
+    options.FShowOptimumValue = FForm->acShowOptimumValue->isChecked();
+    options.FShowLegend = FForm->acShowLegend->isChecked();
     graph.Repaint();
 }
 

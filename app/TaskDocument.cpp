@@ -191,6 +191,16 @@ void SaveSafeColours(bool on) {
         settings->setValue(kSafeColoursKey, on);
 }
 
+bool SavedViewOption(const QString& key) {
+    const std::unique_ptr<QSettings> settings = UserSettings();
+    return settings && settings->value(QStringLiteral("view/") + key, false).toBool();
+}
+
+void SaveViewOption(const QString& key, bool on) {
+    if (const std::unique_ptr<QSettings> settings = UserSettings())
+        settings->setValue(QStringLiteral("view/") + key, on);
+}
+
 QStringList TRecentFiles::Files() const {
     const std::unique_ptr<QSettings> settings = UserSettings();
     if (!settings)

@@ -67,6 +67,10 @@ void SaveFitView(bool fitted);
 // when never chosen.
 bool SavedSafeColours();
 void SaveSafeColours(bool on);
+// A check item of the View menu kept in the settings under "view/<key>";
+// false when it was never set.
+bool SavedViewOption(const QString& key);
+void SaveViewOption(const QString& key, bool on);
 // Settings files beyond this size are not read: the defaults hold instead.
 inline constexpr qint64 kMaxSettingsBytes = 64 * 1024;
 

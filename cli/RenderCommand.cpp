@@ -44,6 +44,7 @@ struct TRenderOptions {
     int scale = 25;
     bool grid = true, vector = true, shading = true, hatching = true, answer = true, fit = false;
     bool safeColours = false;
+    bool rowNames = false, vertexCoordinates = false, optimumValue = false, legend = false;
 };
 
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -58,7 +59,8 @@ std::string RenderUsage() {
               "kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf|.tex\n"
               "                     [--size WxH] [--scale 1..50] [--no-grid] [--no-vector]\n"
               "                     [--no-shading] [--no-hatching] [--no-answer] [--fit]\n"
-              "                     [--colours classic|safe]\n"
+              "                     [--colours classic|safe] [--row-names]\n"
+              "                     [--vertex-coordinates] [--optimum-value] [--legend]\n"
               "  Solves the problem in FILE.lp and draws it as the program's graph area shows\n"
               "  it, then writes the picture, its type by the extension: PNG for .png, a\n"
               "  24-bit Windows bitmap for .bmp, vector pictures for .svg and .pdf (lines\n"
@@ -85,6 +87,10 @@ std::string RenderUsage() {
               "  --colours safe  colours that colour-blind readers and grey print tell\n"
               "                  apart, with a dashed level line and dash-dotted\n"
               "                  conflicting rows (default: classic, the window's colours)\n"
+              "  --row-names     each row's name (its letter) beside its line\n"
+              "  --vertex-coordinates  the coordinates of each vertex of the region\n"
+              "  --optimum-value the optimum labelled with its value, f* = ...\n"
+              "  --legend        a small legend: the lines, the shading, the answer's marks\n"
               "  If the solve overflows, the message goes to stderr and the picture is\n"
               "  still written with what can be drawn (exit status 0).\n");
 }
@@ -128,6 +134,10 @@ int RunRender(int argc, char** argv) {
                  opt.safeColours = v == "safe";
                  return std::string();
              }},
+            Flag("--row-names", opt.rowNames, true),
+            Flag("--vertex-coordinates", opt.vertexCoordinates, true),
+            Flag("--optimum-value", opt.optimumValue, true),
+            Flag("--legend", opt.legend, true),
         }};
     std::vector<std::string> files;
     if (const auto done = ReadCommandLine(command, argc, argv, files))
@@ -165,6 +175,10 @@ int RunRender(int argc, char** argv) {
     options.FShowHatching = opt.hatching;
     options.FShowOptimalSet = options.FShowVertices = options.FShowGrowthArrow =
         options.FShowConflictingRows = opt.answer;
+    options.FShowRowNames = opt.rowNames;
+    options.FShowVertexCoordinates = opt.vertexCoordinates;
+    options.FShowOptimumValue = opt.optimumValue;
+    options.FShowLegend = opt.legend;
     options.FShowTask = true;
     options.FFitToRegion = opt.fit;
     options.FPalette = opt.safeColours ? TPaletteKind::ColourBlindSafe : TPaletteKind::Classic;

@@ -18,23 +18,6 @@ void TCanvas::NormalizeBox(int& left, int& top, int& right, int& bottom) {
         std::swap(top, bottom);
 }
 
-int TCanvas::TextWidth(const std::string& text) {
-    if (!HaveGuiApplication())
-        return 7 * static_cast<int>(text.size());
-    // FontBold(), not the field: a recorder keeps the state of the canvas it
-    // wraps.
-    CurrentFont();
-    const QFont& font = FontBold() ? FBoldFont : FRegularFont;
-    return QFontMetrics(font).horizontalAdvance(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
-
-int TCanvas::TextHeight() {
-    if (!HaveGuiApplication())
-        return 14;
-    return QFontMetrics(CurrentFont()).height();
-}
-
 const TGraphPalette& GraphPalette(TPaletteKind kind) {
     static const TGraphPalette classic{.Grid = clBlue,
                                        .Hatching = clBlue,
@@ -100,6 +83,17 @@ const QFont& TCanvas::CurrentFont() {
         FFontsReady = true;
     }
     return FFontBold ? FBoldFont : FRegularFont;
+}
+
+TTextExtent TCanvas::TextExtent(const std::string& text, bool bold) {
+    if (!HaveGuiApplication())
+        return {7 * static_cast<int>(text.size()), 14};
+    const bool was = FFontBold;
+    FFontBold = bold;
+    const QFontMetrics fm(CurrentFont());
+    FFontBold = was;
+    return {fm.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size()))),
+            fm.height()};
 }
 
 } // namespace kv

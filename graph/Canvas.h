@@ -32,6 +32,13 @@ struct TCanvasPoint {
     double y = 0;
 };
 
+// The box a text covers from its top-left corner: its advance and the font's
+// line height, in pixels.
+struct TTextExtent {
+    int Width = 0;
+    int Height = 0;
+};
+
 class TCanvas {
 public:
     virtual ~TCanvas() = default;
@@ -96,11 +103,13 @@ public:
     // Text (UTF-8) with its top-left corner at (x, y); on a box of the brush
     // colour when the brush is solid.
     virtual void TextOut(int x, int y, const std::string& text) = 0;
-    // The box TextOut covers: the text's advance and the font's height in
-    // pixels, in the current boldness (7 by 14 pixels a character without a
-    // GUI application, which draws no text).
-    int TextWidth(const std::string& text);
-    int TextHeight();
+    // The box TextOut covers with text in the canvas font of the given
+    // boldness (the current font is left as it is). Without a GUI application
+    // there are no fonts: a box of 7 x 14 pixels a character stands in.
+    virtual TTextExtent TextExtent(const std::string& text, bool bold);
+    // TextExtent's width and height in the current boldness.
+    int TextWidth(const std::string& text) { return TextExtent(text, FontBold()).Width; }
+    int TextHeight() { return TextExtent(std::string(), FontBold()).Height; }
 
     // The shading of the feasible region, handed over before the grid is
     // drawn: the convex polygon (pixel units) of its visible part, to be shaded

@@ -19,49 +19,20 @@ void Ring(TCanvas& canvas, int cx, int cy) {
     canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
 }
 
-// The box an intercept label ("A1", a letter and a digit in the 11-pixel bold
-// font) covers from its top-left corner, with a pixel or two to spare.
-constexpr int kLabelWidth = 20;
-constexpr int kLabelHeight = 14;
-
-struct TLabelBox {
-    int x, y;
-};
-
-bool Overlap(const TCanvas& canvas, const TLabelBox& a, const TLabelBox& b) {
-    const int w = canvas.Px(kLabelWidth), h = canvas.Px(kLabelHeight);
-    return a.x < b.x + w && b.x < a.x + w && a.y < b.y + h && b.y < a.y + h;
-}
-
-// Puts a label at (x, y) unless it would cover a label already placed; then it
-// steps by (dx, dy) until it covers none. Two lines through one intercept
-// (A1 and C1 at (0; 2)) get their labels side by side instead of one over the
-// other. A label on the x2 axis steps left, away from the axis, and stays on
-// its intercept's row; one on the x1 axis steps up and stays over its column.
-void PlaceLabel(TCanvas& canvas, std::vector<TLabelBox>& placed, int x, int y, int dx, int dy,
-                const std::string& text) {
-    TLabelBox box{x, y};
-    // The steps go one way, a label's length at a time, and a placed box
-    // blocks at most two of them: twice the count of boxes bounds the steps.
-    for (std::size_t step = 0; step < 2 * placed.size(); ++step) {
-        const bool covers = std::any_of(placed.begin(), placed.end(), [&](const TLabelBox& p) {
-            return Overlap(canvas, box, p);
-        });
-        if (!covers)
-            break;
-        box.x += dx;
-        box.y += dy;
-    }
-    placed.push_back(box);
-    canvas.TextOut(box.x, box.y, text);
-}
-
 } // namespace
 
-void DrawConstraintLines(TCanvas& canvas, const TTask& task, const TGraphView& view) {
+void DrawConstraintLines(TCanvas& canvas, const TTask& task, const TGraphView& view,
+                         TLabelPlacer* labels) {
+    TLabelPlacer own(canvas.Width(), canvas.Height());
+    if (!labels) {
+        TGraphOptions options;
+        options.FShowTask = true;
+        options.FShowVertices = options.FShowOptimum = false;
+        PlanPassLabels(canvas, own, &task, view, options);
+        labels = &own;
+    }
     TWorldRect rect;
     const bool visible = view.VisibleRect(rect);
-    std::vector<TLabelBox> placed;
     for (int i = 0; i < task.FM; ++i) {
         const double a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
         if (a1 == 0 && a2 == 0)
@@ -80,17 +51,20 @@ void DrawConstraintLines(TCanvas& canvas, const TTask& task, const TGraphView& v
         canvas.SetFontBold(true);
         canvas.SetBrushStyle(TBrushStyle::bsClear);
         const std::string letter = ConstraintLetter(i);
+        // An intercept too far out to have a pixel gets no ring and no label;
+        // a label the placer left out (its ring outside the picture) none.
+        const auto label = [&](const std::string& text) {
+            if (const TPlacedLabel* l = labels->Find(text))
+                canvas.TextOut(l->Box.Left, l->Box.Top, text);
+        };
         int cx = 0, cy = 0;
-        // An intercept too far out to have a pixel gets no ring and no label.
         if (a2 != 0 && view.WorldToPixel(0, Stored((b - Extended(a1) * 0) / a2), cx, cy)) {
             Ring(canvas, cx, cy);
-            PlaceLabel(canvas, placed, cx - canvas.Px(20), cy, -canvas.Px(kLabelWidth), 0,
-                       letter + "1");
+            label(letter + "1");
         }
         if (a1 != 0 && view.WorldToPixel(Stored((b - Extended(a2) * 0) / a1), 0, cx, cy)) {
             Ring(canvas, cx, cy);
-            PlaceLabel(canvas, placed, cx - canvas.Px(3), cy - canvas.Px(20), 0,
-                       -canvas.Px(kLabelHeight), letter + "2");
+            label(letter + "2");
         }
     }
 }
@@ -133,8 +107,6 @@ bool DrawLevelLineAt(TCanvas& canvas, const TTask& task, const TGraphView& view,
     return true;
 }
 
-namespace {
-
 // Whether (sx, sy), the solve's best vertex, is an optimal point: the
 // optimum, an end of an optimal segment or the vertex of an optimal ray; not
 // a vertex of a problem whose objective is without bound, and no point of a
@@ -153,8 +125,6 @@ bool HasOptimum(const TTask& task) {
         return false;
     }
 }
-
-} // namespace
 
 void DrawOptimum(TCanvas& canvas, const TTask& task, const TGraphView& view) {
     if (!HasOptimum(task))

@@ -22,11 +22,9 @@ constexpr double kDefaultScale = 50.0;
 // Tick labels can stick out of the bitmap by their own width; lines and labels
 // beyond this many pixels past the bitmap's size are invisible.
 constexpr int kLabelReach = 128;
-// A tick label's box from its top-left corner: digits of the 11-pixel font,
-// with a pixel to spare; an intercept ring reaches 3 pixels round its centre.
-constexpr int kTickDigitWidth = 7;
-constexpr int kTickLabelHeight = 14;
-constexpr int kRingReach = 4;
+// How far a tick label moves off a ring or label that covers it: past a
+// ring's reach.
+constexpr int kTickNudge = 6;
 
 // The classic grid's lines closer than this many pixels are too dense.
 constexpr int kClassicMinStep = 25;
@@ -49,34 +47,6 @@ constexpr int kFitLabelOffset = 6;
 constexpr int kFitLabelDrop = 4;
 // The world the fitted view shows before a problem is entered: 10 units each way.
 constexpr double kFitEmptyReach = 10;
-
-// The pixels of the problem's axis intercepts, where the constraint lines
-// draw their rings.
-std::vector<std::pair<int, int>> InterceptPixels(const TTask& task, const TGraphView& view) {
-    std::vector<std::pair<int, int>> out;
-    const int m = std::min<int>(task.FM, static_cast<int>(std::min(task.A.size(), task.B.size())));
-    for (int i = 0; i < m; ++i) {
-        if (task.A[i].size() < 2)
-            continue;
-        const double a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
-        int cx = 0, cy = 0;
-        if (a2 != 0 && view.WorldToPixel(0, Stored(Extended(b) / a2), cx, cy))
-            out.emplace_back(cx, cy);
-        if (a1 != 0 && view.WorldToPixel(Stored(Extended(b) / a1), 0, cx, cy))
-            out.emplace_back(cx, cy);
-    }
-    return out;
-}
-
-bool TouchesRing(const TCanvas& canvas, const std::vector<std::pair<int, int>>& rings, int x, int y,
-                 const std::string& text) {
-    const int w = canvas.Px(kTickDigitWidth) * static_cast<int>(text.size());
-    const int reach = canvas.Px(kRingReach), height = canvas.Px(kTickLabelHeight);
-    return std::any_of(rings.begin(), rings.end(), [&](const std::pair<int, int>& r) {
-        return r.first + reach >= x && r.first - reach <= x + w && r.second + reach >= y &&
-               r.second - reach <= y + height;
-    });
-}
 
 struct TBox {
     int Left, Top, Right, Bottom; // Right and Bottom excluded
@@ -292,15 +262,16 @@ void DrawCleanGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions&
     const int cx = view.FWidthdiv2, cy = view.FHeightdiv2;
     const std::vector<TBox> reserved = AxisBoxes(canvas, view);
     const int h = canvas.TextHeight();
-    const auto put = [&](int x, int y, const std::string& text) {
+    const auto put = [&](int x, int y, int dx, int dy, const std::string& text) {
         const TBox box{x, y, x + canvas.TextWidth(text), y + h};
         if (box.Left < 0 || box.Top < 0 || box.Right > width || box.Bottom > height)
             return;
         for (const TBox& r : reserved)
             if (box.Overlaps(r))
                 return;
-        label(x, y, text);
+        label(x, y, dx, dy, text);
     };
+    const int nudge = canvas.Px(kTickNudge);
     const bool fitted = view.Fitted();
     // The fitted view's margins left of the x2 axis and below the x1 axis hold
     // the labels, not grid lines, unless the view goes on to negative values.
@@ -316,9 +287,9 @@ void DrawCleanGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions&
         }
         const std::string text = grid.Text(j);
         if (fitted)
-            put(col - canvas.TextWidth(text) / 2, cy + kFitLabelDrop, text);
+            put(col - canvas.TextWidth(text) / 2, cy + kFitLabelDrop, 0, nudge, text);
         else
-            put(col, cy, text);
+            put(col, cy, 0, nudge, text);
     }
     for (long long j = grid.X2From; j <= grid.X2To; ++j) {
         int col = 0, row = 0;
@@ -330,9 +301,9 @@ void DrawCleanGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions&
         }
         const std::string text = grid.Text(j);
         if (fitted)
-            put(cx - kFitLabelOffset - canvas.TextWidth(text), row - h / 2, text);
+            put(cx - kFitLabelOffset - canvas.TextWidth(text), row - h / 2, -nudge, 0, text);
         else
-            put(cx + 5, row, text);
+            put(cx + 5, row, nudge, 0, text);
     }
     if (fitted)
         put(cx - kFitLabelOffset - canvas.TextWidth("0"), cy + kFitLabelDrop, "0");
@@ -341,8 +312,13 @@ void DrawCleanGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions&
 } // namespace
 
 void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& options,
-              bool boldLabels, const TTask* task) {
+              bool boldLabels, const TTask* task, TLabelPlacer* labels) {
     const int width = canvas.Width(), height = canvas.Height();
+    TLabelPlacer own(width, height);
+    if (!labels) {
+        PlanPassLabels(canvas, own, task, view, options);
+        labels = &own;
+    }
     const TGridLayout g = GetGridLayout(view, width, height);
     canvas.SetPenColor(canvas.Palette().Grid);
     canvas.SetPenStyle(TPenStyle::psDot);
@@ -352,14 +328,14 @@ void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& opti
     canvas.SetFontColor(clBlack);
     canvas.SetFontBold(boldLabels);
     const int cx = view.FWidthdiv2, cy = view.FHeightdiv2;
-    const std::vector<std::pair<int, int>> rings =
-        task && options.FShowTask && options.FTickLabelsClearOfIntercepts
-            ? InterceptPixels(*task, view)
-            : std::vector<std::pair<int, int>>{};
-    const auto label = [&](int x, int y, const std::string& text) {
-        if (!TouchesRing(canvas, rings, x, y, text))
-            canvas.TextOut(x, y, text);
+    // A tick label at its tick, or moved off a ring or label in its way: below
+    // on the x1 axis, aside on the x2 axis; left out where neither is free.
+    const auto label = [&](int x, int y, int dx, int dy, const std::string& text) {
+        if (const auto at = labels->Place(canvas, text, boldLabels, {{x, y}, {x + dx, y + dy}},
+                                          TLabelNeed::Optional, {x, y}))
+            canvas.TextOut(at->X, at->Y, text);
     };
+    const int nudge = canvas.Px(kTickNudge);
     if (view.Fitted() || !ClassicGridReads(canvas, view, g)) {
         DrawCleanGrid(canvas, view, options, task, label);
         return;
@@ -382,15 +358,20 @@ void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& opti
         if (!TryRoundToInt(Extended(-j) * g.d, neg) || !TryRoundToInt(Extended(j) * g.d, pos))
             continue;
         const std::string negText = std::to_string(neg), posText = std::to_string(pos);
-        label(cx - e, cy, negText);
-        label(cx + e, cy, posText);
-        label(cx + canvas.Px(5), cy - e, posText);
-        label(cx + canvas.Px(5), cy + e, negText);
+        label(cx - e, cy, 0, nudge, negText);
+        label(cx + e, cy, 0, nudge, posText);
+        label(cx + canvas.Px(5), cy - e, nudge, 0, posText);
+        label(cx + canvas.Px(5), cy + e, nudge, 0, negText);
     }
 }
 
-void DrawAxes(TCanvas& canvas, const TGraphView& view) {
+void DrawAxes(TCanvas& canvas, const TGraphView& view, TLabelPlacer* labels) {
     const int width = canvas.Width(), height = canvas.Height();
+    TLabelPlacer own(width, height);
+    if (!labels) {
+        PlanPassLabels(canvas, own, nullptr, view, TGraphOptions{});
+        labels = &own;
+    }
     const int cx = view.FWidthdiv2, cy = view.FHeightdiv2;
     canvas.SetPenWidth(3);
     canvas.SetPenColor(clBlack);
@@ -404,13 +385,15 @@ void DrawAxes(TCanvas& canvas, const TGraphView& view) {
     canvas.LineTo(cx - p5, p10);
     canvas.LineTo(cx + p5, p10);
     canvas.LineTo(cx, 0);
-    canvas.TextOut(cx + canvas.Px(15), canvas.Px(2), "x2");
+    if (const TPlacedLabel* name = labels->Find("x2"))
+        canvas.TextOut(name->Box.Left, name->Box.Top, "x2");
     canvas.MoveTo(0, cy);
     canvas.LineTo(width, cy);
     canvas.LineTo(width - p10, cy - p5);
     canvas.LineTo(width - p10, cy + p5);
     canvas.LineTo(width, cy);
-    canvas.TextOut(width - canvas.Px(20), cy - canvas.Px(25), "x1");
+    if (const TPlacedLabel* name = labels->Find("x1"))
+        canvas.TextOut(name->Box.Left, name->Box.Top, "x1");
 }
 
 } // namespace kv

@@ -47,13 +47,17 @@ void DrawTaskGraph(TCanvas& canvas, const TTask& task, TGraphView& view,
         return;
     const bool problem =
         options.FShowTask && CanDrawProblem(task, view, canvas.Width(), canvas.Height());
+    // Every text of the pass is placed through one placer; the rings and the
+    // texts that must show first, so the tick labels give way to them.
+    TLabelPlacer labels(canvas.Width(), canvas.Height());
+    PlanPassLabels(canvas, labels, &task, view, options);
     if (problem)
         ShadeVisibleRegion(canvas, task, view, options);
-    DrawGrid(canvas, view, options, problem && DrawsConstraintLines(task), &task);
-    DrawAxes(canvas, view);
+    DrawGrid(canvas, view, options, problem && DrawsConstraintLines(task), &task, &labels);
+    DrawAxes(canvas, view, &labels);
     if (!problem)
         return;
-    DrawConstraintLines(canvas, task, view);
+    DrawConstraintLines(canvas, task, view, &labels);
     DrawFunctionDomains(canvas, task, view, options);
     if (options.FShowGradientArrow) {
         DrawDirectVector(canvas, task, view);
@@ -63,6 +67,7 @@ void DrawTaskGraph(TCanvas& canvas, const TTask& task, TGraphView& view,
     if (options.FShowOptimum)
         DrawOptimum(canvas, task, view);
     DrawAnswer(canvas, task, view, options);
+    DrawOptionalLabels(canvas, task, view, options, labels);
 }
 
 void PaintCanvas(TCanvas& canvas, const TTask& task, TGraphView& view,

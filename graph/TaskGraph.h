@@ -16,6 +16,7 @@
 #include "Bitmap.h"
 #include "Canvas.h"
 #include "GraphView.h"
+#include "LabelPlacer.h"
 #include "Task.h"
 
 namespace kv {
@@ -49,10 +50,6 @@ struct TGraphOptions {
     // A problem has been entered: its drawing is added to the frame, and the
     // scale is fitted to it.
     bool FShowTask = false;
-    // A tick label that an intercept ring would touch is left out, so the ring
-    // and its letter read clearly (the article's figures); the window keeps
-    // every label.
-    bool FTickLabelsClearOfIntercepts = false;
     // The fitted view (View > Fit view to region, render --fit, the variants'
     // pictures): the part of the first quadrant that matters (RegionBox,
     // GraphScale.h) fills the bitmap with a margin, the origin at its lower
@@ -66,6 +63,15 @@ struct TGraphOptions {
     // colour-blind safe ones (the window's "Colour-blind safe colours", and
     // printing).
     TPaletteKind FPalette = TPaletteKind::Classic;
+    // The labels the View menu adds, all off by default: each row's name (its
+    // letter) beside its line;
+    bool FShowRowNames = false;
+    // the vertices' coordinates beside their rings;
+    bool FShowVertexCoordinates = false;
+    // the optimum labelled with its value, "f* = ...";
+    bool FShowOptimumValue = false;
+    // a small legend of the lines, the shading and the answer's marks.
+    bool FShowLegend = false;
 };
 
 // Draws the whole pass onto the canvas; places the view first (PlaceView:
@@ -131,15 +137,34 @@ bool DrawsConstraintLines(const TTask& task);
 // times a power of ten, whose labels keep off one another, the axes' names
 // and the bitmap's edge); DrawFunctionDomains shades and
 // hatches as the options say; the pass calls DrawDirectVector and
-// DrawLevelLine only when options.FShowGradientArrow. With a problem given and
-// options.FTickLabelsClearOfIntercepts, DrawGrid leaves out the tick labels
-// that touch an intercept ring.
+// DrawLevelLine only when options.FShowGradientArrow.
+//
+// The texts of the pass go through one TLabelPlacer (LabelPlacer.h), which
+// PlanPassLabels starts: the ring marks first (intercepts, and the vertices
+// and the optimum where they are drawn), then the axis names and the
+// intercept labels, which must show; DrawGrid then places each tick label at
+// its tick, or just below (on the x1 axis) or beside (on the x2 axis) where a
+// ring or a label is in the way, and leaves it out where neither is free;
+// DrawAxes and DrawConstraintLines draw the names and intercept labels where
+// they were placed. Called without a placer, DrawGrid, DrawAxes and
+// DrawConstraintLines plan their own from what they are given.
+void PlanPassLabels(TCanvas& canvas, TLabelPlacer& labels, const TTask* task,
+                    const TGraphView& view, const TGraphOptions& options);
 void ShadeVisibleRegion(TCanvas& canvas, const TTask& task, const TGraphView& view,
                         const TGraphOptions& options);
 void DrawGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions& options,
-              bool boldLabels, const TTask* task = nullptr);
-void DrawAxes(TCanvas& canvas, const TGraphView& view);
-void DrawConstraintLines(TCanvas& canvas, const TTask& task, const TGraphView& view);
+              bool boldLabels, const TTask* task = nullptr, TLabelPlacer* labels = nullptr);
+void DrawAxes(TCanvas& canvas, const TGraphView& view, TLabelPlacer* labels = nullptr);
+void DrawConstraintLines(TCanvas& canvas, const TTask& task, const TGraphView& view,
+                         TLabelPlacer* labels = nullptr);
+// The View menu's labels (row names, vertex coordinates, the optimum's value,
+// the legend), each where options ask for it, placed after every other text.
+void DrawOptionalLabels(TCanvas& canvas, const TTask& task, const TGraphView& view,
+                        const TGraphOptions& options, TLabelPlacer& labels);
+// Whether (task.sx, task.sy) is an optimal point the optimum marker shows.
+bool HasOptimum(const TTask& task);
+// The pixels of row i's line across the view; false when it has none.
+bool RowLinePixels(const TTask& task, const TGraphView& view, int row, TPixelSegment& line);
 void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& view,
                          const TGraphOptions& options);
 void DrawDirectVector(TCanvas& canvas, const TTask& task, const TGraphView& view);

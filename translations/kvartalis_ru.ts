@@ -191,6 +191,41 @@
     </message>
 </context>
 <context>
+    <name>Graph legend</name>
+    <message>
+        <source>Constraint lines %1</source>
+        <translation>Линии ограничений %1</translation>
+    </message>
+    <message>
+        <source>Feasible region</source>
+        <translation>Область допустимых решений</translation>
+    </message>
+    <message>
+        <source>Level line through the optimum</source>
+        <translation>Линия уровня через оптимум</translation>
+    </message>
+    <message>
+        <source>Optimum</source>
+        <translation>Оптимум</translation>
+    </message>
+    <message>
+        <source>Optimal set</source>
+        <translation>Оптимальное множество</translation>
+    </message>
+    <message>
+        <source>Vertex of the region</source>
+        <translation>Вершина области</translation>
+    </message>
+    <message>
+        <source>Direction of unbounded growth</source>
+        <translation>Направление неограниченного роста</translation>
+    </message>
+    <message>
+        <source>Conflicting rows</source>
+        <translation>Несовместные ограничения</translation>
+    </message>
+</context>
+<context>
     <name>KvApplication</name>
     <message>
         <source>Kvartalis</source>
@@ -465,6 +500,22 @@ No program for it was found. The address can be copied from here.</source>
     <message>
         <source>Sensitivity analysis in the &amp;report</source>
         <translation>&amp;Анализ чувствительности в отчёте</translation>
+    </message>
+    <message>
+        <source>Row &amp;names on the lines</source>
+        <translation>Названия строк на &amp;линиях</translation>
+    </message>
+    <message>
+        <source>Vertex coo&amp;rdinates</source>
+        <translation>&amp;Координаты вершин</translation>
+    </message>
+    <message>
+        <source>Value at the o&amp;ptimum</source>
+        <translation>&amp;Значение в оптимуме</translation>
+    </message>
+    <message>
+        <source>Le&amp;gend</source>
+        <translation>Ле&amp;генда</translation>
     </message>
 </context>
 <context>
@@ -1489,7 +1540,8 @@ stderr), 2 при неверном вызове.
         <source>kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf|.tex
                      [--size WxH] [--scale 1..50] [--no-grid] [--no-vector]
                      [--no-shading] [--no-hatching] [--no-answer] [--fit]
-                     [--colours classic|safe]
+                     [--colours classic|safe] [--row-names]
+                     [--vertex-coordinates] [--optimum-value] [--legend]
   Solves the problem in FILE.lp and draws it as the program&apos;s graph area shows
   it, then writes the picture, its type by the extension: PNG for .png, a
   24-bit Windows bitmap for .bmp, vector pictures for .svg and .pdf (lines
@@ -1516,13 +1568,18 @@ stderr), 2 при неверном вызове.
   --colours safe  colours that colour-blind readers and grey print tell
                   apart, with a dashed level line and dash-dotted
                   conflicting rows (default: classic, the window&apos;s colours)
+  --row-names     each row&apos;s name (its letter) beside its line
+  --vertex-coordinates  the coordinates of each vertex of the region
+  --optimum-value the optimum labelled with its value, f* = ...
+  --legend        a small legend: the lines, the shading, the answer&apos;s marks
   If the solve overflows, the message goes to stderr and the picture is
   still written with what can be drawn (exit status 0).
 </source>
         <translation>kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf|.tex
                      [--size WxH] [--scale 1..50] [--no-grid] [--no-vector]
                      [--no-shading] [--no-hatching] [--no-answer] [--fit]
-                     [--colours classic|safe]
+                     [--colours classic|safe] [--row-names]
+                     [--vertex-coordinates] [--optimum-value] [--legend]
   Решает задачу из FILE.lp, рисует её так, как её показывает область графика
   программы, и записывает рисунок; его тип задаёт расширение: PNG для .png,
   24-битный точечный рисунок Windows для .bmp, векторные рисунки для .svg и
@@ -1549,6 +1606,10 @@ stderr), 2 при неверном вызове.
   --colours safe  цвета, которые различают и читатели с нарушением цветового
                   зрения, и серая печать; линия уровня штриховая, несовместные
                   строки штрихпунктирные (по умолчанию classic, цвета окна)
+  --row-names     название каждой строки (её буква) рядом с её линией
+  --vertex-coordinates  координаты каждой вершины области
+  --optimum-value оптимум с подписью его значения, f* = ...
+  --legend        небольшая легенда: линии, заливка, знаки ответа
   Если при решении возникает переполнение, сообщение выводится в stderr, а
   рисунок всё равно записывается с тем, что можно нарисовать (код
   завершения 0).

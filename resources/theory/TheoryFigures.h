@@ -159,7 +159,6 @@ inline TGraphOptions TheoryFigureOptions(const TTheoryFigure& figure) {
     options.FShowVertices = false;
     options.FShowGrowthArrow = false;
     options.FShowConflictingRows = false;
-    options.FTickLabelsClearOfIntercepts = true;
     return options;
 }
 

@@ -104,12 +104,14 @@ private slots:
             if (!a->isSeparator())
                 texts << QString(a->text()).remove('&') +
                              (a->isCheckable() && a->isChecked() ? " [x]" : "");
-        QCOMPARE(texts, QStringList({"Масштаб по области", "Оптимальное множество [x]",
-                                     "Вершины области [x]", "Направление неограниченного роста [x]",
-                                     "Несовместные ограничения [x]", "Цвета для всех",
-                                     "Таблица вершин…", "Таблица чувствительности…",
-                                     "Анализ чувствительности в отчёте",
-                                     "Показать движение линии уровня"}));
+        QCOMPARE(
+            texts,
+            QStringList({"Масштаб по области", "Оптимальное множество [x]", "Вершины области [x]",
+                         "Направление неограниченного роста [x]", "Несовместные ограничения [x]",
+                         "Цвета для всех", "Названия строк на линиях", "Координаты вершин",
+                         "Значение в оптимуме", "Легенда", "Таблица вершин…",
+                         "Таблица чувствительности…", "Анализ чувствительности в отчёте",
+                         "Показать движение линии уровня"}));
         // The table and the sweep wait for a solved problem.
         QVERIFY(!Action("acVertexTable")->isEnabled());
         QVERIFY(!Action("acLevelSweep")->isEnabled());
@@ -160,6 +162,31 @@ private slots:
         QCOMPARE(Form->Graph().View().FWidthdiv2, Form->Graph().PaintBuffer().Width() / 2);
         QCOMPARE(QSettings(kv::SettingsFileName(), QSettings::IniFormat).value("fitView").toBool(),
                  false);
+    }
+
+    // The labels items start off, set the pass's options and are kept in
+    // the settings.
+    void labelItemsSetOptionsAndAreKept() {
+        Enter(kEdgeOfOptima);
+        const kv::TGraphOptions& options = Form->Graph().Options();
+        QVERIFY(!options.FShowRowNames && !options.FShowVertexCoordinates &&
+                !options.FShowOptimumValue && !options.FShowLegend);
+        const QImage before = Shown();
+        for (const char* name :
+             {"acShowRowNames", "acShowVertexCoordinates", "acShowOptimumValue", "acShowLegend"})
+            Action(name)->trigger();
+        QVERIFY(options.FShowRowNames && options.FShowVertexCoordinates &&
+                options.FShowOptimumValue && options.FShowLegend);
+        QVERIFY(Shown() != before);
+        QSettings settings(kv::SettingsFileName(), QSettings::IniFormat);
+        for (const char* key :
+             {"view/rowNames", "view/vertexCoordinates", "view/optimumValue", "view/legend"})
+            QVERIFY2(settings.value(key).toBool(), key);
+        for (const char* name :
+             {"acShowRowNames", "acShowVertexCoordinates", "acShowOptimumValue", "acShowLegend"})
+            Action(name)->trigger();
+        QVERIFY(
+            !QSettings(kv::SettingsFileName(), QSettings::IniFormat).value("view/legend").toBool());
     }
 
     void vertexTableListsAndCopies() {

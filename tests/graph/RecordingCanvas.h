@@ -94,6 +94,10 @@ public:
         Texts.emplace_back(text, FInner.FontBold());
         FInner.TextOut(x, y, text);
     }
+    // Measuring draws nothing: not logged.
+    TTextExtent TextExtent(const std::string& text, bool bold) override {
+        return FInner.TextExtent(text, bold);
+    }
     void ShadeRegion(const std::vector<TCanvasPoint>& polygon, TColor c) override {
         std::string s = "ShadeRegion(";
         for (const TCanvasPoint& p : polygon)

@@ -108,13 +108,16 @@ TEST(Frame, GridLinesAndLabelsWithoutAProblem) {
     EXPECT_EQ(std::vector<std::string>(grid.begin(), grid.begin() + 8), first);
     EXPECT_EQ(grid.size(), 7u * 8 + 10) << "7 steps of grid lines and the two axes";
     const auto texts = rec.Calls({"TextOut"});
-    ASSERT_EQ(texts.size(), 7u * 4 + 2);
+    // The labels that fit the picture: -6..6 across, -5..5 up and down (the
+    // 7s and the 6s up and down would leave it), and the names.
+    ASSERT_EQ(texts.size(), 6u * 2 + 5 * 2 + 2);
     EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 4),
               (std::vector<std::string>{"TextOut(292,297,-1)", "TextOut(392,297,1)",
                                         "TextOut(347,247,1)", "TextOut(347,347,-1)"}));
-    EXPECT_EQ(texts[27], "TextOut(347,647,-7)");
-    EXPECT_EQ(texts[28], "TextOut(357,2,x2)");
-    EXPECT_EQ(texts[29], "TextOut(664,272,x1)");
+    EXPECT_EQ(texts[19], "TextOut(347,547,-5)");
+    EXPECT_EQ(texts[21], "TextOut(642,297,6)");
+    EXPECT_EQ(texts[22], "TextOut(357,2,x2)");
+    EXPECT_EQ(texts[23], "TextOut(664,272,x1)");
 }
 
 TEST(Frame, SettingsOfTheGridAndAxes) {
@@ -154,9 +157,14 @@ TEST(Frame, LabelsWithoutGridAndSlider1Multiples) {
     // No grid line: only the axes' moves and lines are left.
     EXPECT_EQ(rec.Calls({"MoveTo"}).size(), 2u);
     const auto texts = rec.Calls({"TextOut"});
-    ASSERT_EQ(texts.size(), 13u * 4 + 2);
+    // 13 steps each way; 169 would leave the picture on the right and 143
+    // up the x2 axis would cover its name, -156 to -169 down it and 156 to
+    // 169 up it leave the picture: those are left out.
+    ASSERT_EQ(texts.size(), 13u * 4 + 2 - 6);
     EXPECT_EQ(texts[0], "TextOut(316,297,-13)");
-    EXPECT_EQ(texts[12 * 4 + 1], "TextOut(680,297,169)");
+    EXPECT_EQ(texts[44], "TextOut(654,297,156)");
+    EXPECT_EQ(texts[45], "TextOut(4,297,-169)");
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "TextOut(347,11,143)"), 0);
 }
 
 TEST(Frame, TickLabelsAreBoldFromTheFirstPassWithAProblem) {
@@ -192,50 +200,48 @@ TEST(Frame, TinyBitmapsDrawTheFrameOnly) {
     }
 }
 
-// The article's figures keep tick labels off the intercept rings; the window
-// keeps every label. The worked example has intercepts at whole units, where
-// ticks and their labels stand too.
-TEST(Frame, TickLabelsClearOfInterceptRings) {
+// Every pass keeps tick labels off the rings: a tick label under a ring moves
+// below it (on the x1 axis), or is left out where that place is taken too.
+// The worked example has intercepts and vertices at whole units, where ticks
+// and their labels stand.
+TEST(Frame, TickLabelsClearOfRings) {
     const TTask task = WorkedExample();
-    const auto tickLabels = [&](bool clear, TGraphView& view) {
+    for (const bool vertices : {false, true}) {
         TBitmap bmp;
         bmp.SetSize(684, 595);
         TRecordingCanvas rec(bmp.Canvas());
-        view = ViewFor(684, 595);
+        TGraphView view = ViewFor(684, 595);
         TGraphOptions options = AllOptions(true);
-        options.FTickLabelsClearOfIntercepts = clear;
+        options.FShowVertices = vertices;
         PaintRecorded(rec, task, view, options);
-        std::vector<std::array<int, 3>> out; // x, y, characters
+        std::vector<std::array<int, 3>> ticks; // x, y, characters
+        std::set<std::string> texts;
         for (const std::string& s : rec.Calls({"TextOut"})) {
             int x = 0, y = 0;
             char text[16] = {};
             if (std::sscanf(s.c_str(), "TextOut(%d,%d,%15[^)])", &x, &y, text) == 3 &&
-                (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-'))
-                out.push_back({x, y, int(std::strlen(text))});
+                (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-')) {
+                ticks.push_back({x, y, int(std::strlen(text))});
+                texts.insert(text);
+            }
         }
-        return out;
-    };
-    TGraphView view;
-    const auto all = tickLabels(false, view);
-    const auto kept = tickLabels(true, view);
-    std::vector<std::pair<int, int>> rings;
-    for (const auto& [x1, x2] : {std::pair{0.0, 4.0}, {4.0, 0.0}, {0.0, 2.0}, {-2.0, 0.0}}) {
-        int cx = 0, cy = 0;
-        ASSERT_TRUE(view.WorldToPixel(x1, x2, cx, cy));
-        rings.emplace_back(cx, cy);
+        std::vector<std::pair<int, int>> rings;
+        for (const auto& [x1, x2] : {std::pair{0.0, 4.0}, {4.0, 0.0}, {0.0, 2.0}, {-2.0, 0.0}}) {
+            int cx = 0, cy = 0;
+            ASSERT_TRUE(view.WorldToPixel(x1, x2, cx, cy));
+            rings.emplace_back(cx, cy);
+        }
+        // A label's box: 7 pixels a character, 14 high, from its top-left
+        // corner; a ring's pixels lie within 3 of its centre.
+        const auto touches = [&](const std::array<int, 3>& l) {
+            for (const auto& [cx, cy] : rings)
+                if (cx + 3 >= l[0] && cx - 3 <= l[0] + 7 * l[2] && cy + 3 >= l[1] &&
+                    cy - 3 <= l[1] + 14)
+                    return true;
+            return false;
+        };
+        EXPECT_EQ(std::count_if(ticks.begin(), ticks.end(), touches), 0) << vertices;
+        // The labels under the rings at (4; 0) and (-2; 0) moved, not dropped.
+        EXPECT_TRUE(texts.count("4") && texts.count("-2")) << vertices;
     }
-    // A label's box: 7 pixels a character, 14 high, from its top-left corner;
-    // a ring's pixels lie within 3 of its centre.
-    const auto touches = [&](const std::array<int, 3>& l) {
-        for (const auto& [cx, cy] : rings)
-            if (cx + 3 >= l[0] && cx - 3 <= l[0] + 7 * l[2] && cy + 3 >= l[1] &&
-                cy - 3 <= l[1] + 14)
-                return true;
-        return false;
-    };
-    const auto touching = std::count_if(all.begin(), all.end(), touches);
-    EXPECT_GE(touching, 2) << "the window's labels stand on the rings";
-    EXPECT_EQ(std::count_if(kept.begin(), kept.end(), touches), 0);
-    EXPECT_GE(kept.size() + std::size_t(touching), all.size()) << "only those labels left out";
-    EXPECT_LT(kept.size(), all.size());
 }

@@ -53,9 +53,16 @@ TEST(ConstraintLines, WorkedExampleSegmentsRingsAndLabels) {
                                   "SetFontBold(1)",
                                   "SetBrushStyle(bsClear)",
                                   "Ellipse(339,220,345,226)",
-                                  "TextOut(322,223,B1)",
+                                  "TextOut(322,206,B1)",
                                   "Ellipse(265,294,271,300)",
-                                  "TextOut(265,277,B2)"}));
+                                  "TextOut(248,280,B2)"}))
+        << [&] {
+               std::string texts;
+               for (const std::string& call : log)
+                   if (call.rfind("TextOut", 0) == 0 || call.rfind("Ellipse", 0) == 0)
+                       texts += call + " ";
+               return texts;
+           }();
 }
 
 TEST(ConstraintLines, WorkedExampleLevelLineAndOptimumEndThePass) {
@@ -385,7 +392,8 @@ class SharedIntercept : public ::testing::TestWithParam<SharedInterceptCase> {};
 
 // Lines through one intercept: each label keeps all its pixels (none is
 // printed over another, counted on the labels alone), the first stays where a lone label stands and
-// the next ones move beside it, left along the x2 axis's row or up over the x1 axis's column. At
+// the next ones move beside it, left along the x2 axis's row or up over the x1 axis's column; a
+// label its own line would cross looks round its ring first (B1 at (0; -2), C1, C2, B2). At
 // the design size the scale is 49.33.. (farthest intercept 3 after the fit, x2 extent); the
 // intercept (0; 2) is pixel (342, 198), (2; 0) is (441, 297).
 TEST_P(SharedIntercept, LabelsDoNotCoverEachOther) {
@@ -399,7 +407,7 @@ TEST_P(SharedIntercept, LabelsDoNotCoverEachOther) {
     TRecordingCanvas rec(bmp.Canvas());
     DrawConstraintLines(rec, task, view);
     const std::vector<std::string> textOuts = rec.Calls({"TextOut"});
-    EXPECT_TRUE(ContainsRun(textOuts, c.texts));
+    EXPECT_TRUE(ContainsRun(textOuts, c.texts)) << ::testing::PrintToString(textOuts);
 
     int expected = 0;
     for (const std::string& label : c.labels)
@@ -419,13 +427,13 @@ INSTANTIATE_TEST_SUITE_P(
         SharedInterceptCase{"TwoOnEachAxis",
                             {{1, 1, GE, 2}, {1, -1, LE, 2}, {-1, 1, LE, 2}, {0, 1, LE, 3}},
                             {"A1", "A2", "B1", "B2", "C1", "C2", "D1"},
-                            {"TextOut(322,198,A1)", "TextOut(438,277,A2)", "TextOut(322,396,B1)",
-                             "TextOut(438,263,B2)", "TextOut(302,198,C1)", "TextOut(240,277,C2)"}},
+                            {"TextOut(322,198,A1)", "TextOut(438,277,A2)", "TextOut(322,379,B1)",
+                             "TextOut(421,280,B2)", "TextOut(321,181,C1)", "TextOut(222,280,C2)"}},
         SharedInterceptCase{"ThreeThroughOnePoint",
                             {{1, 1, LE, 2}, {2, 1, LE, 2}, {-1, 1, LE, 2}, {0, 1, LE, 3}},
                             {"A1", "A2", "B1", "B2", "C1", "C2", "D1"},
                             {"TextOut(322,198,A1)", "TextOut(438,277,A2)", "TextOut(302,198,B1)",
-                             "TextOut(388,277,B2)", "TextOut(282,198,C1)", "TextOut(240,277,C2)"}},
+                             "TextOut(397,280,B2)", "TextOut(321,181,C1)", "TextOut(222,280,C2)"}},
         // Intercepts 2 and 2.1 lie 5 pixels apart: near enough for the
         // labels to cover each other.
         SharedInterceptCase{"NearlyTheSamePoint",

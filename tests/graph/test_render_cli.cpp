@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -159,6 +160,29 @@ TEST_F(RenderCli, NoAnswerLeavesTheAnswersDrawingOut) {
     ASSERT_EQ(RunCli({Path("edge.lp"), "--out", Path("without.png"), "--no-answer"}).exitCode, 0);
     EXPECT_GT(countOptimalSet(Path("with.png")), 500);
     EXPECT_EQ(countOptimalSet(Path("without.png")), 0);
+}
+
+// The View menu's labels are options of the picture, off unless asked for;
+// an SVG holds them as text. The example's optimum is f* = 12 at (4; 0).
+TEST_F(RenderCli, OptionalLabelsAsOptions) {
+    const auto texts = [&](const QStringList& options) {
+        const TRun r = RunCli(QStringList{Path("example.lp"), "--out", Path("out.svg")} + options);
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        QFile f(Path("out.svg"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(f.readAll());
+    };
+    const QString plain = texts({});
+    for (const char* s : {"f* = 12", "(1; 3)", "Feasible region"})
+        EXPECT_FALSE(plain.contains(QString::fromUtf8(s))) << s;
+    EXPECT_TRUE(texts({"--optimum-value"}).contains("f* = 12"));
+    EXPECT_TRUE(texts({"--vertex-coordinates"}).contains("(1; 3)"));
+    EXPECT_TRUE(texts({"--legend", "--lang", "en"}).contains("Feasible region"));
+    EXPECT_TRUE(texts({"--legend", "--lang", "ru"})
+                    .contains(QString::fromUtf8("Область допустимых решений")));
+    static const QRegularExpression rowA(QStringLiteral("<text[^>]*>\\s*A\\s*</text>"));
+    EXPECT_FALSE(plain.contains(rowA));
+    EXPECT_TRUE(texts({"--row-names"}).contains(rowA));
 }
 
 // The solution pictures of kvartalis-cli variants show what the solve draws:
