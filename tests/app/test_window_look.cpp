@@ -77,7 +77,8 @@ private slots:
         QCOMPARE(graph.View().FDrawScale, 2.0);
         // The x2 axis is six pixels wide in the buffer (three at the design
         // size), and the buffer is what the widget shows, pixel for pixel.
-        const QImage shown = graph.grab().toImage();
+        QImage shown = graph.grab().toImage();
+        shown.setDevicePixelRatio(1);
         QCOMPARE(shown.size(), graph.PaintBuffer().Image().size());
         QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
                  graph.PaintBuffer().Image().convertToFormat(QImage::Format_RGB32));

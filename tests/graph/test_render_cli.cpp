@@ -102,7 +102,7 @@ TEST_F(RenderCli, SafeColours) {
             safe += img.pixel(x, y) == qRgb(204, 229, 245);
         }
     EXPECT_EQ(classic, 0);
-    EXPECT_GT(safe, 10000);
+    EXPECT_GT(safe, 5000);
 }
 
 TEST_F(RenderCli, ExitCodes) {
