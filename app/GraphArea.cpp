@@ -16,8 +16,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QTextDocument>
 
 #include "GraphDescription.h"
@@ -85,19 +83,18 @@ void TGraphArea::resizeEvent(QResizeEvent*) {
 void TGraphArea::paintEvent(QPaintEvent*) {
     if (!FTask)
         return;
-    QStylePainter painter(this);
+    QPainter painter(this);
     if (!FSweep->Running())
         PaintGraph(FPaintBuffer, *FTask, FView, FOptions);
     painter.drawImage(0, 0, FPaintBuffer.Image());
-    // Over the picture on screen only: the bitmap and the files stay as drawn.
+    // A frame of the highlight colour over the picture on screen only (the
+    // bitmap and the files stay as drawn); shown for a click too, as Ctrl+C
+    // then copies the picture. The style's focus frame would tint the whole
+    // picture.
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(1, 1, -1, -1);
-        option.backgroundColor = Qt::white;
-        // Shown for a click too: Ctrl+C then copies the picture.
-        option.state |= QStyle::State_KeyboardFocusChange;
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
 
