@@ -17,8 +17,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QTextDocument>
 
 #include "GraphDescription.h"
@@ -95,7 +93,7 @@ void TGraphArea::paintEvent(QPaintEvent*) {
     // Moved to a screen of another pixel ratio: the buffer follows.
     if (devicePixelRatioF() != FView.FDrawScale)
         FitPaintBuffer();
-    QStylePainter painter(this);
+    QPainter painter(this);
     if (!FSweep->Running())
         PaintGraph(FPaintBuffer, *FTask, FView, FOptions);
     if (FView.FDrawScale == 1)
@@ -104,15 +102,14 @@ void TGraphArea::paintEvent(QPaintEvent*) {
         painter.drawImage(QRectF(0, 0, FPaintBuffer.Width() / FView.FDrawScale,
                                  FPaintBuffer.Height() / FView.FDrawScale),
                           FPaintBuffer.Image());
-    // Over the picture on screen only: the bitmap and the files stay as drawn.
+    // A frame of the highlight colour over the picture on screen only (the
+    // bitmap and the files stay as drawn); shown for a click too, as Ctrl+C
+    // then copies the picture. The style's focus frame would tint the whole
+    // picture.
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(1, 1, -1, -1);
-        option.backgroundColor = Qt::white;
-        // Shown for a click too: Ctrl+C then copies the picture.
-        option.state |= QStyle::State_KeyboardFocusChange;
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "WrapCheckBox.h"
 
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace kv {
@@ -22,6 +23,18 @@ void TWrapCheckBox::paintEvent(QPaintEvent*) {
     const int spacing = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
     const QRect textRect(indicator.right() + 1 + spacing, 0,
                          width() - indicator.right() - 1 - spacing, height());
+    // The focus frame around the caption, as a check box draws it around its
+    // text, not only around the indicator.
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = painter
+                         .boundingRect(textRect,
+                                       Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, caption)
+                         .adjusted(-1, 0, 1, 0)
+                         .intersected(rect());
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, caption);
