@@ -6,26 +6,12 @@
 
 #include "AnswerText.h"
 #include "NumberText.h"
+#include "ReportRuns.h"
 #include "Translate.h"
 
 namespace kv {
 
 namespace {
-
-// The report's runs (as Report.cpp writes them): words in black, numbers in
-// navy, the heading bold, the captions small and bold.
-void WriteTerm(TRichTextSink& sink, const std::string& text) {
-    AddRichText(sink, text, clBlack, 12, TFontStyles::None);
-}
-void WriteValue(TRichTextSink& sink, const std::string& text) {
-    AddRichText(sink, text, clNavy, 12, TFontStyles::None);
-}
-void WriteCaption(TRichTextSink& sink, const std::string& text) {
-    AddRichText(sink, text, clNavy, 10, TFontStyles::Bold);
-}
-void EndLine(TRichTextSink& sink) {
-    sink.AddLine("");
-}
 
 // A translated pattern with its markers %1..%9 filled: the words as terms,
 // the arguments as values unless listed in words (by index from 0).
