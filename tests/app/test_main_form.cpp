@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(Child<QLabel>("ScaleLabel")->text(), QString("Масштаб:"));
 
         // Menu: Задача (the problem's commands, -, the picture's commands, -, Выход),
-        // Вид (the answer's items), Справка (Теория, О программе).
+        // Вид (the fitted view, -, the answer's items), Справка (Теория, О программе).
         QStringList menu;
         for (QAction* top : Form->menuBar()->actions()) {
             menu << top->text();
@@ -355,6 +355,8 @@ private slots:
                                     "-",
                                     "Вы&ход",
                                     "&Вид",
+                                    "&Масштаб по области",
+                                    "-",
                                     "&Оптимальное множество",
                                     "&Вершины области",
                                     "&Направление неограниченного роста",
