@@ -303,10 +303,10 @@ void DrawCleanGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions&
         if (fitted)
             put(cx - kFitLabelOffset - canvas.TextWidth(text), row - h / 2, -nudge, 0, text);
         else
-            put(cx + 5, row, nudge, 0, text);
+            put(cx + canvas.Px(5), row, nudge, 0, text);
     }
     if (fitted)
-        put(cx - kFitLabelOffset - canvas.TextWidth("0"), cy + kFitLabelDrop, "0");
+        put(cx - kFitLabelOffset - canvas.TextWidth("0"), cy + kFitLabelDrop, 0, nudge, "0");
 }
 
 } // namespace

@@ -16,9 +16,7 @@
 
 namespace kv::test {
 
-// The design size of the window's graph area.
-inline constexpr int kDesignWidth = 684;
-inline constexpr int kDesignHeight = 595;
+// The design size of the window's graph area: kv::kDesignWidth x kv::kDesignHeight.
 
 // The view a pass places for the problem on a bitmap of the size.
 inline TGraphView PlacedView(TBitmap& bitmap, const TTask& task, const TGraphOptions& options) {
