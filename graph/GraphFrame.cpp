@@ -82,7 +82,7 @@ void MultiplesIn(double lo, double hi, double units, long long bound, long long&
 bool MakeCleanGrid(TCanvas& canvas, const TGraphView& view, TCleanGrid& grid) {
     const double s = view.GetGraphScale();
     TWorldRect rect;
-    if (!view.VisibleRect(rect) || !CleanTickStep(s, kCleanMinStep, grid.Step))
+    if (!view.VisibleRect(rect) || !CleanTickStep(s, kCleanMinStep * canvas.DrawScale(), grid.Step))
         return false;
     const long long bound = std::max(canvas.Width(), canvas.Height()) / 8 + 1;
     for (int attempt = 0; attempt < 8; ++attempt, grid.Step = NextTickStep(grid.Step)) {
@@ -99,7 +99,7 @@ bool MakeCleanGrid(TCanvas& canvas, const TGraphView& view, TCleanGrid& grid) {
         int widest = 0;
         for (long long j = grid.X1From; j <= grid.X1To; ++j)
             widest = std::max(widest, canvas.TextWidth(grid.Text(j)));
-        if (widest + kCleanLabelGap <= static_cast<double>(Extended(grid.Units) * s))
+        if (widest + canvas.Px(kCleanLabelGap) <= static_cast<double>(Extended(grid.Units) * s))
             return true;
     }
     return true;
@@ -173,13 +173,13 @@ void PlaceView(TCanvas& canvas, const TTask& task, TGraphView& view, const TGrap
     const Extended spanX = Extended(box.Right) - box.Left, spanY = Extended(box.Top) - box.Bottom;
     const bool bold = canvas.FontBold();
     canvas.SetFontBold(options.FShowTask && DrawsConstraintLines(task));
-    const int bottom = canvas.TextHeight() + kFitLabelDrop + kFitLabelSpace;
-    int left = 3 * kFitLabelSpace;
+    const int bottom = canvas.TextHeight() + canvas.Px(kFitLabelDrop) + canvas.Px(kFitLabelSpace);
+    int left = 3 * canvas.Px(kFitLabelSpace);
     // The left margin holds the x2 labels, whose width depends on the scale
     // the margin leaves: a few rounds settle it.
     for (int round = 0; round < 3; ++round) {
-        const int roomX = std::max(1, width - left - kFitRight);
-        const int roomY = std::max(1, height - kFitTop - bottom);
+        const int roomX = std::max(1, width - left - canvas.Px(kFitRight));
+        const int roomY = std::max(1, height - canvas.Px(kFitTop) - bottom);
         Extended scale = -1;
         if (spanX > 0)
             scale = Extended(roomX) / spanX;
@@ -204,7 +204,7 @@ void PlaceView(TCanvas& canvas, const TTask& task, TGraphView& view, const TGrap
         int widest = 0;
         for (long long j = grid.X2From; j <= grid.X2To; ++j)
             widest = std::max(widest, canvas.TextWidth(grid.Text(j)));
-        const int need = widest + kFitLabelOffset + kFitLabelSpace;
+        const int need = widest + canvas.Px(kFitLabelOffset) + canvas.Px(kFitLabelSpace);
         if (need <= left)
             break;
         left = std::min(need, width / 3);
@@ -287,7 +287,7 @@ void DrawCleanGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions&
         }
         const std::string text = grid.Text(j);
         if (fitted)
-            put(col - canvas.TextWidth(text) / 2, cy + kFitLabelDrop, 0, nudge, text);
+            put(col - canvas.TextWidth(text) / 2, cy + canvas.Px(kFitLabelDrop), 0, nudge, text);
         else
             put(col, cy, 0, nudge, text);
     }
@@ -301,12 +301,14 @@ void DrawCleanGrid(TCanvas& canvas, const TGraphView& view, const TGraphOptions&
         }
         const std::string text = grid.Text(j);
         if (fitted)
-            put(cx - kFitLabelOffset - canvas.TextWidth(text), row - h / 2, -nudge, 0, text);
+            put(cx - canvas.Px(kFitLabelOffset) - canvas.TextWidth(text), row - h / 2, -nudge, 0,
+                text);
         else
             put(cx + canvas.Px(5), row, nudge, 0, text);
     }
     if (fitted)
-        put(cx - kFitLabelOffset - canvas.TextWidth("0"), cy + kFitLabelDrop, 0, nudge, "0");
+        put(cx - canvas.Px(kFitLabelOffset) - canvas.TextWidth("0"), cy + canvas.Px(kFitLabelDrop),
+            0, nudge, "0");
 }
 
 } // namespace
