@@ -223,10 +223,15 @@ private slots:
         Action("acUndo")->trigger();
         QCOMPARE(Form->Task().B[0], 5.0);
         QCOMPARE(b->value(), 5.0);
-        // A problem taken anew starts a new history.
-        OpenExample();
+        // Another problem starts a new history (this one unchanged first,
+        // so nothing asks to save it).
+        Action("acUndo")->trigger();
+        QVERIFY(!Modified());
+        QVERIFY(Action("acRedo")->isEnabled());
+        Action("miExample_alternative-optima")->trigger();
         QCOMPARE(Stack().count(), 0);
         QVERIFY(!Action("acUndo")->isEnabled());
+        QVERIFY(!Action("acRedo")->isEnabled());
     }
 
     void decimalDataStepInDecimalsWithoutNoise() {
