@@ -257,6 +257,13 @@ void TDocumentCommands::acEditTaskExecute() {
     FWindow.TakeProblem(entered->Task);
 }
 
+void TDocumentCommands::TakeEdited(const TTaskText& text, const TTask& task) {
+    if (FDocument.Source() == TTaskDocument::TSource::None)
+        return;
+    FDocument.SetEdited(text);
+    FWindow.TakeProblem(task);
+}
+
 void TDocumentCommands::acNewTaskExecute() {
     // A changed problem on hand is offered for saving first.
     if (!AskToSave())

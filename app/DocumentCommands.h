@@ -70,6 +70,9 @@ public:
     // made up afresh and taken as a typed one (unsaved).
     void miRandomTaskClick();
     void miRecentTaskClick(const QString& fileName);
+    // A change of the problem on hand made in the window (the what-if
+    // panel, a drag on the graph): taken as an edit in the entry dialog is.
+    void TakeEdited(const TTaskText& text, const TTask& task);
 
 private:
     void UpdateRecentMenu();

@@ -28,6 +28,7 @@
 #include "TaskDocument.h"
 #include "TheoryView.h"
 #include "VertexTableFormUnit.h"
+#include "WhatIf.h"
 #include "ui_MainForm.h"
 
 namespace kv {
@@ -200,6 +201,7 @@ TMainForm::TMainForm(QWidget* parent)
          &TMainForm::acSensitivityReportExecute);
 
     AddLanguageMenu();
+    FWhatIf = new TWhatIf(*this, *FForm);
 
     Repaint();
     FDocuments->UpdateDocumentState();
@@ -407,6 +409,7 @@ void TMainForm::SolveAndRepaint() {
         FForm->PaintBox->Options().FShowTask = true;
         UpdateAnswerActions();
         Repaint();
+        emit ProblemSolved();
         throw;
     }
     UpdateAnswerActions();
@@ -416,6 +419,7 @@ void TMainForm::SolveAndRepaint() {
     FForm->TaskRichEdit->ensureCursorVisible();
     FForm->PaintBox->Options().FShowTask = true;
     Repaint();
+    emit ProblemSolved();
 }
 
 void TMainForm::UpdateAnswerActions() {
@@ -433,6 +437,7 @@ void TMainForm::acVertexTableExecute() {
 
 void TMainForm::acSensitivityTableExecute() {
     auto form = std::make_unique<TSensitivityForm>(FTask, this);
+    FWhatIf->WatchSensitivityTable(*form);
     RunModal(*form, this);
 }
 

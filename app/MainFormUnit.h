@@ -25,6 +25,7 @@ namespace kv {
 class TDocumentCommands;
 class TGraphArea;
 class TTheoryView;
+class TWhatIf;
 
 // Where a window goes on a screen, as frame rectangles in screen coordinates:
 // the designed rectangle where it lies within the screen's available area;
@@ -47,6 +48,12 @@ public:
     // and arrays at once, then solves and repaints. The document is set by
     // the caller beforehand.
     void TakeProblem(const TTask& problem);
+    // The what-if commands: the undo stack, the side panel, the drags.
+    TWhatIf& WhatIf() { return *FWhatIf; }
+
+signals:
+    // After every solve of the problem on hand (also one that raised).
+    void ProblemSolved();
 
 public slots:
     // Commands. Errors leave them as exceptions; the window's connections hand
@@ -114,6 +121,7 @@ private:
     TDocumentCommands* FDocuments = nullptr; // a child of the window
     TTheoryView* FTheoryView = nullptr;
     bool FPlaced = false;
+    TWhatIf* FWhatIf = nullptr; // a child of the window
 };
 
 } // namespace kv

@@ -45,6 +45,7 @@ struct TRenderOptions {
     bool grid = true, vector = true, shading = true, hatching = true, answer = true, fit = false;
     bool safeColours = false;
     bool rowNames = false, vertexCoordinates = false, optimumValue = false, legend = false;
+    bool sensitivity = false;
 };
 
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -92,7 +93,11 @@ std::string RenderUsage() {
               "  --optimum-value the optimum labelled with its value, f* = ...\n"
               "  --legend        a small legend: the lines, the shading, the answer's marks\n"
               "  If the solve overflows, the message goes to stderr and the picture is\n"
-              "  still written with what can be drawn (exit status 0).\n");
+              "  still written with what can be drawn (exit status 0).\n") +
+           Tr("kvartalis-cli render",
+              "  --sensitivity   for a single optimal point: the cone of objective\n"
+              "                  directions that keep it optimal, with the gradient in it,\n"
+              "                  and the lines through the vertex marked\n");
 }
 
 int RunRender(int argc, char** argv) {
@@ -138,6 +143,7 @@ int RunRender(int argc, char** argv) {
             Flag("--vertex-coordinates", opt.vertexCoordinates, true),
             Flag("--optimum-value", opt.optimumValue, true),
             Flag("--legend", opt.legend, true),
+            Flag("--sensitivity", opt.sensitivity, true),
         }};
     std::vector<std::string> files;
     if (const auto done = ReadCommandLine(command, argc, argv, files))
@@ -179,6 +185,7 @@ int RunRender(int argc, char** argv) {
     options.FShowVertexCoordinates = opt.vertexCoordinates;
     options.FShowOptimumValue = opt.optimumValue;
     options.FShowLegend = opt.legend;
+    options.FShowSensitivity = opt.sensitivity;
     options.FShowTask = true;
     options.FFitToRegion = opt.fit;
     options.FPalette = opt.safeColours ? TPaletteKind::ColourBlindSafe : TPaletteKind::Classic;

@@ -18,12 +18,8 @@ namespace kv {
 
 using namespace graph_detail;
 
-namespace {
-
-// The part of P + t*D, t in [t0, t1], that lies in rect (t1 may be infinite
-// for a ray): clipped one slab at a time. False when nothing of it is inside.
-bool ClipToRect(const TWorldRect& rect, const TPoint2& P, const TPoint2& D, Extended& t0,
-                Extended& t1) {
+bool graph_detail::ClipToRect(const TWorldRect& rect, const TPoint2& P, const TPoint2& D,
+                              Extended& t0, Extended& t1) {
     const auto slab = [&](Extended p, Extended d, Extended lo, Extended hi) {
         if (d == 0)
             return lo <= p && p <= hi;
@@ -36,6 +32,8 @@ bool ClipToRect(const TWorldRect& rect, const TPoint2& P, const TPoint2& D, Exte
     };
     return slab(P.X1, D.X1, rect.Left, rect.Right) && slab(P.X2, D.X2, rect.Bottom, rect.Top);
 }
+
+namespace {
 
 // A thick line along P + t*D for t in [t0, t1], where it crosses the view.
 void DrawClipped(TCanvas& canvas, const TGraphView& view, const TWorldRect& rect, const TPoint2& P,

@@ -30,7 +30,10 @@ const TGraphPalette& GraphPalette(TPaletteKind kind) {
                                        .OptimalSet = clOptimalSet,
                                        .Conflict = clConflict,
                                        .LevelStyle = TPenStyle::psSolid,
-                                       .ConflictStyle = TPenStyle::psSolid};
+                                       .ConflictStyle = TPenStyle::psSolid,
+                                       .SensitivityCone = RgbColor(255, 236, 179),
+                                       .BindingLines = RgbColor(0, 128, 128),
+                                       .Slide = RgbColor(0, 0, 160)};
     // Hues that the common kinds of colour blindness still tell apart, each
     // mark a step of lightness from the next: the conflict orange (dash-dotted)
     // lightest, then the level line's vermilion (dashed), the hatching's blue,
@@ -46,7 +49,10 @@ const TGraphPalette& GraphPalette(TPaletteKind kind) {
                                     .OptimalSet = RgbColor(110, 0, 120),
                                     .Conflict = RgbColor(240, 170, 0),
                                     .LevelStyle = TPenStyle::psDash,
-                                    .ConflictStyle = TPenStyle::psDashDot};
+                                    .ConflictStyle = TPenStyle::psDashDot,
+                                    .SensitivityCone = RgbColor(250, 240, 170),
+                                    .BindingLines = RgbColor(0, 158, 115),
+                                    .Slide = RgbColor(0, 60, 140)};
     return kind == TPaletteKind::ColourBlindSafe ? safe : classic;
 }
 

@@ -35,6 +35,11 @@ struct TGraphPalette {
     TColor Conflict;      // the conflicting rows of an infeasible system
     TPenStyle LevelStyle; // the level line's pen style
     TPenStyle ConflictStyle;
+    // The sensitivity drawing: the cone's light shading, the lines through
+    // the optimal vertex, the vertex's slide as a row's b moves.
+    TColor SensitivityCone;
+    TColor BindingLines;
+    TColor Slide;
 };
 
 // The palette of a kind; the classic one by default.

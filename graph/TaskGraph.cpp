@@ -42,7 +42,8 @@ void DrawTaskGraph(TCanvas& canvas, const TTask& task, TGraphView& view,
                    const TGraphOptions& options) {
     canvas.SetDrawScale(view.FDrawScale);
     canvas.SetPalette(options.FPalette);
-    PlaceView(canvas, task, view, options);
+    if (!options.FKeepView || !(view.FGraphScale > 0))
+        PlaceView(canvas, task, view, options);
     if (std::abs(view.FWidthdiv2) > kMaxOrigin || std::abs(view.FHeightdiv2) > kMaxOrigin)
         return;
     const bool problem =
@@ -67,6 +68,8 @@ void DrawTaskGraph(TCanvas& canvas, const TTask& task, TGraphView& view,
     if (options.FShowOptimum)
         DrawOptimum(canvas, task, view);
     DrawAnswer(canvas, task, view, options);
+    if (options.FShowSensitivity)
+        DrawSensitivity(canvas, task, view, options);
     DrawOptionalLabels(canvas, task, view, options, labels);
 }
 

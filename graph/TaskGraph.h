@@ -13,6 +13,8 @@
 // left out.
 #pragma once
 
+#include <vector>
+
 #include "Bitmap.h"
 #include "Canvas.h"
 #include "GraphView.h"
@@ -72,6 +74,18 @@ struct TGraphOptions {
     bool FShowOptimumValue = false;
     // a small legend of the lines, the shading and the answer's marks.
     bool FShowLegend = false;
+    // View > Sensitivity analysis, for an answer that is a single optimal
+    // point: the cone of objective directions that keep the vertex optimal,
+    // lightly shaded, with the objective's gradient inside it, and the lines
+    // through the vertex marked;
+    bool FShowSensitivity = false;
+    // with it, the segment along which the vertex slides as this row's b
+    // moves over its range (the row pointed at in the sensitivity table); -1
+    // for none.
+    int FSensitivityRow = -1;
+    // The view stays as it is (a drag in the window): the pass does not place
+    // it anew, so the plane under the pointer does not move while the data do.
+    bool FKeepView = false;
 };
 
 // Draws the whole pass onto the canvas; places the view first (PlaceView:
@@ -198,5 +212,35 @@ void DrawSweepFrame(TCanvas& canvas, const TTask& task, const TGraphView& view, 
 // growth arrow of an unbounded objective, the conflicting rows' lines.
 void DrawAnswer(TCanvas& canvas, const TTask& task, const TGraphView& view,
                 const TGraphOptions& options);
+
+// The sensitivity drawing (options.FShowSensitivity) in pixels, from the
+// exact analysis (solver/Sensitivity.h) of the last solve. Shown only for a
+// single optimal point whose vertex maps to a pixel.
+struct TSensitivityFigure {
+    bool Shown = false;
+    int ApexX = 0, ApexY = 0; // the vertex
+    // The cone of gradients, from the unit direction First counterclockwise
+    // to Last (x2 upwards); Whole: every direction (the region is the vertex).
+    bool Whole = false;
+    double FirstX = 0, FirstY = 0, LastX = 0, LastY = 0;
+    // The rows and axes whose lines pass through the vertex (row codes).
+    std::vector<int> Lines;
+    // The pointed row's slide, when the vertex moves with its b: from the
+    // end for b going down to the end for b going up. An end without a bound
+    // is where the slide leaves the view (Open).
+    bool Slide = false;
+    int DownX = 0, DownY = 0, UpX = 0, UpY = 0;
+    bool DownOpen = false, UpOpen = false;
+};
+TSensitivityFigure SensitivityFigure(const TTask& task, const TGraphView& view,
+                                     const TGraphOptions& options);
+// The radius of the cone's shading, in pixels of the design size.
+inline constexpr int kSensitivityConeRadius = 70;
+// Draws the figure over the finished pass: the cone's shading, the lines
+// through the vertex (thick, dashed, in the palette's colour), the slide
+// with its ends, the gradient's arrow from the vertex, and the optimum
+// marker again on top.
+void DrawSensitivity(TCanvas& canvas, const TTask& task, const TGraphView& view,
+                     const TGraphOptions& options);
 
 } // namespace kv

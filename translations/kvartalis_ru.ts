@@ -1362,6 +1362,48 @@ Possible extensions: %2.</source>
     </message>
 </context>
 <context>
+    <name>kv::TWhatIf</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Sensitivity &amp;analysis</source>
+        <translation>Анал&amp;из чувствительности</translation>
+    </message>
+    <message>
+        <source>&amp;What-if panel</source>
+        <translation>Панель «что &amp;если»</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TWhatIfPanel</name>
+    <message>
+        <source>What-if panel</source>
+        <translation>Панель «что если»</translation>
+    </message>
+    <message>
+        <source>Step the numbers, or drag the objective&apos;s arrow or a constraint&apos;s line on the graph.</source>
+        <translation>Меняйте числа стрелками или перетаскивайте на графике стрелку целевой функции или прямую ограничения.</translation>
+    </message>
+    <message>
+        <source>Enter or open a problem first.</source>
+        <translation>Сначала введите или откройте задачу.</translation>
+    </message>
+    <message>
+        <source>b of %1</source>
+        <translation>b строки %1</translation>
+    </message>
+</context>
+<context>
     <name>kvartalis</name>
     <message>
         <source>Usage: kvartalis [Qt options] [FILE.lp]
@@ -1613,6 +1655,16 @@ stderr), 2 при неверном вызове.
   Если при решении возникает переполнение, сообщение выводится в stderr, а
   рисунок всё равно записывается с тем, что можно нарисовать (код
   завершения 0).
+</translation>
+    </message>
+    <message>
+        <source>  --sensitivity   for a single optimal point: the cone of objective
+                  directions that keep it optimal, with the gradient in it,
+                  and the lines through the vertex marked
+</source>
+        <translation>  --sensitivity   для единственной точки оптимума: конус направлений целевой
+                  функции, при которых она остаётся оптимальной, с
+                  градиентом внутри и выделенными прямыми через вершину
 </translation>
     </message>
 </context>

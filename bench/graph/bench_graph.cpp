@@ -10,6 +10,10 @@
 // KV_BENCH_OFF=g|s|h|v|p (any combination) switches off the grid, shading,
 // hatching, vector or the whole problem, to see what each part costs.
 //
+// BM_DragFrame: one frame of a drag in the window (change one number, solve,
+// answer, sensitivity, paint with the sensitivity drawing) next to one plain
+// paint: paint_ms, frame_ms, ratio_to_paint.
+//
 // BM_VectorPicture writes the worked example (examples/worked-example.lp) at
 // the design size as an SVG and as a PDF, each timed next to one paint of the
 // bitmap: pass_ms, write_ms (the whole file made in memory), ratio_to_pass
@@ -23,10 +27,12 @@
 #include <ctime>
 #include <string>
 
+#include "AnswerText.h"
 #include "Bitmap.h"
 #include "Fonts.h"
 #include "Picture.h"
 #include "Report.h"
+#include "Sensitivity.h"
 #include "Task.h"
 #include "TaskGraph.h"
 
@@ -223,6 +229,61 @@ BENCHMARK(BM_SweepFrame)
     ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
+
+// One frame of a drag in the window (a row's b moved by hand), next to one
+// plain paint of the same problem: the new b taken from its decimal text, the
+// solve, the answer's sentence, the sensitivity analysis and a full paint with
+// the sensitivity drawing, at the design size. Argument 0: the worked example,
+// 1: ten constraints. ratio_to_paint = frame_ms / paint_ms; a frame should
+// stay under two plain paints.
+void BM_DragFrame(benchmark::State& state) {
+    const int w = kv::kDesignWidth, h = kv::kDesignHeight;
+    kv::TTask task = state.range(0) == 0 ? WorkedExample() : TenConstraints();
+    kv::TBitmap bmp;
+    bmp.SetSize(w, h);
+    kv::TGraphView view;
+    view.FitTo(w, h);
+    kv::TGraphOptions plain;
+    plain.FShowTask = true;
+    kv::TGraphOptions drag = plain;
+    drag.FShowSensitivity = true;
+    drag.FSensitivityRow = 0;
+    drag.FKeepView = true;
+    kv::PaintGraph(bmp, task, view, drag); // a warm-up paint, and the view to keep
+    // The values a drag of the first row's b runs through.
+    const double b0 = task.B[0];
+    const std::string steps[] = {"0", "1", "2", "1", "0", "-1", "-2", "-1"};
+    double paint = 0, frame = 0;
+    long n = 0;
+    for (auto _ : state) {
+        double t0 = CpuSeconds();
+        kv::PaintGraph(bmp, task, view, plain);
+        benchmark::DoNotOptimize(bmp.Image().constBits());
+        paint += CpuSeconds() - t0;
+
+        t0 = CpuSeconds();
+        task.B[0] = b0 + *kv::TextToFloat(steps[n % 8]);
+        task.Solve();
+        const std::string answer = kv::AnswerSentence(task.FAnswer, task.FTaskType);
+        const kv::TSensitivity sensitivity = kv::AnalyseSensitivity(task);
+        kv::PaintGraph(bmp, task, view, drag);
+        benchmark::DoNotOptimize(answer.data());
+        benchmark::DoNotOptimize(sensitivity.Rows.data());
+        benchmark::DoNotOptimize(bmp.Image().constBits());
+        const double t = CpuSeconds() - t0;
+        state.SetIterationTime(t);
+        frame += t;
+        ++n;
+    }
+    if (n == 0)
+        return;
+    state.SetLabel(state.range(0) == 0 ? "worked example" : "ten constraints");
+    state.counters["paint_ms"] = paint / n * 1e3;
+    state.counters["frame_ms"] = frame / n * 1e3;
+    state.counters["ratio_to_paint"] = frame / paint;
+}
+
+BENCHMARK(BM_DragFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 
