@@ -171,35 +171,32 @@ void SaveLanguage(const QString& code) {
         settings->setValue(kLanguageKey, code);
 }
 
-bool SavedFitView() {
+namespace {
+
+// A yes/no setting under `key`; `fallback` when never set or unreadable.
+bool SavedFlag(const QString& key, bool fallback = false) {
     const std::unique_ptr<QSettings> settings = UserSettings();
-    return settings && settings->value(kFitViewKey, false).toBool();
+    return settings ? settings->value(key, fallback).toBool() : fallback;
 }
 
-void SaveFitView(bool fitted) {
+void SaveFlag(const QString& key, bool on) {
     if (const std::unique_ptr<QSettings> settings = UserSettings())
-        settings->setValue(kFitViewKey, fitted);
+        settings->setValue(key, on);
 }
 
-bool SavedSafeColours() {
-    const std::unique_ptr<QSettings> settings = UserSettings();
-    return settings && settings->value(kSafeColoursKey, false).toBool();
-}
+} // namespace
 
-void SaveSafeColours(bool on) {
-    if (const std::unique_ptr<QSettings> settings = UserSettings())
-        settings->setValue(kSafeColoursKey, on);
-}
+bool SavedFitView() { return SavedFlag(kFitViewKey); }
 
-bool SavedViewOption(const QString& key) {
-    const std::unique_ptr<QSettings> settings = UserSettings();
-    return settings && settings->value(QStringLiteral("view/") + key, false).toBool();
-}
+void SaveFitView(bool fitted) { SaveFlag(kFitViewKey, fitted); }
 
-void SaveViewOption(const QString& key, bool on) {
-    if (const std::unique_ptr<QSettings> settings = UserSettings())
-        settings->setValue(QStringLiteral("view/") + key, on);
-}
+bool SavedSafeColours() { return SavedFlag(kSafeColoursKey); }
+
+void SaveSafeColours(bool on) { SaveFlag(kSafeColoursKey, on); }
+
+bool SavedViewOption(const QString& key) { return SavedFlag(QStringLiteral("view/") + key); }
+
+void SaveViewOption(const QString& key, bool on) { SaveFlag(QStringLiteral("view/") + key, on); }
 
 QStringList TRecentFiles::Files() const {
     const std::unique_ptr<QSettings> settings = UserSettings();
