@@ -186,17 +186,29 @@ void SaveFlag(const QString& key, bool on) {
 
 } // namespace
 
-bool SavedFitView() { return SavedFlag(kFitViewKey); }
+bool SavedFitView() {
+    return SavedFlag(kFitViewKey);
+}
 
-void SaveFitView(bool fitted) { SaveFlag(kFitViewKey, fitted); }
+void SaveFitView(bool fitted) {
+    SaveFlag(kFitViewKey, fitted);
+}
 
-bool SavedSafeColours() { return SavedFlag(kSafeColoursKey); }
+bool SavedSafeColours() {
+    return SavedFlag(kSafeColoursKey);
+}
 
-void SaveSafeColours(bool on) { SaveFlag(kSafeColoursKey, on); }
+void SaveSafeColours(bool on) {
+    SaveFlag(kSafeColoursKey, on);
+}
 
-bool SavedViewOption(const QString& key) { return SavedFlag(QStringLiteral("view/") + key); }
+bool SavedViewOption(const QString& key) {
+    return SavedFlag(QStringLiteral("view/") + key);
+}
 
-void SaveViewOption(const QString& key, bool on) { SaveFlag(QStringLiteral("view/") + key, on); }
+void SaveViewOption(const QString& key, bool on) {
+    SaveFlag(QStringLiteral("view/") + key, on);
+}
 
 QStringList TRecentFiles::Files() const {
     const std::unique_ptr<QSettings> settings = UserSettings();
