@@ -171,34 +171,43 @@ void SaveLanguage(const QString& code) {
         settings->setValue(kLanguageKey, code);
 }
 
-bool SavedFitView() {
+namespace {
+
+// A yes/no setting under `key`; `fallback` when never set or unreadable.
+bool SavedFlag(const QString& key, bool fallback = false) {
     const std::unique_ptr<QSettings> settings = UserSettings();
-    return settings && settings->value(kFitViewKey, false).toBool();
+    return settings ? settings->value(key, fallback).toBool() : fallback;
+}
+
+void SaveFlag(const QString& key, bool on) {
+    if (const std::unique_ptr<QSettings> settings = UserSettings())
+        settings->setValue(key, on);
+}
+
+} // namespace
+
+bool SavedFitView() {
+    return SavedFlag(kFitViewKey);
 }
 
 void SaveFitView(bool fitted) {
-    if (const std::unique_ptr<QSettings> settings = UserSettings())
-        settings->setValue(kFitViewKey, fitted);
+    SaveFlag(kFitViewKey, fitted);
 }
 
 bool SavedSafeColours() {
-    const std::unique_ptr<QSettings> settings = UserSettings();
-    return settings && settings->value(kSafeColoursKey, false).toBool();
+    return SavedFlag(kSafeColoursKey);
 }
 
 void SaveSafeColours(bool on) {
-    if (const std::unique_ptr<QSettings> settings = UserSettings())
-        settings->setValue(kSafeColoursKey, on);
+    SaveFlag(kSafeColoursKey, on);
 }
 
 bool SavedViewOption(const QString& key) {
-    const std::unique_ptr<QSettings> settings = UserSettings();
-    return settings && settings->value(QStringLiteral("view/") + key, false).toBool();
+    return SavedFlag(QStringLiteral("view/") + key);
 }
 
 void SaveViewOption(const QString& key, bool on) {
-    if (const std::unique_ptr<QSettings> settings = UserSettings())
-        settings->setValue(QStringLiteral("view/") + key, on);
+    SaveFlag(QStringLiteral("view/") + key, on);
 }
 
 QStringList TRecentFiles::Files() const {

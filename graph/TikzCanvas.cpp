@@ -12,10 +12,12 @@
 #include "CanvasRaster.h"
 #include "Fonts.h"
 #include "ImageCanvas.h"
+#include "VectorPath.h"
 
 namespace kv {
 
 using namespace canvas_detail;
+using namespace graph_detail;
 
 namespace {
 
@@ -49,46 +51,6 @@ std::string Num(double v) {
 
 std::string Point(double x, double y) {
     return "(" + Num(x) + "," + Num(y) + ")";
-}
-
-bool Wide(int penWidth) {
-    return penWidth > 1;
-}
-
-// Where a pixel coordinate of the pen's path lies, as on TVectorCanvas: odd
-// widths on the pixel's centre, even wide pens on its top-left corner.
-double PenOffset(int penWidth) {
-    return Wide(penWidth) && penWidth % 2 == 0 ? 0.0 : 0.5;
-}
-
-// Cuts the segment (x0, y0)-(x1, y1) to the box (Liang-Barsky); false when
-// nothing of it lies inside.
-bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double left, double top,
-                 double right, double bottom) {
-    const double dx = x1 - x0, dy = y1 - y0;
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - left, right - x0, y0 - top, bottom - y0};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    const double ax = x0, ay = y0;
-    x0 = ax + dx * t0;
-    y0 = ay + dy * t0;
-    x1 = ax + dx * t1;
-    y1 = ay + dy * t1;
-    return true;
 }
 
 std::string HexOf(TColor c) {

@@ -10,10 +10,12 @@
 #include "CanvasRaster.h"
 #include "Fonts.h"
 #include "ImageCanvas.h"
+#include "VectorPath.h"
 
 namespace kv {
 
 using namespace canvas_detail;
+using namespace graph_detail;
 
 namespace {
 
@@ -25,47 +27,6 @@ constexpr double kMargin = 64;
 
 QColor ColorOf(TColor c) {
     return QColor::fromRgb(PixelOfColor(c));
-}
-
-// A wide pen draws solid whatever its style, as on a bitmap.
-bool Wide(int penWidth) {
-    return penWidth > 1;
-}
-
-// Where a pixel coordinate of the pen's path lies in pixel units: a 1-pixel pen
-// and every pen of odd width are centred on the pixel's centre; a pen of even
-// width w covers w/2 pixels before the pixel and w/2 - 1 after it, so it is
-// centred on the pixel's top-left corner.
-double PenOffset(int penWidth) {
-    return Wide(penWidth) && penWidth % 2 == 0 ? 0.0 : 0.5;
-}
-
-// Cuts the segment p0-p1 to the rectangle (Liang-Barsky); false when nothing
-// of it lies inside.
-bool ClipSegment(QPointF& p0, QPointF& p1, const QRectF& r) {
-    const double dx = p1.x() - p0.x(), dy = p1.y() - p0.y();
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {p0.x() - r.left(), r.right() - p0.x(), p0.y() - r.top(),
-                         r.bottom() - p0.y()};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    const QPointF a = p0;
-    p0 = a + QPointF(dx, dy) * t0;
-    p1 = a + QPointF(dx, dy) * t1;
-    return true;
 }
 
 // The pen of a path: width is the pen's width on the canvas, pattern its
@@ -136,9 +97,10 @@ void TVectorCanvas::LineTo(int x, int y) {
     FPathPattern = DashPattern(PenStyle(), PenWidth(), DrawScale());
     const double off = PenOffset(FPathWidth);
     const QRectF bounds(-kMargin, -kMargin, FWidth + 2 * kMargin, FHeight + 2 * kMargin);
-    QPointF p0(x0 + off, y0 + off), p1(x + off, y + off);
-    if (!ClipSegment(p0, p1, bounds))
+    double ax = x0 + off, ay = y0 + off, bx = x + off, by = y + off;
+    if (!ClipSegment(ax, ay, bx, by, bounds.left(), bounds.top(), bounds.right(), bounds.bottom()))
         return;
+    const QPointF p0(ax, ay), p1(bx, by);
     if (FPath.elementCount() == 0 || FPath.currentPosition() != p0)
         FPath.moveTo(p0);
     FPath.lineTo(p1);
