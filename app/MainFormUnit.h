@@ -14,6 +14,7 @@
 #include "RichEditSink.h"
 #include "Task.h"
 
+class QDockWidget;
 class QRect;
 
 namespace Ui {
@@ -23,6 +24,7 @@ class MainForm;
 namespace kv {
 
 class TDocumentCommands;
+class TExercisePanel;
 class TGraphArea;
 class TTheoryView;
 
@@ -47,6 +49,15 @@ public:
     // and arrays at once, then solves and repaints. The document is set by
     // the caller beforehand.
     void TakeProblem(const TTask& problem);
+
+    // Problem › Solve it yourself: the graph without the answer, the report
+    // with the statement only, and the exercise panel beside them.
+    bool ExerciseMode() const;
+    void SetExerciseMode(bool on);
+    TExercisePanel& Exercise() { return *FExercise; }
+    // A click on the graph at the pixel (col, row): in exercise mode the
+    // nearest point where two lines meet, within a few pixels, goes to the panel.
+    void GraphClick(int col, int row);
 
 public slots:
     // Commands. Errors leave them as exceptions; the window's connections hand
@@ -114,6 +125,11 @@ private:
     TDocumentCommands* FDocuments = nullptr; // a child of the window
     TTheoryView* FTheoryView = nullptr;
     bool FPlaced = false;
+    // Exercise mode: the menu item and the panel in its dock.
+    void acExerciseToggled();
+    QAction* FExerciseAction = nullptr;
+    TExercisePanel* FExercise = nullptr;
+    QDockWidget* FExerciseDock = nullptr;
 };
 
 } // namespace kv

@@ -508,6 +508,54 @@ TCheckResult CheckAnswer(const TTask& task, const TStudentAnswer& answer, int de
     return checker.Check(answer);
 }
 
+std::vector<TStudentPoint> LineCrossings(const TTask& task) {
+    std::vector<TExactRow> lines;
+    for (int i = 0; i < task.FM; ++i)
+        lines.push_back({DecimalValue(task.A[i][0]), DecimalValue(task.A[i][1]),
+                         DecimalValue(task.B[i]), task.S[i]});
+    lines.push_back({1, 0, 0, TSign::GreaterEqual});
+    lines.push_back({0, 1, 0, TSign::GreaterEqual});
+    std::vector<TStudentPoint> points;
+    for (std::size_t l = 0; l < lines.size(); ++l)
+        for (std::size_t k = l + 1; k < lines.size(); ++k) {
+            const TExactRow &p = lines[l], &q = lines[k];
+            const mpq_class d = p.A1 * q.A2 - p.A2 * q.A1;
+            if (sgn(d) == 0)
+                continue;
+            const TStudentPoint v{(p.B * q.A2 - p.A2 * q.B) / d, (p.A1 * q.B - p.B * q.A1) / d};
+            if (std::none_of(points.begin(), points.end(),
+                             [&](const TStudentPoint& w) { return w.X1 == v.X1 && w.X2 == v.X2; }))
+                points.push_back(v);
+        }
+    return points;
+}
+
+std::string AnswerNumberText(const mpq_class& q) {
+    // Terminating when the denominator has no prime factor but 2 and 5.
+    mpz_class den = q.get_den();
+    int twos = 0, fives = 0;
+    while (mpz_divisible_ui_p(den.get_mpz_t(), 2)) {
+        den /= 2;
+        ++twos;
+    }
+    while (mpz_divisible_ui_p(den.get_mpz_t(), 5)) {
+        den /= 5;
+        ++fives;
+    }
+    if (den != 1)
+        return q.get_str();
+    const int digits = std::max(twos, fives);
+    mpz_class scaled = q.get_num() * PowerOfTen(static_cast<unsigned long>(digits)) / q.get_den();
+    const bool negative = sgn(scaled) < 0;
+    std::string text = mpz_class(abs(scaled)).get_str();
+    if (digits > 0) {
+        if (static_cast<int>(text.size()) <= digits)
+            text.insert(0, static_cast<std::size_t>(digits + 1) - text.size(), '0');
+        text.insert(text.size() - static_cast<std::size_t>(digits), ".");
+    }
+    return negative ? "-" + text : text;
+}
+
 std::string AnswerSyntaxText() {
     return Tr("Check",
               "Write the answer as one of:\n"

@@ -81,6 +81,14 @@ inline constexpr int kMaxCheckDecimals = 15;
 TCheckResult CheckAnswer(const TTask& task, const TStudentAnswer& answer,
                          int decimals = kDefaultCheckDecimals);
 
+// Every point where two of the problem's lines meet (its rows' lines and the
+// axes), exactly, each once: the points a click on the graph snaps to.
+std::vector<TStudentPoint> LineCrossings(const TTask& task);
+
+// An exact number as the answer syntax reads it back: a whole number or a
+// terminating decimal with a point ("2.5", "-4"), else a fraction ("7/3").
+std::string AnswerNumberText(const mpq_class& q);
+
 // How to write an answer, in a few lines of the installed language: for the
 // worksheets and the command's help.
 std::string AnswerSyntaxText();

@@ -1438,6 +1438,93 @@ No program for it was found. The address can be copied from here.</source>
     </message>
 </context>
 <context>
+    <name>kv::TExercisePanel</name>
+    <message>
+        <source>Your answer</source>
+        <translation>Ваш ответ</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <source>single optimal point</source>
+        <translation>единственная оптимальная точка</translation>
+    </message>
+    <message>
+        <source>segment of optimal points</source>
+        <translation>отрезок оптимальных точек</translation>
+    </message>
+    <message>
+        <source>ray of optimal points</source>
+        <translation>луч оптимальных точек</translation>
+    </message>
+    <message>
+        <source>objective without bound</source>
+        <translation>функция не ограничена</translation>
+    </message>
+    <message>
+        <source>no feasible point</source>
+        <translation>нет допустимых точек</translation>
+    </message>
+    <message>
+        <source>every feasible point optimal</source>
+        <translation>оптимальна любая допустимая точка</translation>
+    </message>
+    <message>
+        <source>Point (x1; x2):</source>
+        <translation>Точка (x1; x2):</translation>
+    </message>
+    <message>
+        <source>Other end (x1; x2):</source>
+        <translation>Другой конец (x1; x2):</translation>
+    </message>
+    <message>
+        <source>Direction (d1; d2):</source>
+        <translation>Направление (d1; d2):</translation>
+    </message>
+    <message>
+        <source>Optimal value f:</source>
+        <translation>Оптимальное значение f:</translation>
+    </message>
+    <message>
+        <source>Numbers as 2.5, 2,5 or 7/3. A click on the graph puts the point where the nearest two lines meet.</source>
+        <translation>Числа — 2.5, 2,5 или 7/3. Щелчок по графику ставит точку пересечения ближайших двух прямых.</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Show solution</source>
+        <translation>Показать решение</translation>
+    </message>
+    <message>
+        <source>The answer cannot be read: %1</source>
+        <translation>Ответ не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>1. Draw the level line through the origin, %1·x1 + %2·x2 = 0, and move it parallel to itself the way f improves, as far as the region allows.</source>
+        <translation>1. Проведите линию уровня через начало координат, %1·x1 + %2·x2 = 0, и сдвигайте её параллельно самой себе в сторону улучшения f, пока она касается области.</translation>
+    </message>
+    <message>
+        <source>2. The region has no vertex: no point satisfies every row.</source>
+        <translation>2. У области нет вершин: ни одна точка не удовлетворяет всем ограничениям.</translation>
+    </message>
+    <message>
+        <source>3. The gradient (%1; %2), drawn on the graph, points the way f grows.</source>
+        <translation>3. Градиент (%1; %2), показанный на графике, указывает направление роста f.</translation>
+    </message>
+    <message>
+        <source>2. The vertices of the region: %1.</source>
+        <translation>2. Вершины области: %1.</translation>
+    </message>
+</context>
+<context>
     <name>kv::TGraphArea</name>
     <message>
         <source>The picture is not saved: the extension &quot;.%1&quot; belongs to none of the formats the program can write.
@@ -1475,6 +1562,17 @@ Possible extensions: %2.</source>
     <message>
         <source>Unknown error</source>
         <translation>Неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TMainForm</name>
+    <message>
+        <source>Solve it yourself</source>
+        <translation>Решать самому</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Упражнение</translation>
     </message>
 </context>
 <context>

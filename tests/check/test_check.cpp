@@ -187,6 +187,30 @@ TEST(AnswerNumbers, ReadExactly) {
     }
 }
 
+TEST(AnswerNumbers, WrittenBackExactly) {
+    for (const char* text : {"7/3", "2.5", "-4", "0.05", "-0.125", "0", "-1/3"}) {
+        const auto q = ParseExactNumber(text);
+        ASSERT_TRUE(q) << text;
+        EXPECT_EQ(AnswerNumberText(*q), text);
+    }
+}
+
+// The crossings of the rows' lines and the axes, each once: the points a
+// click snaps to.
+TEST(AnswerNumbers, LineCrossingsAreExact) {
+    const std::vector<std::pair<std::string, std::string>> points = [] {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const TStudentPoint& p : LineCrossings(Fractional()))
+            out.push_back({AnswerNumberText(p.X1), AnswerNumberText(p.X2)});
+        std::sort(out.begin(), out.end());
+        return out;
+    }();
+    EXPECT_EQ(
+        points,
+        (std::vector<std::pair<std::string, std::string>>{
+            {"0", "0"}, {"0", "2"}, {"0", "3.5"}, {"6", "0"}, {"7/3", "0"}, {"9/7", "11/7"}}));
+}
+
 // ---- The seeded set ----------------------------------------------------
 
 struct TExact2 {
