@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCheckCase{"ray_wrong_direction", RayTask, "ray 0 2 1 0", TMistake::NotOptimal},
         TCheckCase{"ray_backwards", RayTask, "ray 0 2 0 -1", TMistake::NotOptimal},
         TCheckCase{"ray_vertex_not_optimal", RayTask, "point 1 1", TMistake::NotOptimal, 2,
-                   "against"},
+                   "(1; 0)"},
         TCheckCase{"unbounded_right", UnboundedTask, "unbounded 1 0", TMistake::None},
         TCheckCase{"unbounded_any_improving_direction", UnboundedTask, "unbounded 2 0",
                    TMistake::None},
