@@ -1,6 +1,7 @@
 #include "DocumentCommands.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <QSet>
 
 #include "KvApplication.h"
+#include "LpFile.h"
 #include "MainFormUnit.h"
 #include "RandomTaskFormUnit.h"
 #include "TaskEntry.h"
@@ -223,6 +225,9 @@ bool TDocumentCommands::OpenProblemFile(const QString& fileName) {
     FRecentFiles.Add(fileName);
     UpdateRecentMenu();
     FWindow.TakeProblem(problem);
+    // A worksheet's problem file opens as an exercise.
+    if (IsExerciseFile(QFile::encodeName(fileName).toStdString()))
+        FWindow.SetExerciseMode(true);
     return true;
 }
 

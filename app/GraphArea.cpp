@@ -13,6 +13,7 @@
 #include <QImageWriter>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -307,6 +308,14 @@ bool TGraphArea::ConfirmOverwrite(const QString& fileName) {
     box.setDefaultButton(QMessageBox::No);
     RunModal(box, window());
     return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
+void TGraphArea::mousePressEvent(QMouseEvent* event) {
+    if (FClickStep && event->button() == Qt::LeftButton) {
+        const QPoint at = event->position().toPoint();
+        FClickStep(at.x(), at.y());
+    }
+    QWidget::mousePressEvent(event);
 }
 
 } // namespace kv

@@ -76,7 +76,13 @@ public:
     void CopyPicture();
     void Print(const QTextDocument& report);
 
+    // What a left click on the graph does, given the pixel (the paint
+    // buffer's, which the area shows 1:1); none when not set.
+    using TClickStep = std::function<void(int col, int row)>;
+    void SetClickStep(TClickStep step) { FClickStep = std::move(step); }
+
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // Qt reports a new size to the graph area itself once the layout has
     // placed it (the window's own resize event comes before its children are
@@ -107,6 +113,7 @@ private:
     QString FPictureProblem;
     TSaveDialogStep FSaveDialogStep;
     TPrintDialogStep FPrintDialogStep;
+    TClickStep FClickStep;
 };
 
 } // namespace kv

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -16,7 +18,9 @@
 #include <QWindow>
 
 #include "AboutFormUnit.h"
+#include "Check.h"
 #include "DocumentCommands.h"
+#include "ExercisePanel.h"
 #include "GraphArea.h"
 #include "KvApplication.h"
 #include "Language.h"
@@ -203,6 +207,33 @@ TMainForm::TMainForm(QWidget* parent)
     AddLanguageMenu();
     FWhatIf = new TWhatIf(*this, *FForm);
 
+    // Problem › Solve it yourself, after Save as, and its panel docked at the
+    // right, hidden until the mode is on.
+    FExerciseAction = new QAction(this);
+    FExerciseAction->setObjectName(QStringLiteral("acExercise"));
+    FExerciseAction->setCheckable(true);
+    {
+        const QList<QAction*> items = FForm->miTask->actions();
+        const qsizetype at = items.indexOf(FForm->acSaveTaskAs);
+        FForm->miTask->insertAction(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr,
+                                    FExerciseAction);
+    }
+    FExercise = new TExercisePanel;
+    FExercise->SetTask(FTask);
+    FExerciseDock = new QDockWidget(this);
+    FExerciseDock->setObjectName(QStringLiteral("ExerciseDock"));
+    FExerciseDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    FExerciseDock->setWidget(FExercise);
+    addDockWidget(Qt::RightDockWidgetArea, FExerciseDock);
+    FExerciseDock->hide();
+    Bind(FExerciseAction, &QAction::toggled, this, &TMainForm::acExerciseToggled);
+    QObject::connect(FExercise, &TExercisePanel::SolutionAsked, this,
+                     [this] { RunHandler([this] { SetExerciseMode(false); }); });
+    Bind(FExercise, &TExercisePanel::HintsChanged, this, &TMainForm::DrawingControlChange);
+    graph->SetClickStep([this](int col, int row) { RunHandler([&] { GraphClick(col, row); }); });
+    FExerciseAction->setText(tr("Solve it yourself"));
+    FExerciseDock->setWindowTitle(tr("Exercise"));
+
     Repaint();
     FDocuments->UpdateDocumentState();
     setAcceptDrops(true);
@@ -304,6 +335,8 @@ void TMainForm::Retranslate() {
     for (QAction* item : FForm->miLanguage->actions())
         item->setChecked(item->objectName() == QStringLiteral("miLanguage_") + InstalledLanguage());
     FDocuments->Retranslate();
+    FExerciseAction->setText(tr("Solve it yourself"));
+    FExerciseDock->setWindowTitle(tr("Exercise"));
     if (FTheoryView && FTheoryView->isVisible())
         FTheoryView->ShowTheory(InstalledLanguage());
     // The report and the graph's words: the problem on hand solved again.
@@ -338,6 +371,15 @@ void TMainForm::Repaint() {
     options.FShowVertexCoordinates = FForm->acShowVertexCoordinates->isChecked();
     options.FShowOptimumValue = FForm->acShowOptimumValue->isChecked();
     options.FShowLegend = FForm->acShowLegend->isChecked();
+    // Exercise mode: nothing of the answer (the vertex rings too: they mark
+    // the optimal ones); the third hint brings back the gradient.
+    const bool exercise = ExerciseMode();
+    options.FShowOptimum = options.FShowLevelLine = !exercise;
+    if (exercise) {
+        options.FShowOptimalSet = options.FShowGrowthArrow = options.FShowConflictingRows = false;
+        options.FShowOptimumValue = options.FShowVertices = options.FShowVertexCoordinates = false;
+        options.FShowGradientArrow = FExercise->HintsShown() >= 3;
+    }
     graph.Repaint();
 }
 
@@ -393,6 +435,7 @@ void TMainForm::TakeProblem(const TTask& problem) {
     FTask.A = problem.A;
     FTask.B = problem.B;
     FTask.C = problem.C;
+    FExercise->Reset();
     FDocuments->UpdateDocumentState();
     SolveAndRepaint();
 }
@@ -402,9 +445,16 @@ void TMainForm::SolveAndRepaint() {
     // The report states the new problem before the search can raise, so the
     // graph shows that problem too before the error goes on to the message.
     try {
-        SolveTask(FTask, *FReport);
-        if (FForm->acSensitivityReport->isChecked())
-            WriteSensitivity(FTask, *FReport);
+        if (ExerciseMode()) {
+            // The statement only: the solve's words go nowhere.
+            WriteStatement(FTask, *FReport);
+            TPlainTextSink hidden;
+            SolveTask(FTask, hidden);
+        } else {
+            SolveTask(FTask, *FReport);
+            if (FForm->acSensitivityReport->isChecked())
+                WriteSensitivity(FTask, *FReport);
+        }
     } catch (...) {
         FForm->PaintBox->Options().FShowTask = true;
         UpdateAnswerActions();
@@ -428,6 +478,51 @@ void TMainForm::UpdateAnswerActions() {
     FForm->acSensitivityTable->setEnabled(kind != TAnswerKind::None);
     FForm->acLevelSweep->setEnabled(kind == TAnswerKind::Point || kind == TAnswerKind::Segment ||
                                     kind == TAnswerKind::Ray || kind == TAnswerKind::Unbounded);
+    // What gives the answer away waits until the solution is shown.
+    if (ExerciseMode())
+        for (QAction* item : {FForm->acVertexTable, FForm->acSensitivityTable, FForm->acLevelSweep})
+            item->setEnabled(false);
+    FForm->acSensitivityReport->setEnabled(!ExerciseMode());
+}
+
+bool TMainForm::ExerciseMode() const {
+    return FExerciseAction && FExerciseAction->isChecked();
+}
+
+void TMainForm::SetExerciseMode(bool on) {
+    FExerciseAction->setChecked(on);
+}
+
+void TMainForm::acExerciseToggled() {
+    FExerciseDock->setVisible(ExerciseMode());
+    FExercise->Reset();
+    if (FForm->TaskRichEdit->document()->isEmpty()) {
+        UpdateAnswerActions();
+        Repaint();
+    } else {
+        SolveAndRepaint();
+    }
+}
+
+void TMainForm::GraphClick(int col, int row) {
+    if (!ExerciseMode() || FTask.FM == 0)
+        return;
+    // Within 12 pixels of the click, the nearest crossing.
+    const TGraphView& view = FForm->PaintBox->View();
+    long long best = 12 * 12 + 1;
+    std::optional<TStudentPoint> snapped;
+    for (const TStudentPoint& p : LineCrossings(FTask)) {
+        int c = 0, r = 0;
+        if (!view.WorldToPixel(p.X1.get_d(), p.X2.get_d(), c, r))
+            continue;
+        const long long d = 1LL * (c - col) * (c - col) + 1LL * (r - row) * (r - row);
+        if (d < best) {
+            best = d;
+            snapped = p;
+        }
+    }
+    if (snapped)
+        FExercise->TakePoint(snapped->X1, snapped->X2);
 }
 
 void TMainForm::acVertexTableExecute() {

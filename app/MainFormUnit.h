@@ -14,6 +14,7 @@
 #include "RichEditSink.h"
 #include "Task.h"
 
+class QDockWidget;
 class QRect;
 
 namespace Ui {
@@ -23,6 +24,7 @@ class MainForm;
 namespace kv {
 
 class TDocumentCommands;
+class TExercisePanel;
 class TGraphArea;
 class TTheoryView;
 class TWhatIf;
@@ -50,6 +52,15 @@ public:
     void TakeProblem(const TTask& problem);
     // The what-if commands: the undo stack, the side panel, the drags.
     TWhatIf& WhatIf() { return *FWhatIf; }
+
+    // Problem › Solve it yourself: the graph without the answer, the report
+    // with the statement only, and the exercise panel beside them.
+    bool ExerciseMode() const;
+    void SetExerciseMode(bool on);
+    TExercisePanel& Exercise() { return *FExercise; }
+    // A click on the graph at the pixel (col, row): in exercise mode the
+    // nearest point where two lines meet, within a few pixels, goes to the panel.
+    void GraphClick(int col, int row);
 
 signals:
     // After every solve of the problem on hand (also one that raised).
@@ -122,6 +133,11 @@ private:
     TTheoryView* FTheoryView = nullptr;
     bool FPlaced = false;
     TWhatIf* FWhatIf = nullptr; // a child of the window
+    // Exercise mode: the menu item and the panel in its dock.
+    void acExerciseToggled();
+    QAction* FExerciseAction = nullptr;
+    TExercisePanel* FExercise = nullptr;
+    QDockWidget* FExerciseDock = nullptr;
 };
 
 } // namespace kv

@@ -25,6 +25,7 @@ int RunSolve(int argc, char** argv);
 int RunRender(int argc, char** argv);
 int RunVariants(int argc, char** argv);
 int RunSimplex(int argc, char** argv);
+int RunCheck(int argc, char** argv);
 
 // The text with every byte that is not part of valid UTF-8, and every control
 // character, written as an escape (\xEF, \x1B, \u009B), so that what a file
@@ -47,5 +48,6 @@ std::string SolveUsage();
 std::string RenderUsage();
 std::string VariantsUsage();
 std::string SimplexUsage();
+std::string CheckUsage();
 
 } // namespace kv::cli

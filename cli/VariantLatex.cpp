@@ -89,7 +89,8 @@ std::string VariantsLatex(const std::vector<TVariant>& variants,
         if (!withAnswer)
             body += "\\noindent\\fbox{\\parbox[t][8\\baselineskip]{\\dimexpr\\linewidth-2"
                     "\\fboxsep-2\\fboxrule}{\\textbf{" +
-                    LatexText(VariantAnswerCaption()) + "}}}\n";
+                    LatexText(VariantAnswerCaption()) + "}\\par\\vfill{\\footnotesize " +
+                    LatexText(VariantAnswerSyntaxLine()) + "}}}\n";
     }
     std::string document = "% " + title + "\n\\documentclass[12pt]{article}\n" +
                            "\\usepackage[a4paper,margin=15mm]{geometry}\n" +

@@ -152,6 +152,13 @@ QByteArray VariantsPdf(const std::vector<TVariant>& variants,
                 painter.setFont(bold);
                 painter.drawText(box.adjusted(line / 2, line / 4, 0, 0), Qt::AlignLeft,
                                  Q(VariantAnswerCaption()));
+                // How to write it for kvartalis-cli check, small, at the box's foot.
+                QFont hint = body;
+                hint.setPointSizeF(body.pointSizeF() * 0.75);
+                painter.setFont(hint);
+                painter.drawText(box.adjusted(line / 2, 0, -line / 2, -line / 4),
+                                 Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
+                                 Q(VariantAnswerSyntaxLine()));
                 painter.setFont(body);
             }
         }

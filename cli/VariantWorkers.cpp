@@ -17,6 +17,7 @@
 
 #include "AnswerText.h"
 #include "Bitmap.h"
+#include "Check.h"
 #include "LpFile.h"
 #include "ReplaceFile.h"
 #include "Task.h"
@@ -116,6 +117,7 @@ std::vector<TSolvedVariant> WriteVariantFiles(const std::vector<TVariant>& varia
     // Looked up before the threads start.
     const std::string progressText =
         Tr("kvartalis-cli variants", "kvartalis-cli variants: %1 of %2");
+    const std::string howToAnswer = AnswerSyntaxText();
     auto worker = [&] {
         for (;;) {
             const int k = next.fetch_add(1);
@@ -125,7 +127,9 @@ std::vector<TSolvedVariant> WriteVariantFiles(const std::vector<TVariant>& varia
             try {
                 solved[static_cast<std::size_t>(k)] = Solve(v);
                 const QString stem = folder + QLatin1Char('/') + stems[static_cast<std::size_t>(k)];
-                WriteText(stem + QLatin1String(".lp"), LpFileText(v.Task));
+                // Marked as an exercise: the window opens it with the answer
+                // hidden; its comments say how to answer for kvartalis-cli check.
+                WriteText(stem + QLatin1String(".lp"), ExerciseFileText(v.Task, howToAnswer));
                 WritePng(stem + QLatin1String("-question.png"), Picture(v.Task, QuestionOptions()));
                 WritePng(stem + QLatin1String("-solution.png"), Picture(v.Task, SolutionOptions()));
             } catch (const std::exception& e) {

@@ -48,7 +48,8 @@ void PrintHelp(FILE* out) {
                "cannot be used, the numbers overflow, or the picture or the standard\n"
                "output cannot be written (the reason goes to stderr), 2 for wrong usage.\n"),
         {kv::cli::SolveUsage(), kv::cli::RenderUsage(), kv::cli::VariantsUsage(),
-         kv::cli::SimplexUsage()});
+         // check's own exit status is in its usage.
+         kv::cli::SimplexUsage() + "\n" + kv::cli::CheckUsage()});
     std::fputs(help.c_str(), out);
 }
 
@@ -139,6 +140,8 @@ int Run(int argc, char** argv) {
         return kv::cli::RunVariants(argc - 1, argv + 1);
     if (cmd == "simplex")
         return kv::cli::RunSimplex(argc - 1, argv + 1);
+    if (cmd == "check")
+        return kv::cli::RunCheck(argc - 1, argv + 1);
     kv::cli::Complain(kv::FillArgs(
         kv::Tr("kvartalis-cli", "kvartalis-cli: unknown command '%1' (try --help)"), {cmd}));
     return 2;

@@ -16,6 +16,7 @@
 #include <cctype>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -531,6 +532,48 @@ std::string LpFileText(const TTask& task) {
     }
     out += "end\n";
     return out;
+}
+
+std::string ExerciseFileText(const TTask& task, const std::string& howToAnswer) {
+    std::string text = LpFileText(task);
+    const std::size_t firstLine = text.find('\n') + 1;
+    std::string comments = std::string(kExerciseMark) + "\n";
+    std::size_t start = 0;
+    while (start < howToAnswer.size()) {
+        std::size_t end = howToAnswer.find('\n', start);
+        if (end == std::string::npos)
+            end = howToAnswer.size();
+        comments += "\\ " + howToAnswer.substr(start, end - start) + "\n";
+        start = end + 1;
+    }
+    return text.insert(firstLine, comments);
+}
+
+bool HasExerciseMark(const std::string& bytes) {
+    const std::string_view mark = kExerciseMark;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string_view line(bytes.data() + start, end - start);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t'))
+            line.remove_suffix(1);
+        if (line == mark)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+bool IsExerciseFile(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        return false;
+    std::string bytes(1 << 20, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return HasExerciseMark(bytes);
 }
 
 namespace {

@@ -46,4 +46,18 @@ bool ReadLpStream(int fd, const std::string& shownName, TTask& task, std::string
 // finite, as every problem the program holds is.
 std::string LpFileText(const TTask& task);
 
+// The comment line that marks a problem file as an exercise: the window opens
+// it with the answer hidden, for the student to solve. Not translated: the
+// mark means the same in every language.
+inline constexpr const char* kExerciseMark = "\\ kvartalis: exercise";
+// LpFileText with the exercise mark after its first line, then each line of
+// howToAnswer as a comment; glpsol --lp and ReadLpFile read it as the same
+// problem.
+std::string ExerciseFileText(const TTask& task, const std::string& howToAnswer);
+// Whether the bytes of a problem file hold the exercise mark as a line of
+// their own (trailing spaces and a carriage return aside).
+bool HasExerciseMark(const std::string& bytes);
+// The same for a file (at most 1 MiB of it read); false when it cannot be read.
+bool IsExerciseFile(const std::string& fileName);
+
 } // namespace kv

@@ -26,7 +26,7 @@ for ts in "$tmp"/*.ts; do
   fi
 done
 code=()
-for d in core i18n solver simplex report lpfile variants graph entry app cli resources bench; do [ -d "$d" ] && code+=("$d"); done
+for d in core i18n solver simplex report lpfile variants graph entry app cli check resources bench; do [ -d "$d" ] && code+=("$d"); done
 if LC_ALL=C.UTF-8 grep -rnP '[\x{0400}-\x{04FF}]' --include='*.cpp' --include='*.h' "${code[@]}" \
      >"$tmp/cyr"; then
   echo "Cyrillic text in the program's C++ (write it in English through tr()/Tr and translate it in translations/kvartalis_ru.ts):" >&2

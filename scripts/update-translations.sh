@@ -11,7 +11,7 @@ out="${1:-translations}"
 LUPDATE="${LUPDATE:-/usr/lib/qt6/bin/lupdate}"
 # The folders of the program's sources (C++ and forms); tests and benchmarks
 # are left out. Tr is the libraries' translate() (core/Translate.h).
-sources=(core i18n solver simplex report lpfile variants graph entry app cli resources/forms
+sources=(core i18n solver simplex report lpfile variants graph entry app cli check resources/forms
          resources/theory)
 existing=()
 for d in "${sources[@]}"; do [ -d "$d" ] && existing+=("$d"); done

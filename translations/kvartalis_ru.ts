@@ -103,6 +103,139 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>Right.</source>
+        <translation>Верно.</translation>
+    </message>
+    <message>
+        <source>The kind is right, but this problem has no optimal value f: leave the value out.</source>
+        <translation>Вид ответа верный, но у этой задачи нет оптимального значения f: не указывайте его.</translation>
+    </message>
+    <message>
+        <source>The optimal set is right, but f = %1 is not its value: compute f = c1·x1 + c2·x2 at the point again.</source>
+        <translation>Оптимальное множество найдено верно, но f = %1 — не его значение: вычислите f = c1·x1 + c2·x2 в точке ещё раз.</translation>
+    </message>
+    <message>
+        <source>The point %1 is not feasible: it breaks %2.</source>
+        <translation>Точка %1 недопустима: нарушено условие %2.</translation>
+    </message>
+    <message>
+        <source>The point %1 is not feasible: it breaks row %2 (its left side is %3 there, the right side %4).</source>
+        <translation>Точка %1 недопустима: нарушено ограничение %2 (левая часть в ней равна %3, правая — %4).</translation>
+    </message>
+    <message>
+        <source>The objective is zero: every feasible point is optimal (answer &quot;all&quot;).</source>
+        <translation>Целевая функция равна нулю: оптимальна любая допустимая точка (ответ «all»).</translation>
+    </message>
+    <message>
+        <source>The point %1 is feasible, but it is not a vertex of the region: an optimum lies at a vertex, where two lines meet.</source>
+        <translation>Точка %1 допустима, но не является вершиной области: оптимум достигается в вершине, где пересекаются две прямые.</translation>
+    </message>
+    <message>
+        <source>The level line can still move along the gradient %1, towards larger f.</source>
+        <translation>Линию уровня ещё можно сдвинуть по градиенту %1, в сторону больших f.</translation>
+    </message>
+    <message>
+        <source>The level line can still move against the gradient %1, towards smaller f.</source>
+        <translation>Линию уровня ещё можно сдвинуть против градиента %1, в сторону меньших f.</translation>
+    </message>
+    <message>
+        <source>The vertex %1 is not optimal: f = %2 there, but f has no bound on the region.</source>
+        <translation>Вершина %1 не оптимальна: в ней f = %2, а на области f не ограничена.</translation>
+    </message>
+    <message>
+        <source>The vertex %1 is not optimal: f = %2 there, at the optimum f = %3.</source>
+        <translation>Вершина %1 не оптимальна: в ней f = %2, а в оптимуме f = %3.</translation>
+    </message>
+    <message>
+        <source>The region is not empty: the vertex %1 satisfies every row.</source>
+        <translation>Область не пуста: вершина %1 удовлетворяет всем ограничениям.</translation>
+    </message>
+    <message>
+        <source>The rows have no common point: the region is empty.</source>
+        <translation>У ограничений нет общей точки: область пуста.</translation>
+    </message>
+    <message>
+        <source>The objective is not zero: not every feasible point is optimal.</source>
+        <translation>Целевая функция не равна нулю: не всякая допустимая точка оптимальна.</translation>
+    </message>
+    <message>
+        <source>The point is optimal, but not the only optimal point: the optimum is a whole segment; give both its ends.</source>
+        <translation>Точка оптимальна, но не единственна: оптимум — целый отрезок; укажите оба его конца.</translation>
+    </message>
+    <message>
+        <source>The point is optimal, but not the only optimal point: the optimum is a whole ray; give its direction too.</source>
+        <translation>Точка оптимальна, но не единственна: оптимум — целый луч; укажите и его направление.</translation>
+    </message>
+    <message>
+        <source>The optimum is a single point, not a segment.</source>
+        <translation>Оптимум — единственная точка, а не отрезок.</translation>
+    </message>
+    <message>
+        <source>Both ends are the same optimal point: the optimal set is more than that point.</source>
+        <translation>Оба конца — одна и та же оптимальная точка, а оптимальное множество больше этой точки.</translation>
+    </message>
+    <message>
+        <source>The optimal set is bounded: it is not a ray.</source>
+        <translation>Оптимальное множество ограничено: это не луч.</translation>
+    </message>
+    <message>
+        <source>The start is optimal, but along the direction %1 the points do not all stay feasible and optimal.</source>
+        <translation>Начало луча оптимально, но вдоль направления %1 точки не остаются допустимыми и оптимальными.</translation>
+    </message>
+    <message>
+        <source>The objective is bounded on the region: it has an optimum.</source>
+        <translation>Целевая функция на области ограничена: у неё есть оптимум.</translation>
+    </message>
+    <message>
+        <source>Along the direction %1 the objective does not improve without end inside the region.</source>
+        <translation>Вдоль направления %1 целевая функция не улучшается неограниченно, оставаясь в области.</translation>
+    </message>
+    <message>
+        <source>no answer given</source>
+        <translation>ответ не указан</translation>
+    </message>
+    <message>
+        <source>unknown kind of answer &apos;%1&apos; (point, segment, ray, unbounded, infeasible, all)</source>
+        <translation>неизвестный вид ответа «%1» (point, segment, ray, unbounded, infeasible, all)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number (a decimal such as 2.5 or 2,5, or a fraction such as 7/3)</source>
+        <translation>«%1» — не число (нужна десятичная дробь, например 2.5 или 2,5, или обыкновенная, например 7/3)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; wants %2 numbers, got %3</source>
+        <translation>для «%1» нужно чисел: %2, указано: %3</translation>
+    </message>
+    <message>
+        <source>a direction must not be zero</source>
+        <translation>направление не может быть нулевым</translation>
+    </message>
+    <message>
+        <source>Write the answer as one of:
+  point X1 X2            the single optimal point
+  segment X1 X2 Y1 Y2    a segment of optimal points: both its ends
+  ray X1 X2 D1 D2        a ray of optimal points: its start and direction
+  unbounded D1 D2        the objective has no bound: a direction it improves along
+  infeasible             no point satisfies every row
+  all                    every feasible point is optimal (no objective)
+then, where there is an optimal value, f V. Numbers as decimals (2.5 or 2,5)
+or fractions (7/3); rounded to 2 decimals is right too.
+</source>
+        <translation>Запишите ответ в одном из видов:
+  point X1 X2            единственная оптимальная точка
+  segment X1 X2 Y1 Y2    отрезок оптимальных точек: оба его конца
+  ray X1 X2 D1 D2        луч оптимальных точек: начало и направление
+  unbounded D1 D2        функция не ограничена: направление её роста
+  infeasible             ни одна точка не удовлетворяет всем ограничениям
+  all                    оптимальна любая допустимая точка (нет целевой функции)
+затем, если есть оптимальное значение, f V. Числа — десятичные дроби (2.5 или 2,5)
+или обыкновенные (7/3); верно и число, округлённое до 2 знаков.
+</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBox</name>
     <message>
         <source>Error</source>
@@ -1229,6 +1362,10 @@ No program for it was found. The address can be copied from here.</source>
         <source>f decreases without bound along x = P + t·d, t ≥ 0, where P = %1, d = %2</source>
         <translation>f неограниченно убывает вдоль x = P + t·d, t ≥ 0, где P = %1, d = %2</translation>
     </message>
+    <message>
+        <source>Write the answer as one of: point X1 X2; segment X1 X2 Y1 Y2; ray X1 X2 D1 D2; unbounded D1 D2; infeasible; all. Then f V where there is an optimum. Numbers as 2.5, 2,5 or 7/3.</source>
+        <translation>Запишите ответ в одном из видов: point X1 X2; segment X1 X2 Y1 Y2; ray X1 X2 D1 D2; unbounded D1 D2; infeasible; all. Затем f V, если есть оптимум. Числа — 2.5, 2,5 или 7/3.</translation>
+    </message>
 </context>
 <context>
     <name>VertexTableForm</name>
@@ -1301,6 +1438,93 @@ No program for it was found. The address can be copied from here.</source>
     </message>
 </context>
 <context>
+    <name>kv::TExercisePanel</name>
+    <message>
+        <source>Your answer</source>
+        <translation>Ваш ответ</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <source>single optimal point</source>
+        <translation>единственная оптимальная точка</translation>
+    </message>
+    <message>
+        <source>segment of optimal points</source>
+        <translation>отрезок оптимальных точек</translation>
+    </message>
+    <message>
+        <source>ray of optimal points</source>
+        <translation>луч оптимальных точек</translation>
+    </message>
+    <message>
+        <source>objective without bound</source>
+        <translation>функция не ограничена</translation>
+    </message>
+    <message>
+        <source>no feasible point</source>
+        <translation>нет допустимых точек</translation>
+    </message>
+    <message>
+        <source>every feasible point optimal</source>
+        <translation>оптимальна любая допустимая точка</translation>
+    </message>
+    <message>
+        <source>Point (x1; x2):</source>
+        <translation>Точка (x1; x2):</translation>
+    </message>
+    <message>
+        <source>Other end (x1; x2):</source>
+        <translation>Другой конец (x1; x2):</translation>
+    </message>
+    <message>
+        <source>Direction (d1; d2):</source>
+        <translation>Направление (d1; d2):</translation>
+    </message>
+    <message>
+        <source>Optimal value f:</source>
+        <translation>Оптимальное значение f:</translation>
+    </message>
+    <message>
+        <source>Numbers as 2.5, 2,5 or 7/3. A click on the graph puts the point where the nearest two lines meet.</source>
+        <translation>Числа — 2.5, 2,5 или 7/3. Щелчок по графику ставит точку пересечения ближайших двух прямых.</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Show solution</source>
+        <translation>Показать решение</translation>
+    </message>
+    <message>
+        <source>The answer cannot be read: %1</source>
+        <translation>Ответ не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>1. Draw the level line through the origin, %1·x1 + %2·x2 = 0, and move it parallel to itself the way f improves, as far as the region allows.</source>
+        <translation>1. Проведите линию уровня через начало координат, %1·x1 + %2·x2 = 0, и сдвигайте её параллельно самой себе в сторону улучшения f, пока она касается области.</translation>
+    </message>
+    <message>
+        <source>2. The region has no vertex: no point satisfies every row.</source>
+        <translation>2. У области нет вершин: ни одна точка не удовлетворяет всем ограничениям.</translation>
+    </message>
+    <message>
+        <source>3. The gradient (%1; %2), drawn on the graph, points the way f grows.</source>
+        <translation>3. Градиент (%1; %2), показанный на графике, указывает направление роста f.</translation>
+    </message>
+    <message>
+        <source>2. The vertices of the region: %1.</source>
+        <translation>2. Вершины области: %1.</translation>
+    </message>
+</context>
+<context>
     <name>kv::TGraphArea</name>
     <message>
         <source>The picture is not saved: the extension &quot;.%1&quot; belongs to none of the formats the program can write.
@@ -1338,6 +1562,17 @@ Possible extensions: %2.</source>
     <message>
         <source>Unknown error</source>
         <translation>Неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TMainForm</name>
+    <message>
+        <source>Solve it yourself</source>
+        <translation>Решать самому</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Упражнение</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1783,115 @@ LANG): русский или английский. Ключи JSON англий�
 не удаётся записать рисунок или стандартный вывод (причина выводится в
 stderr), 2 при неверном вызове.
 </translation>
+    </message>
+</context>
+<context>
+    <name>kvartalis-cli check</name>
+    <message>
+        <source>usage: kvartalis-cli check [--decimals N] [--json] FILE.lp ANSWER...
+       kvartalis-cli check [--decimals N] --key DIR [-o MARKS.csv] ANSWERS.csv
+(kvartalis-cli check --help explains it)
+</source>
+        <translation>использование: kvartalis-cli check [--decimals N] [--json] ФАЙЛ.lp ОТВЕТ...
+               kvartalis-cli check [--decimals N] --key ПАПКА [-o ОЦЕНКИ.csv] ОТВЕТЫ.csv
+(подробнее: kvartalis-cli check --help)
+</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli check: cannot read %1: %2</source>
+        <translation>kvartalis-cli check: не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli check: %1 is too large</source>
+        <translation>kvartalis-cli check: файл %1 слишком велик</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli check: %1 is not a folder</source>
+        <translation>kvartalis-cli check: %1 — не папка</translation>
+    </message>
+    <message>
+        <source>no variant &apos;%1&apos; in %2</source>
+        <translation>нет варианта «%1» в %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>не удаётся прочитать %1</translation>
+    </message>
+    <message>
+        <source>%1 answers marked, %2 right: %3</source>
+        <translation>Проверено ответов: %1, верных: %2; оценки записаны в %3</translation>
+    </message>
+    <message>
+        <source>kvartalis-cli check [--decimals N] [--json] FILE.lp ANSWER...
+  Checks a student&apos;s answer to the problem in FILE.lp exactly and names the
+  first mistake: a point that breaks a row (infeasible_point), one that is
+  no vertex (not_vertex), a vertex that is not optimal (not_optimal), an
+  optimum that is not the whole optimal set (not_unique), the wrong kind of
+  answer (wrong_kind), the wrong value f (wrong_value). ANSWER is one of
+    point X1 X2 | segment X1 X2 Y1 Y2 | ray X1 X2 D1 D2 | unbounded D1 D2
+    | infeasible | all
+  optionally followed by f V; numbers as decimals (2.5 or 2,5) or fractions
+  (7/3). A number is right when it is exact or rounded to N decimals
+  (--decimals, 0 to 15, default 2); a direction when it is any positive
+  multiple of a right one. --json prints {&quot;correct&quot;: bool, &quot;mistake&quot;:
+  &quot;not_optimal&quot; | ... | null, &quot;message&quot;: text}. Exit status 0 when the
+  answer is right, 1 when it is wrong (or the file cannot be used), 2 when
+  the answer cannot be read.
+kvartalis-cli check [--decimals N] --key DIR [-o MARKS.csv] ANSWERS.csv
+  Marks a class&apos;s answers: each line of ANSWERS.csv is student, variant,
+  answer (a first line starting with &quot;student&quot; is a heading), the variant
+  a number (variant-07.lp of the folder DIR that kvartalis-cli variants
+  wrote) or a file name in DIR. Writes MARKS.csv (default: ANSWERS-marks.csv
+  beside ANSWERS.csv) with the columns student, variant, answer, mark (1
+  right, 0 not), mistake (as above, unreadable or no_variant) and message.
+</source>
+        <translation>kvartalis-cli check [--decimals N] [--json] ФАЙЛ.lp ОТВЕТ...
+  Точно проверяет ответ учащегося к задаче из ФАЙЛ.lp и называет первую
+  ошибку: точка нарушает ограничение (infeasible_point), точка не вершина
+  (not_vertex), вершина не оптимальна (not_optimal), оптимум указан не
+  целиком (not_unique), неверен вид ответа (wrong_kind), неверно значение f
+  (wrong_value). ОТВЕТ — одно из
+    point X1 X2 | segment X1 X2 Y1 Y2 | ray X1 X2 D1 D2 | unbounded D1 D2
+    | infeasible | all
+  и, по желанию, f V; числа — десятичные дроби (2.5 или 2,5) или
+  обыкновенные (7/3). Число верно, если оно точное или округлено до N знаков
+  (--decimals, от 0 до 15, по умолчанию 2); направление — если оно кратно
+  верному с положительным множителем. --json выводит {&quot;correct&quot;: bool,
+  &quot;mistake&quot;: &quot;not_optimal&quot; | ... | null, &quot;message&quot;: текст}. Код выхода 0,
+  если ответ верен, 1, если неверен (или файл задачи непригоден), 2, если
+  ответ не удаётся прочитать.
+kvartalis-cli check [--decimals N] --key ПАПКА [-o ОЦЕНКИ.csv] ОТВЕТЫ.csv
+  Проверяет ответы класса: каждая строка ОТВЕТЫ.csv — учащийся, вариант,
+  ответ (первая строка, начинающаяся со «student», — заголовок); вариант —
+  номер (variant-07.lp из ПАПКИ, записанной kvartalis-cli variants) или имя
+  файла в ПАПКЕ. Записывает ОЦЕНКИ.csv (по умолчанию ОТВЕТЫ-marks.csv рядом
+  с ОТВЕТЫ.csv) со столбцами student, variant, answer, mark (1 — верно,
+  0 — нет), mistake (как выше, unreadable или no_variant) и message.
+</translation>
+    </message>
+    <message>
+        <source>--key DIR marks one answers file (ANSWERS.csv)</source>
+        <translation>--key ПАПКА проверяет один файл ответов (ОТВЕТЫ.csv)</translation>
+    </message>
+    <message>
+        <source>--json checks one answer, not --key</source>
+        <translation>--json — для одного ответа, не для --key</translation>
+    </message>
+    <message>
+        <source>-o is for --key</source>
+        <translation>-o — только вместе с --key</translation>
+    </message>
+    <message>
+        <source>no problem file given</source>
+        <translation>не указан файл задачи</translation>
+    </message>
+    <message>
+        <source>no answer given</source>
+        <translation>не указан ответ</translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <translation>Неверно: %1</translation>
     </message>
 </context>
 <context>

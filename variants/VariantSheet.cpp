@@ -50,6 +50,12 @@ std::string VariantAnswerCaption() {
     return Tr("Variants", "Answer:");
 }
 
+std::string VariantAnswerSyntaxLine() {
+    return Tr("Variants", "Write the answer as one of: point X1 X2; segment X1 X2 Y1 Y2; ray X1 X2 "
+                          "D1 D2; unbounded D1 D2; infeasible; all. Then f V where there is an "
+                          "optimum. Numbers as 2.5, 2,5 or 7/3.");
+}
+
 std::vector<std::string> VariantStatement(const TTask& task) {
     std::vector<std::string> lines;
     const std::string f = task.C[0] == 0 && task.C[1] == 0 ? "0" : LeftSide(task.C[0], task.C[1]);

@@ -27,6 +27,9 @@ std::string VariantTaskSentence();
 std::string VariantNameLine();
 // "Answer:": the caption of the answer box.
 std::string VariantAnswerCaption();
+// The line under the task that says how to write the answer so that
+// kvartalis-cli check can mark it ("point X1 X2 f V", ...).
+std::string VariantAnswerSyntaxLine();
 
 // The statement: "f = 3x1 + 2x2 → max", "subject to", each row as
 // "2x1 + 3x2 ≤ 12   (A)" with the letter the answer and the picture name it

@@ -1527,3 +1527,238 @@ TEST(CliSimplex, TextLatexAndUsage) {
 }
 
 } // namespace
+
+// ---- kvartalis-cli check ----------------------------------------------
+
+namespace {
+
+// The records of a CSV file as check writes it (quoted fields may hold commas).
+std::vector<std::vector<std::string>> CsvRecords(const std::string& text) {
+    std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (quoted && ch == '"' && i + 1 < text.size() && text[i + 1] == '"')
+            records.back().back() += text[++i];
+        else if (ch == '"')
+            quoted = !quoted;
+        else if (!quoted && ch == ',')
+            records.back().emplace_back();
+        else if (!quoted && ch == '\n')
+            records.emplace_back(1);
+        else
+            records.back().back() += ch;
+    }
+    if (records.back() == std::vector<std::string>(1))
+        records.pop_back();
+    return records;
+}
+
+struct CheckCliCase {
+    const char* name;
+    std::vector<std::string> args; // after "check", the problem file first
+    int status;
+    const char* mistake; // the JSON word; nullptr: null
+};
+
+void PrintTo(const CheckCliCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CheckCli : public testing::TestWithParam<CheckCliCase> {};
+
+// The verdict as text and as JSON, and the exit status: 0 right, 1 wrong.
+TEST_P(CheckCli, VerdictJsonAndStatus) {
+    const CheckCliCase& c = GetParam();
+    std::vector<std::string> args{"check", "--json", std::string(KV_CLASS_DIR) + "/" + c.args[0]};
+    args.insert(args.end(), c.args.begin() + 1, c.args.end());
+    const TRun r = RunCli(args, "LANGUAGE=en");
+    EXPECT_EQ(r.Status, c.status) << r.Out << r.Err;
+    TJson json;
+    ASSERT_TRUE(ParseJson(r.Out, json)) << r.Out;
+    EXPECT_EQ(json.Root["correct"].Type, TJsonValue::Bool);
+    EXPECT_EQ(json.Root["correct"].Text, c.status == 0 ? "true" : "false");
+    if (c.mistake)
+        EXPECT_EQ(json.Strings["mistake"], c.mistake) << r.Out;
+    else
+        EXPECT_EQ(json.Root["mistake"].Type, TJsonValue::Null) << r.Out;
+    EXPECT_FALSE(json.Strings["message"].empty());
+
+    // Without --json: one line, "Right." or "Wrong: " and the same message.
+    args.erase(args.begin() + 1);
+    const TRun plain = RunCli(args, "LANGUAGE=en");
+    EXPECT_EQ(plain.Status, c.status);
+    EXPECT_EQ(plain.Out, (c.status == 0 ? "" : "Wrong: ") + json.Strings["message"] + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CheckCli,
+    testing::Values(
+        CheckCliCase{"Right", {"variant-01.lp", "point", "3", "1", "f", "11"}, 0, nullptr},
+        CheckCliCase{"RoundedWithComma", {"variant-02.lp", "point", "1,29", "1.57"}, 0, nullptr},
+        CheckCliCase{"MoreDecimalsAsked",
+                     {"variant-02.lp", "--decimals", "3", "point", "1.29", "1.57"},
+                     1,
+                     "infeasible_point"},
+        CheckCliCase{"ThreeDecimalsRight",
+                     {"variant-02.lp", "point", "1.286", "1.571", "--decimals=3"},
+                     0,
+                     nullptr},
+        CheckCliCase{"NotVertex", {"variant-01.lp", "point", "2", "2"}, 1, "not_vertex"},
+        CheckCliCase{"NotOptimal", {"variant-01.lp", "point", "0", "4"}, 1, "not_optimal"},
+        CheckCliCase{"NotUnique", {"variant-03.lp", "point", "0", "4"}, 1, "not_unique"},
+        CheckCliCase{"WrongKind", {"variant-05.lp", "all"}, 1, "wrong_kind"},
+        CheckCliCase{
+            "WrongValue", {"variant-01.lp", "point", "3", "1", "f", "12"}, 1, "wrong_value"},
+        // Negative numbers are answer words, not options.
+        CheckCliCase{
+            "NegativeNumbers", {"variant-03.lp", "ray", "3", "1", "-1", "1"}, 1, "wrong_kind"},
+        CheckCliCase{
+            "NegativeFraction", {"variant-01.lp", "point", "-1/2", "0"}, 1, "infeasible_point"},
+        CheckCliCase{"Unbounded", {"variant-04.lp", "unbounded", "1", "0"}, 0, nullptr}),
+    [](const testing::TestParamInfo<CheckCliCase>& info) { return info.param.name; });
+
+// An answer that cannot be read exits with 2, the reason on stderr; a
+// problem file that cannot be used with 1.
+TEST(Cli, CheckRefusesWhatItCannotRead) {
+    const std::string file = std::string(KV_CLASS_DIR) + "/variant-01.lp";
+    for (const std::vector<std::string>& answer :
+         {std::vector<std::string>{"point", "3"}, {"dot", "3", "1"}, {"point", "3", "x"}}) {
+        std::vector<std::string> args{"check", "--json", file};
+        args.insert(args.end(), answer.begin(), answer.end());
+        const TRun r = RunCli(args, "LANGUAGE=en");
+        EXPECT_EQ(r.Status, 2) << answer[0];
+        EXPECT_EQ(r.Out, "");
+        EXPECT_NE(r.Err.find("kvartalis-cli check: "), std::string::npos) << r.Err;
+    }
+    EXPECT_EQ(RunCli({"check", file}, "LANGUAGE=en").Status, 2);
+    EXPECT_EQ(RunCli({"check", "--decimals", "16", file, "all"}, "LANGUAGE=en").Status, 2);
+    EXPECT_EQ(RunCli({"check", "--bogus", file, "all"}, "LANGUAGE=en").Status, 2);
+    const TRun missing = RunCli({"check", std::string(KV_CLASS_DIR) + "/none.lp", "all"});
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_NE(missing.Err.find("none.lp"), std::string::npos);
+    const TRun help = RunCli({"check", "--help"}, "LANGUAGE=en");
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_NE(help.Out.find("--key DIR"), std::string::npos);
+    EXPECT_NE(RunCli({"--help"}, "LANGUAGE=en").Out.find("kvartalis-cli check"), std::string::npos);
+}
+
+// A class of 30 answers marked in one command against a folder of five
+// variants: every outcome, unreadable answers and a variant that is not there.
+TEST(Cli, CheckMarksAClass) {
+    const TempDir dir("kv-check");
+    const std::string answers =
+        dir.Write("answers.csv", ReadAll(std::string(KV_CLASS_DIR) + "/answers.csv"));
+    const TRun r = RunCli({"check", "--key", KV_CLASS_DIR, answers}, "LANGUAGE=en");
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    // Without -o the marks go beside the answers.
+    const std::string marksFile = dir.Path("answers-marks.csv");
+    EXPECT_NE(r.Out.find("30 answers marked, 10 right: " + marksFile), std::string::npos) << r.Out;
+    const auto marks = CsvRecords(ReadAll(marksFile));
+    ASSERT_EQ(marks.size(), 31u);
+    EXPECT_EQ(marks[0], (std::vector<std::string>{"student", "variant", "answer", "mark", "mistake",
+                                                  "message"}));
+    const std::vector<std::pair<std::string, std::string>> want{{"Ann", ""},
+                                                                {"Boris", "wrong_value"},
+                                                                {"Vera", "not_optimal"},
+                                                                {"Gleb", "not_vertex"},
+                                                                {"Dina", "infeasible_point"},
+                                                                {"Egor", ""},
+                                                                {"Zoya", ""},
+                                                                {"Ivan", ""},
+                                                                {"Kira", "infeasible_point"},
+                                                                {"Lev", "not_vertex"},
+                                                                {"Maria", "wrong_kind"},
+                                                                {"Nikita", "not_optimal"},
+                                                                {"Olga", ""},
+                                                                {"Pavel", ""},
+                                                                {"Rita", "not_unique"},
+                                                                {"Semyon", "not_optimal"},
+                                                                {"Tanya", "wrong_kind"},
+                                                                {"Ulyana", ""},
+                                                                {"Fyodor", "not_optimal"},
+                                                                {"Khariton", "not_optimal"},
+                                                                {"Tsvetana", "wrong_value"},
+                                                                {"Chulpan", ""},
+                                                                {"Sasha", "infeasible_point"},
+                                                                {"Eva", "wrong_kind"},
+                                                                {"Yuri", "unreadable"},
+                                                                {"Yana", "unreadable"},
+                                                                {"Adam", "no_variant"},
+                                                                {"Bella", ""},
+                                                                {"Cyril", ""},
+                                                                {"Daria", "wrong_value"}};
+    for (std::size_t k = 0; k < want.size(); ++k) {
+        const std::vector<std::string>& row = marks[k + 1];
+        ASSERT_EQ(row.size(), 6u) << k;
+        EXPECT_EQ(row[0], want[k].first);
+        EXPECT_EQ(row[3], want[k].second.empty() ? "1" : "0") << row[0];
+        EXPECT_EQ(row[4], want[k].second) << row[0] << ": " << row[5];
+        EXPECT_FALSE(row[5].empty()) << row[0];
+    }
+    EXPECT_EQ(marks[8][2], "point 1,29 1,57 f 2,86"); // the quoted answer comes back as it was
+
+    // -o names the file; a folder that is not there fails with 1 and writes nothing.
+    const TRun named = RunCli({"check", "--key", KV_CLASS_DIR, "-o", dir.Path("m.csv"), answers});
+    EXPECT_EQ(named.Status, 0) << named.Err;
+    EXPECT_EQ(ReadAll(dir.Path("m.csv")).size() > 0, true);
+    const TRun noFolder =
+        RunCli({"check", "--key", dir.Path("none"), "-o", dir.Path("x.csv"), answers});
+    EXPECT_EQ(noFolder.Status, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("x.csv")));
+}
+
+// The variants' problem files carry the exercise mark and the answer syntax,
+// read as the same problems, and the key's answer passes check for each.
+TEST(Cli, VariantsAreExercisesThatCheckAccepts) {
+    const TempDir dir("kv-check");
+    const std::string out = dir.Path("v");
+    ASSERT_EQ(RunCli({"variants", "--count", "12", "--kind", "mixed", "--seed", "26", "--out", out})
+                  .Status,
+              0);
+    std::string csv = "student,variant,answer\n";
+    auto number = [](const TFraction& q, double x) {
+        return q.Den > 0 ? std::to_string(q.Num) + "/" + std::to_string(q.Den) : ShortestText(x);
+    };
+    for (int k = 1; k <= 12; ++k) {
+        const std::string file =
+            out + "/variant-" + (k < 10 ? "0" : "") + std::to_string(k) + ".lp";
+        EXPECT_TRUE(IsExerciseFile(file)) << file;
+        TTask task;
+        std::string error;
+        ASSERT_TRUE(ReadLpFile(file, task, error)) << error;
+        const TAnswer a = FindAnswer(task);
+        auto point = [&](std::size_t i) {
+            return number(a.PointsExact[i].X1, a.Points[i].X1) + " " +
+                   number(a.PointsExact[i].X2, a.Points[i].X2);
+        };
+        const std::string value = " f " + number(a.ValueExact, a.Value);
+        const std::string direction =
+            ShortestText(a.Direction.X1) + " " + ShortestText(a.Direction.X2);
+        std::string answer;
+        switch (a.Kind) {
+        case TAnswerKind::Point:
+            answer = "point " + point(0) + value;
+            break;
+        case TAnswerKind::Segment:
+            answer = "segment " + point(0) + " " + point(1) + value;
+            break;
+        case TAnswerKind::Ray:
+            answer = "ray " + point(0) + " " + direction + value;
+            break;
+        case TAnswerKind::Unbounded:
+            answer = "unbounded " + direction;
+            break;
+        default:
+            answer = "infeasible";
+        }
+        csv += "s" + std::to_string(k) + "," + std::to_string(k) + "," + answer + "\n";
+    }
+    const std::string answers = dir.Write("a.csv", csv);
+    const TRun r = RunCli({"check", "--key", out, "-o", dir.Path("m.csv"), answers}, "LANGUAGE=en");
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Out.find("12 answers marked, 12 right"), std::string::npos)
+        << r.Out << ReadAll(dir.Path("m.csv"));
+}
+
+} // namespace

@@ -660,3 +660,31 @@ TEST(LpFile, StreamsAreReadUpToTheLimit) {
     ::close(fds[0]);
     EXPECT_EQ(t.B, TVector{3});
 }
+
+// An exercise file: the mark and the answer's comments read as comments, so
+// the problem is the same; the mark is found as a line of its own only.
+TEST(LpFile, ExerciseFilesCarryTheMark) {
+    TTask want;
+    want.FM = 2;
+    want.FTaskType = ttMinimize;
+    want.A = {{3, 1}, {1, 4}};
+    want.B = {11, 8};
+    want.C = {2, 8};
+    want.S = {TSign::GreaterEqual, TSign::GreaterEqual};
+    const std::string text = ExerciseFileText(want, "point X1 X2\n  then f V");
+    EXPECT_NE(text.find("\n\\ kvartalis: exercise\n\\ point X1 X2\n\\   then f V\n"),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(HasExerciseMark(text));
+    TTask got;
+    std::string error;
+    ASSERT_TRUE(ReadLpText(text, "e.lp", got, error)) << error;
+    EXPECT_EQ(LpFileText(got), LpFileText(want));
+    EXPECT_FALSE(HasExerciseMark(LpFileText(want)));
+    EXPECT_TRUE(HasExerciseMark("max\r\n\\ kvartalis: exercise \r\n"));
+    EXPECT_FALSE(HasExerciseMark("\\ not a kvartalis: exercise\n"));
+    EXPECT_FALSE(HasExerciseMark("\\ kvartalis: exercises\n"));
+    TempDir dir("kv-lpfile");
+    EXPECT_TRUE(IsExerciseFile(dir.Write("e.lp", text)));
+    EXPECT_FALSE(IsExerciseFile(dir.Path("missing.lp")));
+}
