@@ -45,6 +45,8 @@ struct TRenderOptions {
     bool grid = true, vector = true, shading = true, hatching = true, answer = true, fit = false;
     bool safeColours = false;
     bool rowNames = false, vertexCoordinates = false, optimumValue = false, legend = false;
+    bool integer = false;
+    int integerNode = 0; // 1-based; 0 none
 };
 
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -54,7 +56,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 
 } // namespace
 
-std::string RenderUsage() {
+static std::string RenderUsageCore() {
     return Tr("kvartalis-cli render",
               "kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf|.tex\n"
               "                     [--size WxH] [--scale 1..50] [--no-grid] [--no-vector]\n"
@@ -93,6 +95,17 @@ std::string RenderUsage() {
               "  --legend        a small legend: the lines, the shading, the answer's marks\n"
               "  If the solve overflows, the message goes to stderr and the picture is\n"
               "  still written with what can be drawn (exit status 0).\n");
+}
+
+std::string RenderUsage() {
+    return RenderUsageCore() +
+           Tr("kvartalis-cli render",
+              "  --integer       the whole-number solution: the lattice points of the region\n"
+              "                  as dots, the whole-number optimum as filled squares and the\n"
+              "                  level line through it dashed\n"
+              "  --integer-node N  branch and bound's sub-problem N (1 the whole problem, as\n"
+              "                  the report numbers them): its region hatched, its LP\n"
+              "                  optimum ringed and the lines it branches along\n");
 }
 
 int RunRender(int argc, char** argv) {
@@ -138,6 +151,12 @@ int RunRender(int argc, char** argv) {
             Flag("--vertex-coordinates", opt.vertexCoordinates, true),
             Flag("--optimum-value", opt.optimumValue, true),
             Flag("--legend", opt.legend, true),
+            Flag("--integer", opt.integer, true),
+            {{"--integer-node"},
+             true,
+             [&](const std::string& v) {
+                 return WholeNumberIn("--integer-node", v, 1, 1000000, opt.integerNode);
+             }},
         }};
     std::vector<std::string> files;
     if (const auto done = ReadCommandLine(command, argc, argv, files))
@@ -179,6 +198,8 @@ int RunRender(int argc, char** argv) {
     options.FShowVertexCoordinates = opt.vertexCoordinates;
     options.FShowOptimumValue = opt.optimumValue;
     options.FShowLegend = opt.legend;
+    options.FShowInteger = opt.integer;
+    options.FIntegerNode = opt.integerNode - 1;
     options.FShowTask = true;
     options.FFitToRegion = opt.fit;
     options.FPalette = opt.safeColours ? TPaletteKind::ColourBlindSafe : TPaletteKind::Classic;

@@ -13,9 +13,12 @@
 // left out.
 #pragma once
 
+#include <memory>
+
 #include "Bitmap.h"
 #include "Canvas.h"
 #include "GraphView.h"
+#include "Integer.h"
 #include "LabelPlacer.h"
 #include "Task.h"
 
@@ -72,6 +75,16 @@ struct TGraphOptions {
     bool FShowOptimumValue = false;
     // a small legend of the lines, the shading and the answer's marks.
     bool FShowLegend = false;
+    // The whole-number solution (View > Integer solution, render --integer):
+    // the region's lattice points as dots (where they are too dense to read,
+    // only those next to the whole-number optimum), that optimum as filled
+    // squares and, with FShowLevelLine, the level line through it dashed.
+    bool FShowInteger = false;
+    // Branch and bound step by step: the node of FInteger shown (its
+    // sub-region hatched, its LP optimum ringed, its branching lines); -1 none.
+    int FIntegerNode = -1;
+    // The result drawn; the pass solves the problem itself when it is empty.
+    std::shared_ptr<const TIntegerResult> FInteger;
 };
 
 // Draws the whole pass onto the canvas; places the view first (PlaceView:
@@ -198,5 +211,9 @@ void DrawSweepFrame(TCanvas& canvas, const TTask& task, const TGraphView& view, 
 // growth arrow of an unbounded objective, the conflicting rows' lines.
 void DrawAnswer(TCanvas& canvas, const TTask& task, const TGraphView& view,
                 const TGraphOptions& options);
+// The whole-number solution and the branch-and-bound node the options ask
+// for (LatticeDrawing.cpp).
+void DrawIntegerSolution(TCanvas& canvas, const TTask& task, const TGraphView& view,
+                         const TGraphOptions& options);
 
 } // namespace kv
