@@ -16,8 +16,10 @@
 #include <QWindow>
 
 #include "AboutFormUnit.h"
+#include "BranchBoundPanel.h"
 #include "DocumentCommands.h"
 #include "GraphArea.h"
+#include "IntegerText.h"
 #include "KvApplication.h"
 #include "Language.h"
 #include "Links.h"
@@ -199,6 +201,11 @@ TMainForm::TMainForm(QWidget* parent)
     Bind(FForm->acSensitivityReport, &QAction::toggled, this,
          &TMainForm::acSensitivityReportExecute);
 
+    // Whole numbers: the View item is kept in the settings as the labels are.
+    FForm->acShowInteger->setChecked(SavedViewOption(QStringLiteral("integer")));
+    Bind(FForm->acShowInteger, &QAction::toggled, this, &TMainForm::acShowIntegerToggled);
+    Bind(FForm->acBranchBound, &QAction::triggered, this, &TMainForm::acBranchBoundExecute);
+
     AddLanguageMenu();
 
     Repaint();
@@ -336,6 +343,10 @@ void TMainForm::Repaint() {
     options.FShowVertexCoordinates = FForm->acShowVertexCoordinates->isChecked();
     options.FShowOptimumValue = FForm->acShowOptimumValue->isChecked();
     options.FShowLegend = FForm->acShowLegend->isChecked();
+    options.FShowInteger = FForm->acShowInteger->isChecked();
+    const bool stepping = FBranchBound && FBranchBound->isVisible();
+    options.FInteger = options.FShowInteger || stepping ? IntegerResult() : nullptr;
+    options.FIntegerNode = stepping ? FBranchBound->CurrentNode() : -1;
     graph.Repaint();
 }
 
@@ -403,6 +414,11 @@ void TMainForm::SolveAndRepaint() {
         SolveTask(FTask, *FReport);
         if (FForm->acSensitivityReport->isChecked())
             WriteSensitivity(FTask, *FReport);
+        FInteger.reset();
+        if (FForm->acShowInteger->isChecked())
+            WriteInteger(*IntegerResult(), *FReport);
+        if (FBranchBound)
+            FBranchBound->SetResult(FBranchBound->isVisible() ? IntegerResult() : nullptr);
     } catch (...) {
         FForm->PaintBox->Options().FShowTask = true;
         UpdateAnswerActions();
@@ -422,6 +438,7 @@ void TMainForm::UpdateAnswerActions() {
     const TAnswerKind kind = FTask.FAnswer.Kind;
     FForm->acVertexTable->setEnabled(kind != TAnswerKind::None);
     FForm->acSensitivityTable->setEnabled(kind != TAnswerKind::None);
+    FForm->acBranchBound->setEnabled(kind != TAnswerKind::None);
     FForm->acLevelSweep->setEnabled(kind == TAnswerKind::Point || kind == TAnswerKind::Segment ||
                                     kind == TAnswerKind::Ray || kind == TAnswerKind::Unbounded);
 }
@@ -446,6 +463,36 @@ void TMainForm::acLevelSweepExecute() {
     if (!FForm->PaintBox->isVisible())
         TaskSpeedButtonClick();
     FForm->PaintBox->StartSweep();
+}
+
+std::shared_ptr<const TIntegerResult> TMainForm::IntegerResult() {
+    if (!FInteger && FTask.FAnswer.Kind != TAnswerKind::None)
+        FInteger = std::make_shared<const TIntegerResult>(SolveInteger(FTask));
+    return FInteger;
+}
+
+void TMainForm::acShowIntegerToggled() {
+    SaveViewOption(QStringLiteral("integer"), FForm->acShowInteger->isChecked());
+    // The report gains (loses) its section.
+    if (!FForm->TaskRichEdit->document()->isEmpty())
+        SolveAndRepaint();
+    else
+        Repaint();
+}
+
+void TMainForm::acBranchBoundExecute() {
+    if (!FBranchBound) {
+        FBranchBound = new TBranchBoundPanel(this);
+        addDockWidget(Qt::RightDockWidgetArea, FBranchBound);
+        connect(FBranchBound, &TBranchBoundPanel::CurrentNodeChanged, this,
+                [this] { RunHandler([this] { Repaint(); }); });
+        connect(FBranchBound, &QDockWidget::visibilityChanged, this,
+                [this] { RunHandler([this] { Repaint(); }); });
+    }
+    if (!FForm->PaintBox->isVisible())
+        TaskSpeedButtonClick();
+    FBranchBound->show();
+    FBranchBound->SetResult(IntegerResult());
 }
 
 void TMainForm::acPrintExecute() {
