@@ -484,6 +484,8 @@ void TMainForm::acBranchBoundExecute() {
     if (!FBranchBound) {
         FBranchBound = new TBranchBoundPanel(this);
         addDockWidget(Qt::RightDockWidgetArea, FBranchBound);
+        // Wide enough for the tree's four columns.
+        resizeDocks({FBranchBound}, {430}, Qt::Horizontal);
         connect(FBranchBound, &TBranchBoundPanel::CurrentNodeChanged, this,
                 [this] { RunHandler([this] { Repaint(); }); });
         connect(FBranchBound, &QDockWidget::visibilityChanged, this,
