@@ -258,7 +258,11 @@ void TMainForm::PlaceOnScreen() {
         move(fitted.topLeft());
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // The dock hides as the window's widgets go: no repaint of a window half gone.
+    if (FBranchBound)
+        FBranchBound->disconnect(this);
+}
 
 void TMainForm::SetDesignFonts() {
     // Sizes in pixels, as the layout was drawn (8 pt at 96 dpi is 11 px), so the

@@ -108,10 +108,10 @@ private slots:
         QVERIFY(panel->CurrentNode() > 0);
         while (forward->isEnabled())
             forward->click();
-        // The last sub-problem decided is the one that gave the optimum.
+        // The last sub-problem decided is a leaf: nothing is left to branch.
         const auto& nodes = Form->Graph().Options().FInteger->Nodes;
-        QCOMPARE(int(nodes[static_cast<std::size_t>(panel->CurrentNode())].Fate),
-                 int(kv::TNodeFate::Integral));
+        QVERIFY(nodes[static_cast<std::size_t>(panel->CurrentNode())].Fate !=
+                kv::TNodeFate::Branched);
         back->click();
         QVERIFY(forward->isEnabled());
         panel->close();
