@@ -19,9 +19,11 @@
 
 #include "AboutFormUnit.h"
 #include "Check.h"
+#include "BranchBoundPanel.h"
 #include "DocumentCommands.h"
 #include "ExercisePanel.h"
 #include "GraphArea.h"
+#include "IntegerText.h"
 #include "KvApplication.h"
 #include "Language.h"
 #include "Links.h"
@@ -204,6 +206,11 @@ TMainForm::TMainForm(QWidget* parent)
     Bind(FForm->acSensitivityReport, &QAction::toggled, this,
          &TMainForm::acSensitivityReportExecute);
 
+    // Whole numbers: the View item is kept in the settings as the labels are.
+    FForm->acShowInteger->setChecked(SavedViewOption(QStringLiteral("integer")));
+    Bind(FForm->acShowInteger, &QAction::toggled, this, &TMainForm::acShowIntegerToggled);
+    Bind(FForm->acBranchBound, &QAction::triggered, this, &TMainForm::acBranchBoundExecute);
+
     AddLanguageMenu();
     FWhatIf = new TWhatIf(*this, *FForm);
 
@@ -284,7 +291,11 @@ void TMainForm::PlaceOnScreen() {
         move(fitted.topLeft());
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // The dock hides as the window's widgets go: no repaint of a window half gone.
+    if (FBranchBound)
+        FBranchBound->disconnect(this);
+}
 
 void TMainForm::SetDesignFonts() {
     // Sizes in pixels, as the layout was drawn (8 pt at 96 dpi is 11 px), so the
@@ -380,6 +391,10 @@ void TMainForm::Repaint() {
         options.FShowOptimumValue = options.FShowVertices = options.FShowVertexCoordinates = false;
         options.FShowGradientArrow = FExercise->HintsShown() >= 3;
     }
+    options.FShowInteger = FForm->acShowInteger->isChecked();
+    const bool stepping = FBranchBound && FBranchBound->isVisible();
+    options.FInteger = options.FShowInteger || stepping ? IntegerResult() : nullptr;
+    options.FIntegerNode = stepping ? FBranchBound->CurrentNode() : -1;
     graph.Repaint();
 }
 
@@ -445,6 +460,7 @@ void TMainForm::SolveAndRepaint() {
     // The report states the new problem before the search can raise, so the
     // graph shows that problem too before the error goes on to the message.
     try {
+        FInteger.reset();
         if (ExerciseMode()) {
             // The statement only: the solve's words go nowhere.
             WriteStatement(FTask, *FReport);
@@ -454,7 +470,11 @@ void TMainForm::SolveAndRepaint() {
             SolveTask(FTask, *FReport);
             if (FForm->acSensitivityReport->isChecked())
                 WriteSensitivity(FTask, *FReport);
+            if (FForm->acShowInteger->isChecked())
+                WriteInteger(*IntegerResult(), *FReport);
         }
+        if (FBranchBound)
+            FBranchBound->SetResult(FBranchBound->isVisible() ? IntegerResult() : nullptr);
     } catch (...) {
         FForm->PaintBox->Options().FShowTask = true;
         UpdateAnswerActions();
@@ -476,6 +496,7 @@ void TMainForm::UpdateAnswerActions() {
     const TAnswerKind kind = FTask.FAnswer.Kind;
     FForm->acVertexTable->setEnabled(kind != TAnswerKind::None);
     FForm->acSensitivityTable->setEnabled(kind != TAnswerKind::None);
+    FForm->acBranchBound->setEnabled(kind != TAnswerKind::None);
     FForm->acLevelSweep->setEnabled(kind == TAnswerKind::Point || kind == TAnswerKind::Segment ||
                                     kind == TAnswerKind::Ray || kind == TAnswerKind::Unbounded);
     // What gives the answer away waits until the solution is shown.
@@ -546,6 +567,38 @@ void TMainForm::acLevelSweepExecute() {
     if (!FForm->PaintBox->isVisible())
         TaskSpeedButtonClick();
     FForm->PaintBox->StartSweep();
+}
+
+std::shared_ptr<const TIntegerResult> TMainForm::IntegerResult() {
+    if (!FInteger && FTask.FAnswer.Kind != TAnswerKind::None)
+        FInteger = std::make_shared<const TIntegerResult>(SolveInteger(FTask));
+    return FInteger;
+}
+
+void TMainForm::acShowIntegerToggled() {
+    SaveViewOption(QStringLiteral("integer"), FForm->acShowInteger->isChecked());
+    // The report gains (loses) its section.
+    if (!FForm->TaskRichEdit->document()->isEmpty())
+        SolveAndRepaint();
+    else
+        Repaint();
+}
+
+void TMainForm::acBranchBoundExecute() {
+    if (!FBranchBound) {
+        FBranchBound = new TBranchBoundPanel(this);
+        addDockWidget(Qt::RightDockWidgetArea, FBranchBound);
+        // Wide enough for the tree's four columns.
+        resizeDocks({FBranchBound}, {430}, Qt::Horizontal);
+        connect(FBranchBound, &TBranchBoundPanel::CurrentNodeChanged, this,
+                [this] { RunHandler([this] { Repaint(); }); });
+        connect(FBranchBound, &QDockWidget::visibilityChanged, this,
+                [this] { RunHandler([this] { Repaint(); }); });
+    }
+    if (!FForm->PaintBox->isVisible())
+        TaskSpeedButtonClick();
+    FBranchBound->show();
+    FBranchBound->SetResult(IntegerResult());
 }
 
 void TMainForm::acPrintExecute() {

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMainWindow>
 
+#include "Integer.h"
 #include "RichEditSink.h"
 #include "Task.h"
 
@@ -28,6 +29,7 @@ class TExercisePanel;
 class TGraphArea;
 class TTheoryView;
 class TWhatIf;
+class TBranchBoundPanel;
 
 // Where a window goes on a screen, as frame rectangles in screen coordinates:
 // the designed rectangle where it lies within the screen's available area;
@@ -92,6 +94,11 @@ public slots:
     void acSensitivityReportExecute();
     void acLevelSweepExecute();
     void acPrintExecute();
+    // View › Integer solution: the lattice and the whole-number optimum on
+    // the graph and a section in the report; kept in the settings.
+    void acShowIntegerToggled();
+    // View › Branch and bound…: the step-by-step panel.
+    void acBranchBoundExecute();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -138,6 +145,11 @@ private:
     QAction* FExerciseAction = nullptr;
     TExercisePanel* FExercise = nullptr;
     QDockWidget* FExerciseDock = nullptr;
+    // The whole-number solution of the last solve, made when first asked for
+    // (by the View item, the panel); none after a new solve.
+    std::shared_ptr<const TIntegerResult> IntegerResult();
+    std::shared_ptr<const TIntegerResult> FInteger;
+    TBranchBoundPanel* FBranchBound = nullptr; // a dock of the window, made when first shown
 };
 
 } // namespace kv

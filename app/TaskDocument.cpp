@@ -128,6 +128,8 @@ std::vector<TExample> Examples() {
         {"glass-works.lp", QT_TRANSLATE_NOOP("Examples", "Production problem: a glass works")},
         {"paint-mix.lp", QT_TRANSLATE_NOOP("Examples", "Production problem: paints")},
         {"cheapest-mix.lp", QT_TRANSLATE_NOOP("Examples", "Diet problem: the cheapest mix")},
+        {"integer-rounding.lp",
+         QT_TRANSLATE_NOOP("Examples", "Whole numbers: rounding the optimum fails")},
     };
     std::vector<TExample> examples;
     for (const TEntry& e : entries)

@@ -46,6 +46,8 @@ struct TRenderOptions {
     bool safeColours = false;
     bool rowNames = false, vertexCoordinates = false, optimumValue = false, legend = false;
     bool sensitivity = false;
+    bool integer = false;
+    int integerNode = 0; // 1-based; 0 none
 };
 
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -55,7 +57,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 
 } // namespace
 
-std::string RenderUsage() {
+static std::string RenderUsageCore() {
     return Tr("kvartalis-cli render",
               "kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf|.tex\n"
               "                     [--size WxH] [--scale 1..50] [--no-grid] [--no-vector]\n"
@@ -98,6 +100,17 @@ std::string RenderUsage() {
               "  --sensitivity   for a single optimal point: the cone of objective\n"
               "                  directions that keep it optimal, with the gradient in it,\n"
               "                  and the lines through the vertex marked\n");
+}
+
+std::string RenderUsage() {
+    return RenderUsageCore() +
+           Tr("kvartalis-cli render",
+              "  --integer       the whole-number solution: the lattice points of the region\n"
+              "                  as dots, the whole-number optimum as filled squares and the\n"
+              "                  level line through it dashed\n"
+              "  --integer-node N  branch and bound's sub-problem N (1 the whole problem, as\n"
+              "                  the report numbers them): its region hatched, its LP\n"
+              "                  optimum ringed and the lines it branches along\n");
 }
 
 int RunRender(int argc, char** argv) {
@@ -144,6 +157,12 @@ int RunRender(int argc, char** argv) {
             Flag("--optimum-value", opt.optimumValue, true),
             Flag("--legend", opt.legend, true),
             Flag("--sensitivity", opt.sensitivity, true),
+            Flag("--integer", opt.integer, true),
+            {{"--integer-node"},
+             true,
+             [&](const std::string& v) {
+                 return WholeNumberIn("--integer-node", v, 1, 1000000, opt.integerNode);
+             }},
         }};
     std::vector<std::string> files;
     if (const auto done = ReadCommandLine(command, argc, argv, files))
@@ -186,6 +205,8 @@ int RunRender(int argc, char** argv) {
     options.FShowOptimumValue = opt.optimumValue;
     options.FShowLegend = opt.legend;
     options.FShowSensitivity = opt.sensitivity;
+    options.FShowInteger = opt.integer;
+    options.FIntegerNode = opt.integerNode - 1;
     options.FShowTask = true;
     options.FFitToRegion = opt.fit;
     options.FPalette = opt.safeColours ? TPaletteKind::ColourBlindSafe : TPaletteKind::Classic;

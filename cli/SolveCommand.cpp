@@ -10,6 +10,8 @@
 #include "AnswerText.h"
 #include "CommandLine.h"
 #include "Commands.h"
+#include "Integer.h"
+#include "IntegerText.h"
 #include "LpFile.h"
 #include "NumberText.h"
 #include "Report.h"
@@ -162,6 +164,26 @@ std::string JsonSensitivity(const TTask& task) {
     return json + "]}";
 }
 
+// "integer": the whole-number solution (see Integer.h): its kind, the optimal
+// value (null where there is none), the optimal lattice points (at most 20,
+// in order along the optimal line), how many there are (null: infinitely
+// many) and how many sub-problems branch and bound examined.
+std::string JsonInteger(const TIntegerResult& r) {
+    const bool optimum = r.Kind == TIntegerKind::Point || r.Kind == TIntegerKind::Points;
+    std::string json = "{\"kind\": " + JsonString(IntegerKindName(r.Kind)) +
+                       ", \"value\": " + (optimum ? JsonValue(r.Value.Value) : "null") +
+                       ", \"points\": [";
+    if (optimum)
+        for (std::size_t k = 0; k < r.Points.size(); ++k)
+            json += (k ? ", " : "") + JsonPoint(static_cast<double>(r.Points[k].X1),
+                                                static_cast<double>(r.Points[k].X2));
+    json += "], \"count\": " +
+            (r.Infinite ? std::string("null") : std::to_string(optimum ? r.Count : 0)) +
+            ", \"nodes\": " + std::to_string(r.Nodes.size()) +
+            JsonExact({{"value", optimum ? r.Value.Exact : TFraction{}}}) + "}";
+    return json;
+}
+
 // The answer's kind in the words of the "outcome" key.
 const char* OutcomeName(const TTask& task) {
     if (task.C[0] == 0 && task.C[1] == 0)
@@ -178,7 +200,8 @@ const char* OutcomeName(const TTask& task) {
     }
 }
 
-void PrintJson(const TTask& task, const TPlainTextSink& sink) {
+void PrintJson(const TTask& task, const TPlainTextSink& sink,
+               const std::optional<TIntegerResult>& integer) {
     const std::string outcome = OutcomeName(task);
     const std::vector<std::string> lines = sink.Lines();
     std::string report;
@@ -195,13 +218,15 @@ void PrintJson(const TTask& task, const TPlainTextSink& sink) {
     }
     json += ", " + JsonAnswer(task.FAnswer);
     json += ", \"sensitivity\": " + JsonSensitivity(task);
+    if (integer)
+        json += ", \"integer\": " + JsonInteger(*integer);
     json += ", \"report\": " + JsonString(report) + "}\n";
     std::fputs(json.c_str(), stdout);
 }
 
 } // namespace
 
-std::string SolveUsage() {
+static std::string SolveUsageCore() {
     return Tr(
         "kvartalis-cli solve",
         "kvartalis-cli solve [--json] FILE.lp\n"
@@ -260,6 +285,23 @@ std::string SolveUsage() {
         "  gives fractions as above; the rows are the problem's rows in their order.\n");
 }
 
+std::string SolveUsage() {
+    return SolveUsageCore() +
+           Tr("kvartalis-cli solve",
+              "  With --integer x1 and x2 must be whole numbers: the report ends with the\n"
+              "  whole-number solution found by branch and bound (the LP optimum, its\n"
+              "  rounded points, the integer optimum, the gap and every sub-problem), and the\n"
+              "  JSON gains, before \"report\",\n"
+              "    \"integer\": {\"kind\": \"point\" | \"points\" | \"none\" | \"infeasible\" |\n"
+              "                \"unbounded\", \"value\": ..., \"points\": [[x1, x2], ...],\n"
+              "                \"count\": n, \"nodes\": k}\n"
+              "  \"none\": the region holds no whole-number point; \"value\" the integer\n"
+              "  optimum (null for the other kinds), \"points\" the optimal whole-number\n"
+              "  points along the optimal line (at most 20), \"count\" how many there are\n"
+              "  (null: infinitely many), \"nodes\" the sub-problems examined. A problem\n"
+              "  whose whole numbers pass 2^53 gives \"too_large\".\n");
+}
+
 bool ReadProblem(const std::string& fileName, TTask& task, std::string& error) {
     // "-" is standard input, and so is /dev/stdin, which may be a pipe: read
     // from the descriptor itself, waiting as a filter does.
@@ -288,13 +330,14 @@ TSolveStatus ReadAndSolve(const std::string& fileName, TTask& task, TPlainTextSi
 }
 
 int RunSolve(int argc, char** argv) {
-    bool json = false, sensitivity = false;
-    const TCommandLine command{
-        "solve",
-        SolveUsage(),
-        ShortUsage(),
-        true,
-        {Flag("--json", json, true), Flag("--sensitivity", sensitivity, true)}};
+    bool json = false, sensitivity = false, integer = false;
+    const TCommandLine command{"solve",
+                               SolveUsage(),
+                               ShortUsage(),
+                               true,
+                               {Flag("--json", json, true),
+                                Flag("--sensitivity", sensitivity, true),
+                                Flag("--integer", integer, true)}};
     std::vector<std::string> files;
     if (const auto done = ReadCommandLine(command, argc, argv, files))
         return *done;
@@ -308,11 +351,16 @@ int RunSolve(int argc, char** argv) {
         return 1;
     if (sensitivity)
         WriteSensitivity(task, sink);
+    std::optional<TIntegerResult> whole;
+    if (integer) {
+        whole = SolveInteger(task);
+        WriteInteger(*whole, sink);
+    }
 
     // After an overflow the verdict stands: the report is printed with the
     // number that cannot be stored (null in JSON), and the exit status is 1.
     if (json) {
-        PrintJson(task, sink);
+        PrintJson(task, sink, whole);
     } else {
         for (const std::string& line : sink.Lines())
             std::printf("%s\n", line.c_str());

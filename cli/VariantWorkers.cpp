@@ -35,6 +35,8 @@ TSolvedVariant Solve(const TVariant& v) {
     s.Whole = v.Task.FAnswer;
     s.Answer = AnswerSentence(s.Whole, v.Task.FTaskType);
     s.Key = VariantKeyText(v.Task, s.Whole);
+    if (v.Kind == TVariantKind::Integer)
+        AddIntegerKey(v.Task, s.Key);
     return s;
 }
 

@@ -59,7 +59,7 @@ bool ParseSeed(const std::string& s, std::uint64_t& out) {
 
 } // namespace
 
-std::string VariantsUsage() {
+static std::string VariantsUsageCore() {
     return Tr("kvartalis-cli variants",
               "kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR\n"
               "                       [--pdf] [--latex] [--force] [--jobs J]\n"
@@ -89,6 +89,14 @@ std::string VariantsUsage() {
               "  --jobs J   draw on J threads (default: all cores)\n"
               "  Nothing is left half written: the files go into a new folder beside DIR,\n"
               "  renamed to DIR at the end. Exit status 1 when DIR cannot be written.\n");
+}
+
+std::string VariantsUsage() {
+    return VariantsUsageCore() +
+           Tr("kvartalis-cli variants",
+              "  --kind integer makes problems with x1, x2 whole where no rounding of the\n"
+              "             LP optimum is the whole-number optimum (2 to 4 rows); the key\n"
+              "             gives the rounded points and the whole-number optimum\n");
 }
 
 int RunVariants(int argc, char** argv) {

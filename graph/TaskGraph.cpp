@@ -70,6 +70,7 @@ void DrawTaskGraph(TCanvas& canvas, const TTask& task, TGraphView& view,
     DrawAnswer(canvas, task, view, options);
     if (options.FShowSensitivity)
         DrawSensitivity(canvas, task, view, options);
+    DrawIntegerSolution(canvas, task, view, options);
     DrawOptionalLabels(canvas, task, view, options, labels);
 }
 

@@ -14,10 +14,12 @@
 #pragma once
 
 #include <vector>
+#include <memory>
 
 #include "Bitmap.h"
 #include "Canvas.h"
 #include "GraphView.h"
+#include "Integer.h"
 #include "LabelPlacer.h"
 #include "Task.h"
 
@@ -86,6 +88,16 @@ struct TGraphOptions {
     // The view stays as it is (a drag in the window): the pass does not place
     // it anew, so the plane under the pointer does not move while the data do.
     bool FKeepView = false;
+    // The whole-number solution (View > Integer solution, render --integer):
+    // the region's lattice points as dots (where they are too dense to read,
+    // only those next to the whole-number optimum), that optimum as filled
+    // squares and, with FShowLevelLine, the level line through it dashed.
+    bool FShowInteger = false;
+    // Branch and bound step by step: the node of FInteger shown (its
+    // sub-region hatched, its LP optimum ringed, its branching lines); -1 none.
+    int FIntegerNode = -1;
+    // The result drawn; the pass solves the problem itself when it is empty.
+    std::shared_ptr<const TIntegerResult> FInteger;
 };
 
 // Draws the whole pass onto the canvas; places the view first (PlaceView:
@@ -212,6 +224,10 @@ void DrawSweepFrame(TCanvas& canvas, const TTask& task, const TGraphView& view, 
 // growth arrow of an unbounded objective, the conflicting rows' lines.
 void DrawAnswer(TCanvas& canvas, const TTask& task, const TGraphView& view,
                 const TGraphOptions& options);
+// The whole-number solution and the branch-and-bound node the options ask
+// for (LatticeDrawing.cpp).
+void DrawIntegerSolution(TCanvas& canvas, const TTask& task, const TGraphView& view,
+                         const TGraphOptions& options);
 
 // The sensitivity drawing (options.FShowSensitivity) in pixels, from the
 // exact analysis (solver/Sensitivity.h) of the last solve. Shown only for a

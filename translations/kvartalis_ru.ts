@@ -292,6 +292,10 @@ or fractions (7/3); rounded to 2 decimals is right too.
         <source>Diet problem: the cheapest mix</source>
         <translation>Задача о диете: самая дешёвая смесь</translation>
     </message>
+    <message>
+        <source>Whole numbers: rounding the optimum fails</source>
+        <translation>Целые числа: округление оптимума не даёт ответа</translation>
+    </message>
 </context>
 <context>
     <name>Graph</name>
@@ -649,6 +653,14 @@ No program for it was found. The address can be copied from here.</source>
     <message>
         <source>Le&amp;gend</source>
         <translation>Ле&amp;генда</translation>
+    </message>
+    <message>
+        <source>&amp;Integer solution</source>
+        <translation>Целочисленное &amp;решение</translation>
+    </message>
+    <message>
+        <source>Br&amp;anch and bound…</source>
+        <translation>М&amp;етод ветвей и границ…</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1378,26 @@ No program for it was found. The address can be copied from here.</source>
         <source>Write the answer as one of: point X1 X2; segment X1 X2 Y1 Y2; ray X1 X2 D1 D2; unbounded D1 D2; infeasible; all. Then f V where there is an optimum. Numbers as 2.5, 2,5 or 7/3.</source>
         <translation>Запишите ответ в одном из видов: point X1 X2; segment X1 X2 Y1 Y2; ray X1 X2 D1 D2; unbounded D1 D2; infeasible; all. Затем f V, если есть оптимум. Числа — 2.5, 2,5 или 7/3.</translation>
     </message>
+    <message>
+        <source>Whole numbers: rounding the optimum fails</source>
+        <translation>Целые числа: округление оптимума не даёт ответа</translation>
+    </message>
+    <message>
+        <source>whole-number optimum</source>
+        <translation>целочисленный оптимум</translation>
+    </message>
+    <message>
+        <source>the feasible region and the LP optimum</source>
+        <translation>область допустимых решений и оптимум ЛП</translation>
+    </message>
+    <message>
+        <source>the LP optimum rounded, and why it fails</source>
+        <translation>округление оптимума ЛП и почему оно не годится</translation>
+    </message>
+    <message>
+        <source>answer: the whole-number optimum and the value of f</source>
+        <translation>ответ: целочисленный оптимум и значение f</translation>
+    </message>
 </context>
 <context>
     <name>VertexTableForm</name>
@@ -2011,6 +2043,22 @@ kvartalis-cli check [--decimals N] --key ПАПКА [-o ОЦЕНКИ.csv] ОТВ
                   градиентом внутри и выделенными прямыми через вершину
 </translation>
     </message>
+    <message>
+        <source>  --integer       the whole-number solution: the lattice points of the region
+                  as dots, the whole-number optimum as filled squares and the
+                  level line through it dashed
+  --integer-node N  branch and bound&apos;s sub-problem N (1 the whole problem, as
+                  the report numbers them): its region hatched, its LP
+                  optimum ringed and the lines it branches along
+</source>
+        <translation>  --integer       целочисленное решение: целые точки области — точками,
+                  целочисленный оптимум — закрашенными квадратами, линия
+                  уровня через него — штрихами
+  --integer-node N  подзадача N метода ветвей и границ (1 — вся задача, как
+                  их нумерует отчёт): её область заштрихована, оптимум ЛП
+                  обведён, прямые ветвления проведены
+</translation>
+    </message>
 </context>
 <context>
     <name>kvartalis-cli simplex</name>
@@ -2198,6 +2246,34 @@ kvartalis-cli check [--decimals N] --key ПАПКА [-o ОЦЕНКИ.csv] ОТВ
   допустимых точек. &quot;exact&quot; даёт дроби, как выше; строки идут в порядке задачи.
 </translation>
     </message>
+    <message>
+        <source>  With --integer x1 and x2 must be whole numbers: the report ends with the
+  whole-number solution found by branch and bound (the LP optimum, its
+  rounded points, the integer optimum, the gap and every sub-problem), and the
+  JSON gains, before &quot;report&quot;,
+    &quot;integer&quot;: {&quot;kind&quot;: &quot;point&quot; | &quot;points&quot; | &quot;none&quot; | &quot;infeasible&quot; |
+                &quot;unbounded&quot;, &quot;value&quot;: ..., &quot;points&quot;: [[x1, x2], ...],
+                &quot;count&quot;: n, &quot;nodes&quot;: k}
+  &quot;none&quot;: the region holds no whole-number point; &quot;value&quot; the integer
+  optimum (null for the other kinds), &quot;points&quot; the optimal whole-number
+  points along the optimal line (at most 20), &quot;count&quot; how many there are
+  (null: infinitely many), &quot;nodes&quot; the sub-problems examined. A problem
+  whose whole numbers pass 2^53 gives &quot;too_large&quot;.
+</source>
+        <translation>  С --integer x1 и x2 должны быть целыми: отчёт заканчивается целочисленным
+  решением, найденным методом ветвей и границ (оптимум ЛП, его округления,
+  целочисленный оптимум, разрыв и все подзадачи), а в JSON перед &quot;report&quot;
+  добавляется
+    &quot;integer&quot;: {&quot;kind&quot;: &quot;point&quot; | &quot;points&quot; | &quot;none&quot; | &quot;infeasible&quot; |
+                &quot;unbounded&quot;, &quot;value&quot;: ..., &quot;points&quot;: [[x1, x2], ...],
+                &quot;count&quot;: n, &quot;nodes&quot;: k}
+  &quot;none&quot;: в области нет ни одной целочисленной точки; &quot;value&quot; —
+  целочисленный оптимум (null для остальных видов), &quot;points&quot; — оптимальные
+  целочисленные точки вдоль оптимальной прямой (не больше 20), &quot;count&quot; —
+  сколько их (null: бесконечно много), &quot;nodes&quot; — число рассмотренных
+  подзадач. Задача, целые числа которой больше 2^53, даёт &quot;too_large&quot;.
+</translation>
+    </message>
 </context>
 <context>
     <name>kvartalis-cli variants</name>
@@ -2368,6 +2444,146 @@ Variants: %1, kind: %2, constraints: %3, generator seed: %4
   с DIR и в конце переименовываются в DIR. Код завершения 1, если в DIR
   нельзя записать.
 </translation>
+    </message>
+    <message>
+        <source>  --kind integer makes problems with x1, x2 whole where no rounding of the
+             LP optimum is the whole-number optimum (2 to 4 rows); the key
+             gives the rounded points and the whole-number optimum
+</source>
+        <translation>  --kind integer составляет задачи с целыми x1, x2, в которых ни одно
+             округление оптимума ЛП не даёт целочисленного оптимума (от 2 до 4
+             строк); в ответах — округлённые точки и целочисленный оптимум
+</translation>
+    </message>
+</context>
+<context>
+    <name>Integer</name>
+    <message>
+        <source>branched on %1</source>
+        <translation>ветвление по %1</translation>
+    </message>
+    <message>
+        <source>pruned by bound</source>
+        <translation>отсечена по границе</translation>
+    </message>
+    <message>
+        <source>infeasible</source>
+        <translation>нет допустимых точек</translation>
+    </message>
+    <message>
+        <source>integral</source>
+        <translation>целочисленная</translation>
+    </message>
+    <message>
+        <source>not examined</source>
+        <translation>не рассмотрена</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 в точке %2</translation>
+    </message>
+    <message>
+        <source>The problem has no feasible point, so no whole-number point either.</source>
+        <translation>У задачи нет допустимых точек, а значит, и целочисленных.</translation>
+    </message>
+    <message>
+        <source>The feasible region is not empty but holds no point with whole coordinates.</source>
+        <translation>Область допустимых решений не пуста, но в ней нет ни одной точки с целыми координатами.</translation>
+    </message>
+    <message>
+        <source>The objective function is unbounded on the whole-number points too: they go on from %1 in a direction in which it improves without end.</source>
+        <translation>Целевая функция не ограничена и на целочисленных точках: они продолжаются от %1 в направлении, в котором она неограниченно улучшается.</translation>
+    </message>
+    <message>
+        <source>The whole-number solution is not computed: its numbers are too large.</source>
+        <translation>Целочисленное решение не найдено: его числа слишком велики.</translation>
+    </message>
+    <message>
+        <source>The whole-number solution is not computed: branch and bound stopped at its limit of sub-problems.</source>
+        <translation>Целочисленное решение не найдено: метод ветвей и границ остановился на пределе числа подзадач.</translation>
+    </message>
+    <message>
+        <source>The whole-number optimum is %1, f = %2.</source>
+        <translation>Целочисленный оптимум — %1, f = %2.</translation>
+    </message>
+    <message>
+        <source>There are infinitely many whole-number optima, f = %1: %2 and on without end.</source>
+        <translation>Целочисленных оптимумов бесконечно много, f = %1: %2 и далее без конца.</translation>
+    </message>
+    <message>
+        <source>There are %1 whole-number optima, f = %2: %3.</source>
+        <translation>Целочисленных оптимумов: %1, f = %2: %3.</translation>
+    </message>
+    <message>
+        <source>There are %1 whole-number optima, f = %2, along the optimal line from %3 to %4.</source>
+        <translation>Целочисленных оптимумов: %1, f = %2, вдоль оптимальной прямой от %3 до %4.</translation>
+    </message>
+    <message>
+        <source>Whole-number solution (x1, x2 whole):</source>
+        <translation>Целочисленное решение (x1, x2 — целые):</translation>
+    </message>
+    <message>
+        <source>The optimum without that condition: </source>
+        <translation>Оптимум без этого условия: </translation>
+    </message>
+    <message>
+        <source>Its coordinates rounded down and up:</source>
+        <translation>Его координаты, округлённые вниз и вверх:</translation>
+    </message>
+    <message>
+        <source>feasible, f = %1</source>
+        <translation>допустима, f = %1</translation>
+    </message>
+    <message>
+        <source>not feasible</source>
+        <translation>недопустима</translation>
+    </message>
+    <message>
+        <source>Gap between the two optima: </source>
+        <translation>Разрыв между оптимумами: </translation>
+    </message>
+    <message>
+        <source>Branch and bound, %1 sub-problems (bounds added; LP optimum; what became of it):</source>
+        <translation>Метод ветвей и границ, подзадач: %1 (добавленные границы; оптимум ЛП; что с подзадачей стало):</translation>
+    </message>
+    <message>
+        <source>every sub-problem also has x1 ≤ %1, x2 ≤ %2, which holds a whole-number point of each kind</source>
+        <translation>у каждой подзадачи есть ещё x1 ≤ %1, x2 ≤ %2: в этих границах есть целочисленная точка каждого вида</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TBranchBoundPanel</name>
+    <message>
+        <source>Branch and bound</source>
+        <translation>Метод ветвей и границ</translation>
+    </message>
+    <message>
+        <source>Sub-problem</source>
+        <translation>Подзадача</translation>
+    </message>
+    <message>
+        <source>Bounds added</source>
+        <translation>Добавленная граница</translation>
+    </message>
+    <message>
+        <source>LP bound</source>
+        <translation>Граница ЛП</translation>
+    </message>
+    <message>
+        <source>Fate</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <source>◀ Back</source>
+        <translation>◀ Назад</translation>
+    </message>
+    <message>
+        <source>Forward ▶</source>
+        <translation>Вперёд ▶</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Шаг %1 из %2</translation>
     </message>
 </context>
 </TS>

@@ -5,8 +5,11 @@
 #include <numeric>
 #include <span>
 
+#include "Integer.h"
+#include "IntegerText.h"
 #include "NumberText.h"
 #include "Report.h"
+#include "SensitivityText.h"
 #include "Translate.h"
 
 namespace kv {
@@ -81,6 +84,10 @@ std::vector<TVariantPoints> VariantPointsOf(TVariantKind kind) {
         {KV_TEXT("Variants", "the feasible region"), 4},
         {KV_TEXT("Variants", "the gradient vector and a level line"), 3},
         {KV_TEXT("Variants", "answer: the objective function is unbounded, the direction"), 3}};
+    static const TPart integer[] = {
+        {KV_TEXT("Variants", "the feasible region and the LP optimum"), 3},
+        {KV_TEXT("Variants", "the LP optimum rounded, and why it fails"), 3},
+        {KV_TEXT("Variants", "answer: the whole-number optimum and the value of f"), 4}};
     static const TPart optimum[] = {
         {KV_TEXT("Variants", "the feasible region"), 4},
         {KV_TEXT("Variants", "the region's vertices and the values of f at them (or a level line)"),
@@ -88,6 +95,7 @@ std::vector<TVariantPoints> VariantPointsOf(TVariantKind kind) {
         {KV_TEXT("Variants", "answer: the optimal set and the value of f"), 3}};
     const std::span<const TPart> parts = kind == TVariantKind::Infeasible  ? infeasible
                                          : kind == TVariantKind::Unbounded ? unbounded
+                                         : kind == TVariantKind::Integer   ? integer
                                                                            : optimum;
     std::vector<TVariantPoints> points;
     for (const TPart& part : parts)
@@ -114,6 +122,18 @@ std::string VariantNumberText(long long p, long long q) {
         q /= g;
     }
     return ExactNumberText(static_cast<double>(p) / static_cast<double>(q), TFraction{p, q});
+}
+
+void AddIntegerKey(const TTask& task, TVariantKeyText& key) {
+    const TIntegerResult r = SolveInteger(task);
+    std::string rounded;
+    for (const TRoundedPoint& p : r.Rounded)
+        rounded += (rounded.empty() ? "" : ", ") + LatticePointText(p.P) + " " +
+                   (p.Feasible && p.Value ? FillArgs(Tr("Integer", "feasible, f = %1"),
+                                                     {SensitivityNumberText(*p.Value)})
+                                          : Tr("Integer", "not feasible"));
+    key.OptimalSet.push_back(Tr("Integer", "Its coordinates rounded down and up:") + " " + rounded);
+    key.OptimalSet.push_back(IntegerAnswerText(r));
 }
 
 TVariantKeyText VariantKeyText(const TTask& task, const TAnswer& answer) {

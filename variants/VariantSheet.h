@@ -70,5 +70,8 @@ struct TVariantKeyText {
     std::vector<std::string> OptimalSet;
 };
 TVariantKeyText VariantKeyText(const TTask& task, const TAnswer& answer);
+// Adds to the key the whole-number solution: the LP optimum's rounded points
+// and the whole-number optimum (the key of a problem of kind Integer).
+void AddIntegerKey(const TTask& task, TVariantKeyText& key);
 
 } // namespace kv

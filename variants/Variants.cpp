@@ -16,6 +16,7 @@
 
 #include "Answer.h"
 #include "GraphScale.h"
+#include "Integer.h"
 #include "TaskTable.h"
 #include "Translate.h"
 
@@ -423,6 +424,8 @@ bool FaceObjective(const TPiece& p, TDraft& d, TRandom& rng) {
 // maximisation mostly gets a bounded region.
 std::optional<TShape> ShapeFor(TVariantKind kind, int rows, int taskType, TRandom& rng) {
     switch (kind) {
+    case TVariantKind::Integer:
+        return BoundedShape(rows, rng);
     case TVariantKind::Unique:
         return rng.Chance(taskType == ttMaximize ? 85 : 50) ? BoundedShape(rows, rng)
                                                             : UnboundedShape(rows, rng);
@@ -540,6 +543,7 @@ std::optional<TDraft> DraftFor(TVariantKind kind, const TShape& s, int taskType,
         return std::nullopt;
     d.TaskType = taskType;
     switch (kind) {
+    case TVariantKind::Integer:
     case TVariantKind::Unique: {
         // On an unbounded region the objective must not improve along the
         // extreme directions.
@@ -646,6 +650,18 @@ bool EveryRowInConflict(const TTask& t) {
     return true;
 }
 
+// Whether no point of the LP optimum rounded down or up in each coordinate
+// is a whole-number optimum, and there is one.
+bool RoundingFails(const TTask& t) {
+    const TIntegerResult r = SolveInteger(t);
+    if (r.Kind != TIntegerKind::Point)
+        return false;
+    for (const TRoundedPoint& p : r.Rounded)
+        if (p.Feasible && p.Value && p.Value->Value == r.Value.Value)
+            return false;
+    return true;
+}
+
 // The share of the largest axis intercepts the region's vertices reach at
 // least, on each axis.
 constexpr double kFillShare = 0.5;
@@ -680,6 +696,10 @@ bool Accept(TVariantKind kind, const TTask& t, const TShape* shape) {
         break;
     case TVariantKind::Point:
         if (a.Kind != TAnswerKind::Point || a.Vertices.size() != 1)
+            return false;
+        break;
+    case TVariantKind::Integer:
+        if (a.Kind != TAnswerKind::Point || a.Vertices.size() < 3 || !RoundingFails(t))
             return false;
         break;
     case TVariantKind::Mixed:
@@ -786,6 +806,9 @@ const TVariantKindSource& VariantKindSource(TVariantKind kind) {
          KV_TEXT("Variants", "region of a single point")},
         {TVariantKind::Mixed, "mixed", KV_TEXT("Variants", "Any of these kinds"),
          KV_TEXT("Variants", "mixed")},
+        {TVariantKind::Integer, "integer",
+         KV_TEXT("Variants", "Whole numbers: rounding the optimum fails"),
+         KV_TEXT("Variants", "whole-number optimum")},
     };
     for (const TVariantKindSource& text : texts)
         if (text.Kind == kind)
@@ -818,6 +841,8 @@ std::optional<TVariantKind> VariantKindFromName(std::string_view name) {
             return k;
     if (name == "mixed")
         return TVariantKind::Mixed;
+    if (name == "integer")
+        return TVariantKind::Integer;
     return std::nullopt;
 }
 
@@ -827,6 +852,7 @@ int VariantMinRows(TVariantKind kind) {
     case TVariantKind::Unbounded:
     case TVariantKind::Infeasible:
     case TVariantKind::Point:
+    case TVariantKind::Integer:
         return 2;
     default:
         return 1;
@@ -839,7 +865,7 @@ int VariantMaxRows(TVariantKind kind) {
     // would be to spare.
     if (kind == TVariantKind::Infeasible)
         return 3;
-    return kind == TVariantKind::Point ? 4 : kVariantMaxRows;
+    return kind == TVariantKind::Point || kind == TVariantKind::Integer ? 4 : kVariantMaxRows;
 }
 
 bool CanMakeVariant(TVariantKind kind, int rows) {

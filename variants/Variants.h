@@ -24,6 +24,8 @@ enum class TVariantKind {
     Infeasible, // the rows cannot hold together (also with x1, x2 >= 0), none to spare
     Point,      // the region is a single point, where every row passes
     Mixed,      // each problem of one of the kinds above, drawn at random
+    Integer,    // one optimal vertex, x1 and x2 whole: no rounding of the LP optimum is
+                // the whole-number optimum (not drawn by Mixed, not in VariantKinds)
 };
 
 // Data bounds every problem keeps: coefficients of rows and objective at most
@@ -52,7 +54,7 @@ struct TVariantKindText {
 TVariantKindText VariantKindText(TVariantKind kind);
 
 // The kind's name as the command line takes it: "unique", "segment", "ray",
-// "unbounded", "infeasible", "point", "mixed".
+// "unbounded", "infeasible", "point", "mixed", "integer".
 const char* VariantKindName(TVariantKind kind);
 std::optional<TVariantKind> VariantKindFromName(std::string_view name);
 // The kinds in the order above, without Mixed.

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1762,3 +1763,85 @@ TEST(Cli, VariantsAreExercisesThatCheckAccepts) {
 }
 
 } // namespace
+
+// --integer: the "integer" block as the issue fixes it, absent without the
+// option, and in agreement with a brute-force count on seeded bounded problems.
+TEST(Cli, IntegerJsonBlock) {
+    const std::string file = std::string(KV_EXAMPLES_DIR) + "/integer-rounding.lp";
+    const TRun r = RunCli({"solve", "--json", "--integer", file}, "LC_ALL=C");
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Out.find("\"integer\": {\"kind\": \"point\", \"value\": 40, \"points\": [[0, 5]], "
+                         "\"count\": 1, \"nodes\": "),
+              std::string::npos)
+        << r.Out;
+    const TRun plain = RunCli({"solve", "--json", file}, "LC_ALL=C");
+    TJson json;
+    ASSERT_TRUE(ParseJson(plain.Out, json)) << plain.Out;
+    EXPECT_EQ(json.Root.Members.count("integer"), 0u);
+
+    const TRun text = RunCli({"--lang", "en", "solve", "--integer", file}, "LC_ALL=C");
+    EXPECT_NE(text.Out.find("The whole-number optimum is (0; 5), f = 40."), std::string::npos)
+        << text.Out;
+    EXPECT_NE(text.Out.find("(2; 4) — not feasible"), std::string::npos) << text.Out;
+    const TRun ru = RunCli({"--lang", "ru", "solve", "--integer", file}, "LC_ALL=C");
+    EXPECT_EQ(ru.Out.find("whole-number"), std::string::npos) << ru.Out;
+}
+
+TEST(Cli, IntegerJsonAgreesWithBruteForce) {
+    const TempDir dir("kv-cli-integer");
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> coef(-8, 8), rhs(0, 40), sign(0, 2), obj(-5, 5);
+    for (int k = 0; k < 20; ++k) {
+        std::vector<kv::TTaskRow> rows;
+        for (int i = 0; i < 2; ++i)
+            rows.push_back({coef(rng) / 2.0, coef(rng) / 2.0, static_cast<kv::TSign>(sign(rng)),
+                            rhs(rng) / 2.0});
+        rows.push_back({1, 1, kv::TSign::LessEqual, rhs(rng) / 2.0});
+        const kv::TTask t = kv::MakeTask(rows, obj(rng), obj(rng) + 0.5);
+        const std::string file = dir.Write("p" + std::to_string(k) + ".lp", kv::LpFileText(t));
+        const TRun r = RunCli({"solve", "--json", "--integer", file}, "LC_ALL=C");
+        TJson json;
+        ASSERT_TRUE(ParseJson(r.Out, json)) << r.Out;
+        const TJsonValue& in = json.Root["integer"];
+        // Brute force over a box holding the region (x1 + x2 <= 20).
+        long long count = 0;
+        double best = 0;
+        std::vector<std::pair<long long, long long>> optimal;
+        for (long long x1 = 0; x1 <= 20; ++x1)
+            for (long long x2 = 0; x2 <= 20; ++x2) {
+                if (!t.CheckConstraints(true, static_cast<double>(x1), static_cast<double>(x2)))
+                    continue;
+                const double f = t.C[0] * x1 + t.C[1] * x2; // exact: halves of small numbers
+                if (count++ == 0 || f > best) {
+                    best = f;
+                    optimal.clear();
+                }
+                if (f == best)
+                    optimal.push_back({x1, x2});
+            }
+        SCOPED_TRACE(kv::LpFileText(t));
+        if (count == 0) {
+            EXPECT_TRUE(in["kind"].Text == "none" || in["kind"].Text == "infeasible");
+            continue;
+        }
+        EXPECT_EQ(in["kind"].Text, optimal.size() == 1 ? "point" : "points");
+        EXPECT_EQ(in["value"].Num(), best);
+        EXPECT_EQ(in["count"].Num(), static_cast<double>(optimal.size()));
+        ASSERT_EQ(in["points"].Items.size(), std::min<std::size_t>(optimal.size(), 20));
+        for (std::size_t p = 0; p < in["points"].Items.size(); ++p) {
+            EXPECT_EQ(in["points"].Items[p].Items[0].Num(), static_cast<double>(optimal[p].first));
+            EXPECT_EQ(in["points"].Items[p].Items[1].Num(), static_cast<double>(optimal[p].second));
+        }
+    }
+}
+
+TEST(Cli, VariantsOfKindInteger) {
+    const TempDir dir("kv-cli-int-variants");
+    const TRun r = RunCli({"--lang", "en", "variants", "--count", "2", "--kind", "integer",
+                           "--seed", "3", "--out", dir.Path("out")},
+                          "LC_ALL=C");
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    const std::string md = ReadAll(dir.Path("out") + "/answers.md");
+    EXPECT_NE(md.find("The whole-number optimum is"), std::string::npos) << md;
+    EXPECT_NE(md.find("rounded down and up"), std::string::npos) << md;
+}
