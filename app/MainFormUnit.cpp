@@ -25,6 +25,7 @@
 #include "SensitivityFormUnit.h"
 #include "SensitivityText.h"
 #include "Settings.h"
+#include "SimplexPanel.h"
 #include "TaskDocument.h"
 #include "TheoryView.h"
 #include "VertexTableFormUnit.h"
@@ -199,6 +200,11 @@ TMainForm::TMainForm(QWidget* parent)
     Bind(FForm->acSensitivityReport, &QAction::toggled, this,
          &TMainForm::acSensitivityReportExecute);
 
+    // View › Simplex method: opens the panel beside the graph.
+    FSimplexAction = FForm->miView->addAction(tr("Simplex method…"));
+    FSimplexAction->setObjectName(QStringLiteral("acSimplexMethod"));
+    Bind(FSimplexAction, &QAction::triggered, this, &TMainForm::acSimplexMethodExecute);
+
     AddLanguageMenu();
 
     Repaint();
@@ -251,7 +257,12 @@ void TMainForm::PlaceOnScreen() {
         move(fitted.topLeft());
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // Closing the window hides the panel after the form is gone: its repaint
+    // must not come here then.
+    if (FSimplexPanel)
+        FSimplexPanel->disconnect(this);
+}
 
 void TMainForm::SetDesignFonts() {
     // Sizes in pixels, as the layout was drawn (8 pt at 96 dpi is 11 px), so the
@@ -299,6 +310,7 @@ void TMainForm::changeEvent(QEvent* event) {
 void TMainForm::Retranslate() {
     FForm->retranslateUi(this);
     SetToolTips();
+    FSimplexAction->setText(tr("Simplex method…"));
     for (QAction* item : FForm->miLanguage->actions())
         item->setChecked(item->objectName() == QStringLiteral("miLanguage_") + InstalledLanguage());
     FDocuments->Retranslate();
@@ -336,6 +348,8 @@ void TMainForm::Repaint() {
     options.FShowVertexCoordinates = FForm->acShowVertexCoordinates->isChecked();
     options.FShowOptimumValue = FForm->acShowOptimumValue->isChecked();
     options.FShowLegend = FForm->acShowLegend->isChecked();
+    options.FSimplexPath =
+        FSimplexPanel && FSimplexPanel->isVisible() ? FSimplexPanel->Path() : TSimplexPath();
     graph.Repaint();
 }
 
@@ -405,6 +419,8 @@ void TMainForm::SolveAndRepaint() {
             WriteSensitivity(FTask, *FReport);
     } catch (...) {
         FForm->PaintBox->Options().FShowTask = true;
+        if (FSimplexPanel)
+            FSimplexPanel->SetProblem(&FTask);
         UpdateAnswerActions();
         Repaint();
         throw;
@@ -415,6 +431,8 @@ void TMainForm::SolveAndRepaint() {
     FForm->TaskRichEdit->moveCursor(QTextCursor::End);
     FForm->TaskRichEdit->ensureCursorVisible();
     FForm->PaintBox->Options().FShowTask = true;
+    if (FSimplexPanel)
+        FSimplexPanel->SetProblem(&FTask);
     Repaint();
 }
 
@@ -450,6 +468,25 @@ void TMainForm::acLevelSweepExecute() {
 
 void TMainForm::acPrintExecute() {
     FForm->PaintBox->Print(*FForm->TaskRichEdit->document());
+}
+
+void TMainForm::acSimplexMethodExecute() {
+    if (!FSimplexPanel) {
+        FSimplexPanel = new TSimplexPanel(this);
+        addDockWidget(Qt::RightDockWidgetArea, FSimplexPanel);
+        // The graph shows the path of the step on hand while the panel shows.
+        connect(FSimplexPanel, &TSimplexPanel::StepChanged, this,
+                [this] { RunHandler([this] { Repaint(); }); });
+        connect(FSimplexPanel, &QDockWidget::visibilityChanged, this,
+                [this] { RunHandler([this] { Repaint(); }); });
+    }
+    FSimplexPanel->SetProblem(FForm->PaintBox->Options().FShowTask ? &FTask : nullptr);
+    FSimplexPanel->show();
+    FSimplexPanel->raise();
+    FSimplexPanel->setFocus();
+    if (!FForm->PaintBox->isVisible())
+        TaskSpeedButtonClick();
+    Repaint();
 }
 
 void TMainForm::BuyPanelClick() {

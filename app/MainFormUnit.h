@@ -24,6 +24,7 @@ namespace kv {
 
 class TDocumentCommands;
 class TGraphArea;
+class TSimplexPanel;
 class TTheoryView;
 
 // Where a window goes on a screen, as frame rectangles in screen coordinates:
@@ -74,6 +75,8 @@ public slots:
     void acSensitivityReportExecute();
     void acLevelSweepExecute();
     void acPrintExecute();
+    // View › Simplex method: the panel beside the graph, made on first use.
+    void acSimplexMethodExecute();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -114,6 +117,9 @@ private:
     TDocumentCommands* FDocuments = nullptr; // a child of the window
     TTheoryView* FTheoryView = nullptr;
     bool FPlaced = false;
+    // The simplex method's panel and its menu item.
+    QAction* FSimplexAction = nullptr;
+    TSimplexPanel* FSimplexPanel = nullptr;
 };
 
 } // namespace kv

@@ -67,6 +67,7 @@ void DrawTaskGraph(TCanvas& canvas, const TTask& task, TGraphView& view,
     if (options.FShowOptimum)
         DrawOptimum(canvas, task, view);
     DrawAnswer(canvas, task, view, options);
+    DrawSimplexPath(canvas, view, options.FSimplexPath);
     DrawOptionalLabels(canvas, task, view, options, labels);
 }
 
