@@ -31,6 +31,7 @@
 #include "SensitivityFormUnit.h"
 #include "SensitivityText.h"
 #include "Settings.h"
+#include "SimplexPanel.h"
 #include "TaskDocument.h"
 #include "TheoryView.h"
 #include "VertexTableFormUnit.h"
@@ -210,6 +211,10 @@ TMainForm::TMainForm(QWidget* parent)
     FForm->acShowInteger->setChecked(SavedViewOption(QStringLiteral("integer")));
     Bind(FForm->acShowInteger, &QAction::toggled, this, &TMainForm::acShowIntegerToggled);
     Bind(FForm->acBranchBound, &QAction::triggered, this, &TMainForm::acBranchBoundExecute);
+    // View › Simplex method: opens the panel beside the graph.
+    FSimplexAction = FForm->miView->addAction(tr("Simplex method…"));
+    FSimplexAction->setObjectName(QStringLiteral("acSimplexMethod"));
+    Bind(FSimplexAction, &QAction::triggered, this, &TMainForm::acSimplexMethodExecute);
 
     AddLanguageMenu();
     FWhatIf = new TWhatIf(*this, *FForm);
@@ -295,6 +300,10 @@ TMainForm::~TMainForm() {
     // The dock hides as the window's widgets go: no repaint of a window half gone.
     if (FBranchBound)
         FBranchBound->disconnect(this);
+    // Closing the window hides the panel after the form is gone: its repaint
+    // must not come here then.
+    if (FSimplexPanel)
+        FSimplexPanel->disconnect(this);
 }
 
 void TMainForm::SetDesignFonts() {
@@ -343,6 +352,7 @@ void TMainForm::changeEvent(QEvent* event) {
 void TMainForm::Retranslate() {
     FForm->retranslateUi(this);
     SetToolTips();
+    FSimplexAction->setText(tr("Simplex method…"));
     for (QAction* item : FForm->miLanguage->actions())
         item->setChecked(item->objectName() == QStringLiteral("miLanguage_") + InstalledLanguage());
     FDocuments->Retranslate();
@@ -395,6 +405,8 @@ void TMainForm::Repaint() {
     const bool stepping = FBranchBound && FBranchBound->isVisible();
     options.FInteger = options.FShowInteger || stepping ? IntegerResult() : nullptr;
     options.FIntegerNode = stepping ? FBranchBound->CurrentNode() : -1;
+    options.FSimplexPath =
+        FSimplexPanel && FSimplexPanel->isVisible() ? FSimplexPanel->Path() : TSimplexPath();
     graph.Repaint();
 }
 
@@ -477,6 +489,8 @@ void TMainForm::SolveAndRepaint() {
             FBranchBound->SetResult(FBranchBound->isVisible() ? IntegerResult() : nullptr);
     } catch (...) {
         FForm->PaintBox->Options().FShowTask = true;
+        if (FSimplexPanel)
+            FSimplexPanel->SetProblem(&FTask);
         UpdateAnswerActions();
         Repaint();
         emit ProblemSolved();
@@ -488,6 +502,8 @@ void TMainForm::SolveAndRepaint() {
     FForm->TaskRichEdit->moveCursor(QTextCursor::End);
     FForm->TaskRichEdit->ensureCursorVisible();
     FForm->PaintBox->Options().FShowTask = true;
+    if (FSimplexPanel)
+        FSimplexPanel->SetProblem(&FTask);
     Repaint();
     emit ProblemSolved();
 }
@@ -603,6 +619,25 @@ void TMainForm::acBranchBoundExecute() {
 
 void TMainForm::acPrintExecute() {
     FForm->PaintBox->Print(*FForm->TaskRichEdit->document());
+}
+
+void TMainForm::acSimplexMethodExecute() {
+    if (!FSimplexPanel) {
+        FSimplexPanel = new TSimplexPanel(this);
+        addDockWidget(Qt::RightDockWidgetArea, FSimplexPanel);
+        // The graph shows the path of the step on hand while the panel shows.
+        connect(FSimplexPanel, &TSimplexPanel::StepChanged, this,
+                [this] { RunHandler([this] { Repaint(); }); });
+        connect(FSimplexPanel, &QDockWidget::visibilityChanged, this,
+                [this] { RunHandler([this] { Repaint(); }); });
+    }
+    FSimplexPanel->SetProblem(FForm->PaintBox->Options().FShowTask ? &FTask : nullptr);
+    FSimplexPanel->show();
+    FSimplexPanel->raise();
+    FSimplexPanel->setFocus();
+    if (!FForm->PaintBox->isVisible())
+        TaskSpeedButtonClick();
+    Repaint();
 }
 
 void TMainForm::BuyPanelClick() {

@@ -27,6 +27,7 @@ namespace kv {
 class TDocumentCommands;
 class TExercisePanel;
 class TGraphArea;
+class TSimplexPanel;
 class TTheoryView;
 class TWhatIf;
 class TBranchBoundPanel;
@@ -99,6 +100,8 @@ public slots:
     void acShowIntegerToggled();
     // View › Branch and bound…: the step-by-step panel.
     void acBranchBoundExecute();
+    // View › Simplex method: the panel beside the graph, made on first use.
+    void acSimplexMethodExecute();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -150,6 +153,9 @@ private:
     std::shared_ptr<const TIntegerResult> IntegerResult();
     std::shared_ptr<const TIntegerResult> FInteger;
     TBranchBoundPanel* FBranchBound = nullptr; // a dock of the window, made when first shown
+    // The simplex method's panel and its menu item.
+    QAction* FSimplexAction = nullptr;
+    TSimplexPanel* FSimplexPanel = nullptr;
 };
 
 } // namespace kv

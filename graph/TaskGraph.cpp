@@ -71,6 +71,7 @@ void DrawTaskGraph(TCanvas& canvas, const TTask& task, TGraphView& view,
     if (options.FShowSensitivity)
         DrawSensitivity(canvas, task, view, options);
     DrawIntegerSolution(canvas, task, view, options);
+    DrawSimplexPath(canvas, view, options.FSimplexPath);
     DrawOptionalLabels(canvas, task, view, options, labels);
 }
 

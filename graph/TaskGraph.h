@@ -25,6 +25,21 @@
 
 namespace kv {
 
+// The simplex method's path over the graph (View > Simplex method): the basic
+// solution of every step of a run, each rounded once from its exact point;
+// Outside marks a phase-1 point that is not in the feasible region. The pass
+// draws the steps up to Current as arrows from point to point and marks
+// Current's point; an empty path (or Current < 0) draws nothing.
+struct TSimplexPathPoint {
+    double X1 = 0;
+    double X2 = 0;
+    bool Outside = false;
+};
+struct TSimplexPath {
+    std::vector<TSimplexPathPoint> Points;
+    int Current = -1;
+};
+
 // What a pass shows: the window's check boxes, and whether a problem has been
 // entered at all (before that, only the frame is drawn at the default scale).
 struct TGraphOptions {
@@ -98,6 +113,8 @@ struct TGraphOptions {
     int FIntegerNode = -1;
     // The result drawn; the pass solves the problem itself when it is empty.
     std::shared_ptr<const TIntegerResult> FInteger;
+    // The simplex panel's path and current step, drawn over the answer.
+    TSimplexPath FSimplexPath;
 };
 
 // Draws the whole pass onto the canvas; places the view first (PlaceView:
@@ -258,5 +275,9 @@ inline constexpr int kSensitivityConeRadius = 70;
 // marker again on top.
 void DrawSensitivity(TCanvas& canvas, const TTask& task, const TGraphView& view,
                      const TGraphOptions& options);
+// The simplex path (TSimplexPath): an arrow for each pivot up to the current
+// step that moves the point, a small dot at each point passed (a ring for one
+// outside the region), and the current step's point marked larger.
+void DrawSimplexPath(TCanvas& canvas, const TGraphView& view, const TSimplexPath& path);
 
 } // namespace kv

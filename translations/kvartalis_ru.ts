@@ -1606,6 +1606,10 @@ Possible extensions: %2.</source>
         <source>Exercise</source>
         <translation>Упражнение</translation>
     </message>
+    <message>
+        <source>Simplex method…</source>
+        <translation>Симплекс-метод…</translation>
+    </message>
 </context>
 <context>
     <name>kv::TNewTaskForm</name>
@@ -2584,6 +2588,77 @@ Variants: %1, kind: %2, constraints: %3, generator seed: %4
     <message>
         <source>Step %1 of %2</source>
         <translation>Шаг %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TSimplexPanel</name>
+    <message>
+        <source>Enter a problem: the simplex method then solves it step by step.</source>
+        <translation>Введите задачу: симплекс-метод решит её по шагам.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2, phase %3</source>
+        <translation>Шаг %1 из %2, фаза %3</translation>
+    </message>
+    <message>
+        <source>y%1 is of any sign (row %2 is an equation): it cannot be drawn in the first quadrant, so the dual problem is not drawn.</source>
+        <translation>y%1 любого знака (строка %2 — равенство): её нельзя изобразить в первой четверти, поэтому двойственная задача не строится.</translation>
+    </message>
+    <message>
+        <source>y%1 ≤ 0: drawn as y%1&apos; = −y%1 ≥ 0.</source>
+        <translation>y%1 ≤ 0: на графике y%1&apos; = −y%1 ≥ 0.</translation>
+    </message>
+    <message>
+        <source>The graph of the dual problem: %1 along the horizontal axis, %2 along the vertical one.</source>
+        <translation>График двойственной задачи: %1 по горизонтальной оси, %2 по вертикальной.</translation>
+    </message>
+    <message>
+        <source>The marked point is the optimum read from the final tableau: (%1; %2).</source>
+        <translation>Отмеченная точка — оптимум из последней симплекс-таблицы: (%1; %2).</translation>
+    </message>
+    <message>
+        <source>Simplex method</source>
+        <translation>Симплекс-метод</translation>
+    </message>
+    <message>
+        <source>Tableau</source>
+        <translation>Симплекс-таблица</translation>
+    </message>
+    <message>
+        <source>Dual problem</source>
+        <translation>Двойственная задача</translation>
+    </message>
+    <message>
+        <source>&amp;Rule:</source>
+        <translation>&amp;Правило:</translation>
+    </message>
+    <message>
+        <source>Bland&apos;s rule</source>
+        <translation>Правило Бленда</translation>
+    </message>
+    <message>
+        <source>Dantzig&apos;s rule (largest coefficient)</source>
+        <translation>Правило Данцига (наибольший коэффициент)</translation>
+    </message>
+    <message>
+        <source>to start</source>
+        <translation>к началу</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>назад</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>вперёд</translation>
+    </message>
+    <message>
+        <source>to end</source>
+        <translation>к концу</translation>
+    </message>
+    <message>
+        <source>The dual problem has a variable per row (here %1): it is drawn when the problem has two rows.</source>
+        <translation>У двойственной задачи по переменной на каждую строку (здесь %1): её график строится, когда в задаче две строки.</translation>
     </message>
 </context>
 </TS>
