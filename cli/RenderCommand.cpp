@@ -57,62 +57,6 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 
 } // namespace
 
-static std::string RenderUsageCore() {
-    return Tr("kvartalis-cli render",
-              "kvartalis-cli render FILE.lp --out PICTURE.png|.bmp|.svg|.pdf|.tex\n"
-              "                     [--size WxH] [--scale 1..50] [--no-grid] [--no-vector]\n"
-              "                     [--no-shading] [--no-hatching] [--no-answer] [--fit]\n"
-              "                     [--colours classic|safe] [--row-names]\n"
-              "                     [--vertex-coordinates] [--optimum-value] [--legend]\n"
-              "  Solves the problem in FILE.lp and draws it as the program's graph area shows\n"
-              "  it, then writes the picture, its type by the extension: PNG for .png, a\n"
-              "  24-bit Windows bitmap for .bmp, vector pictures for .svg and .pdf (lines\n"
-              "  and real text; the PDF page is the picture's size at 96 pixels per inch),\n"
-              "  and for .tex a LaTeX document of one TikZ picture of the same drawing\n"
-              "  (standalone class; pdflatex, xelatex or lualatex make it a PDF of the\n"
-              "  picture's size, for slides and handouts).\n"
-              "  --size WxH      picture size in pixels (default 684x595, the graph area of\n"
-              "                  the main window at its designed size); a larger picture\n"
-              "                  draws its text, lines and marks larger in proportion\n"
-              "  --scale N       the scale slider, 1 to 50 (default 25; 50 doubles the\n"
-              "                  automatic scale, 1 shows 25 times as much of the plane)\n"
-              "  --no-grid       no dotted grid lines (the tick labels stay)\n"
-              "  --no-vector     no objective direction arrow and no level line\n"
-              "  --no-shading    no shading of the feasible region\n"
-              "  --no-hatching   no hatch marks on the allowed side of each inequality\n"
-              "  --no-answer     none of the whole answer's drawing: no thick optimal\n"
-              "                  segment or ray, no vertex rings, no growth arrow of an\n"
-              "                  unbounded objective, no thick conflicting rows\n"
-              "  --fit           the view fitted to the region: the feasible region, its\n"
-              "                  vertices and the optimum fill the picture, the origin at\n"
-              "                  its lower left, the grid in steps of 1, 2 or 5 times a\n"
-              "                  power of ten (--scale zooms about the origin)\n"
-              "  --colours safe  colours that colour-blind readers and grey print tell\n"
-              "                  apart, with a dashed level line and dash-dotted\n"
-              "                  conflicting rows (default: classic, the window's colours)\n"
-              "  --row-names     each row's name (its letter) beside its line\n"
-              "  --vertex-coordinates  the coordinates of each vertex of the region\n"
-              "  --optimum-value the optimum labelled with its value, f* = ...\n"
-              "  --legend        a small legend: the lines, the shading, the answer's marks\n"
-              "  If the solve overflows, the message goes to stderr and the picture is\n"
-              "  still written with what can be drawn (exit status 0).\n") +
-           Tr("kvartalis-cli render",
-              "  --sensitivity   for a single optimal point: the cone of objective\n"
-              "                  directions that keep it optimal, with the gradient in it,\n"
-              "                  and the lines through the vertex marked\n");
-}
-
-std::string RenderUsage() {
-    return RenderUsageCore() +
-           Tr("kvartalis-cli render",
-              "  --integer       the whole-number solution: the lattice points of the region\n"
-              "                  as dots, the whole-number optimum as filled squares and the\n"
-              "                  level line through it dashed\n"
-              "  --integer-node N  branch and bound's sub-problem N (1 the whole problem, as\n"
-              "                  the report numbers them): its region hatched, its LP\n"
-              "                  optimum ringed and the lines it branches along\n");
-}
-
 int RunRender(int argc, char** argv) {
     TRenderOptions opt;
     const TCommandLine command{

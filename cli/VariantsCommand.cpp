@@ -59,46 +59,6 @@ bool ParseSeed(const std::string& s, std::uint64_t& out) {
 
 } // namespace
 
-static std::string VariantsUsageCore() {
-    return Tr("kvartalis-cli variants",
-              "kvartalis-cli variants --count N [--kind K] [--rows R] [--seed S] --out DIR\n"
-              "                       [--pdf] [--latex] [--force] [--jobs J]\n"
-              "  Makes N different problems for a class (1 to 1000) with whole numbers\n"
-              "  (coefficients up to 9, right-hand sides up to 60), the region's vertices at\n"
-              "  whole or simple-fraction coordinates and no row to spare, and writes into\n"
-              "  the folder DIR: variant-01.lp ... (problem files), variant-01-question.png\n"
-              "  (the rows' lines only) and variant-01-solution.png (the solved graph) for\n"
-              "  each, answers.md and answers.csv (number, kind, answer, optimum, value,\n"
-              "  a segment's other end, and the exact fractions of those numbers).\n"
-              "  --kind K   unique (one optimal point), segment or ray (of optima),\n"
-              "             unbounded (objective without bound), infeasible, point (the\n"
-              "             region is a single point), or mixed (default: each at random)\n"
-              "  --rows R   rows of each problem, 1 to 6 as the kind allows (a single point\n"
-              "             2 to 4, an infeasible system 2 or 3, a ray and an objective\n"
-              "             without bound at least 2); default 2 to 4\n"
-              "  --seed S   a whole number 0 to 2^64-1: the same seed gives the same files;\n"
-              "             default a random one, written in answers.md\n"
-              "  --pdf      also worksheet.pdf (each problem with its question picture, a\n"
-              "             line for name, group and date, points and an answer box, a page\n"
-              "             each) and key.pdf (problem, answer, optimal set, vertices with f,\n"
-              "             points for each part and solution picture)\n"
-              "  --latex    also worksheet.tex and key.tex: the same pages as LaTeX\n"
-              "             documents, each picture a TikZ picture (pdflatex, xelatex or\n"
-              "             lualatex make them PDF)\n"
-              "  --force    replace DIR when it exists and is not empty\n"
-              "  --jobs J   draw on J threads (default: all cores)\n"
-              "  Nothing is left half written: the files go into a new folder beside DIR,\n"
-              "  renamed to DIR at the end. Exit status 1 when DIR cannot be written.\n");
-}
-
-std::string VariantsUsage() {
-    return VariantsUsageCore() +
-           Tr("kvartalis-cli variants",
-              "  --kind integer makes problems with x1, x2 whole where no rounding of the\n"
-              "             LP optimum is the whole-number optimum (2 to 4 rows); the key\n"
-              "             gives the rounded points and the whole-number optimum\n");
-}
-
 int RunVariants(int argc, char** argv) {
     TVariantsOptions opt;
     bool countGiven = false, rowsGiven = false;

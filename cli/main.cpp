@@ -1,165 +1,68 @@
 // kvartalis-cli: solves and draws problem files from the command line, and
 // makes problems for a class.
-#include <cerrno>
-#include <clocale>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <optional>
-#include <string>
+//
+// The commands that need no pictures run here, in a program that loads Qt
+// Core and nothing graphical, so that they start as fast as a C program. The
+// commands that draw run in kvartalis-draw (DrawMain.cpp), started in place of
+// this process with the same arguments: Qt Gui, its fonts and its image and
+// SVG writers are loaded only by them.
+#include <unistd.h>
 
-#include <QString>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "Commands.h"
-#include "Language.h"
-#include "NumberText.h"
+#include "Program.h"
 #include "Translate.h"
 
 namespace {
 
-void PrintHelp(FILE* out) {
-    const std::string help = kv::FillArgs(
-        kv::Tr("kvartalis-cli",
-               "kvartalis-cli: solve and draw a linear-programming problem in two variables.\n"
-               "\n"
-               "A problem file is in the CPLEX LP format (the format of glpsol --lp): an\n"
-               "objective to maximise or minimise in x1 and x2, and 1 to 10 constraints\n"
-               "a1 x1 + a2 x2 <= b, >= b or = b. x1 >= 0 and x2 >= 0 always hold.\n"
-               "For example:\n"
-               "\n"
-               "  maximize\n"
-               "   obj: 3 x1 + 2 x2\n"
-               "  subject to\n"
-               "   A: x1 + x2 <= 4\n"
-               "   B: x1 <= 3\n"
-               "  end\n"
-               "\n"
-               "%1\n%2\n%3\n%4\n"
-               "kvartalis-cli --version prints the version.\n"
-               "\n"
-               "--lang ru|en, before or after the command, chooses the language of the\n"
-               "messages, the help and the report; without it the system's language\n"
-               "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG) picks Russian or English. JSON keys\n"
-               "are English in either language.\n"
-               "\n"
-               "Exit status: 0 when done (whatever the outcome: solved, infinitely many\n"
-               "solutions, no feasible solution, no objective), 1 when the problem file\n"
-               "cannot be used, the numbers overflow, or the picture or the standard\n"
-               "output cannot be written (the reason goes to stderr), 2 for wrong usage.\n"),
-        {kv::cli::SolveUsage(), kv::cli::RenderUsage(), kv::cli::VariantsUsage(),
-         // check's own exit status is in its usage.
-         kv::cli::SimplexUsage() + "\n" + kv::cli::CheckUsage()});
-    std::fputs(help.c_str(), out);
+// The arguments as the process got them (with --lang), for kvartalis-draw.
+std::vector<char*> originalArguments;
+
+// Where kvartalis-draw is: beside this program in its build tree (CMake builds
+// each target in <folder>/CMakeFiles/<name>.dir), else in the package's
+// private folder relative to this program's folder. Never looked up on PATH.
+std::string DrawProgramPath() {
+    char self[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0)
+        return {};
+    self[n] = '\0';
+    std::string dir(self);
+    dir.erase(dir.rfind('/') + 1);
+    if (::access((dir + "CMakeFiles/kvartalis-cli.dir").c_str(), F_OK) == 0)
+        return dir + "kvartalis-draw";
+    return dir + KVARTALIS_DRAW_RELDIR "/kvartalis-draw";
 }
 
-// The command's own status, or 1 when what it wrote to stdout did not all
-// arrive (a full disk, an output error): a report cut short is no success.
-int CheckedOutput(int status) {
-    errno = 0;
-    const bool flushed = std::fflush(stdout) == 0;
-    const int error = errno;
-    if (flushed && !std::ferror(stdout))
-        return status;
-    kv::cli::Complain(
-        error ? kv::FillArgs(kv::Tr("kvartalis-cli", "kvartalis-cli: cannot write the output: %1"),
-                             {std::strerror(error)})
-              : kv::Tr("kvartalis-cli", "kvartalis-cli: cannot write the output"));
-    return status != 0 ? status : 1;
+// Runs a command that draws: this process becomes kvartalis-draw with the same
+// arguments. Returns only when that cannot start.
+int RunDrawing(int, char**) {
+    const std::string path = DrawProgramPath();
+    std::fflush(nullptr);
+    ::execv(path.c_str(), originalArguments.data());
+    kv::cli::Complain(kv::FillArgs(kv::Tr("kvartalis-cli", "kvartalis-cli: cannot start %1: %2"),
+                                   {path, std::strerror(errno)}));
+    return 1;
 }
 
-// Takes --lang VALUE and --lang=VALUE out of the arguments, wherever they
-// stand before a "--" (after it every argument is a file name), and installs
-// the language: the one asked for, else the system's. Returns the exit status
-// of a usage error (a --lang without a value or with one the program does not
-// speak), reported in the system's language; nothing when the command goes on.
-std::optional<int> ChooseLanguage(int& argc, char** argv) {
-    std::optional<std::string> asked;
-    std::optional<std::string> missing;
-    int kept = 1;
-    bool optionsDone = false;
-    for (int k = 1; k < argc; ++k) {
-        const std::string arg = argv[k];
-        if (!optionsDone && arg == "--")
-            optionsDone = true;
-        if (!optionsDone && arg == "--lang") {
-            if (k + 1 >= argc)
-                missing = arg;
-            else
-                asked = argv[++k];
-            continue;
-        }
-        if (!optionsDone && arg.rfind("--lang=", 0) == 0) {
-            asked = arg.substr(7);
-            continue;
-        }
-        argv[kept++] = argv[k];
-    }
-    argc = kept;
-    argv[argc] = nullptr;
-    const QString code = asked ? QString::fromStdString(*asked) : QString();
-    const bool known = asked && kv::IsAvailableLanguage(code);
-    kv::InstallLanguage(known ? code : kv::SystemLanguage());
-    // The C library's words in the messages (strerror's "No such file or
-    // directory") follow the choice too: it reads LANGUAGE at each lookup.
-    if (known)
-        ::setenv("LANGUAGE", asked->c_str(), 1);
-    if (missing) {
-        kv::cli::Complain(kv::Tr("kvartalis-cli", "kvartalis-cli: --lang needs a value: ru or en"));
-        return 2;
-    }
-    if (asked && !known) {
-        kv::cli::Complain(kv::FillArgs(
-            kv::Tr("kvartalis-cli", "kvartalis-cli: --lang wants ru or en, got '%1'"), {*asked}));
-        return 2;
-    }
-    return std::nullopt;
-}
-
-int Run(int argc, char** argv) {
-    if (const auto wrong = ChooseLanguage(argc, argv))
-        return *wrong;
-    if (argc < 2) {
-        PrintHelp(stderr);
-        return 2;
-    }
-    const std::string cmd = argv[1];
-    if (cmd == "--help" || cmd == "-h" || cmd == "help") {
-        PrintHelp(stdout);
-        return 0;
-    }
-    if (cmd == "--version") {
-        std::printf("kvartalis-cli %s\n", KVARTALIS_VERSION);
-        return 0;
-    }
-    if (cmd == "solve")
-        return kv::cli::RunSolve(argc - 1, argv + 1);
-    if (cmd == "render")
-        return kv::cli::RunRender(argc - 1, argv + 1);
-    if (cmd == "variants")
-        return kv::cli::RunVariants(argc - 1, argv + 1);
-    if (cmd == "simplex")
-        return kv::cli::RunSimplex(argc - 1, argv + 1);
-    if (cmd == "check")
-        return kv::cli::RunCheck(argc - 1, argv + 1);
-    kv::cli::Complain(kv::FillArgs(
-        kv::Tr("kvartalis-cli", "kvartalis-cli: unknown command '%1' (try --help)"), {cmd}));
-    return 2;
-}
+// GUI-free commands run here: {"name", kv::cli::RunName}. Commands that draw
+// are {"name", RunDrawing} here and {"name", kv::cli::RunName} in DrawMain.cpp.
+constexpr kv::cli::TCommand kCommands[] = {
+    {"solve", kv::cli::RunSolve},
+    {"render", RunDrawing},
+    {"variants", RunDrawing},
+    {"simplex", kv::cli::RunSimplex},
+    {"check", kv::cli::RunCheck},
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // Past a file size limit a write fails with EFBIG instead of ending the
-    // process, so that the failure is reported and the old file kept.
-    std::signal(SIGXFSZ, SIG_IGN);
-    // Whatever a command prints (the help is several kilobytes) reaches the
-    // output in the one flush at the end, so a failed write is reported there
-    // with its reason.
-    static char outputBuffer[1 << 16];
-    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-    std::setlocale(LC_ALL, "");
-    // Report numbers use the user's decimal separator, as in the program's window.
-    kv::SetDecimalSeparatorFromLocale();
-    return CheckedOutput(Run(argc, argv));
+    originalArguments.assign(argv, argv + argc + 1);
+    return kv::cli::RunProgram(argc, argv, kCommands);
 }

@@ -77,6 +77,22 @@ void RoundHalfUpAt15(TDigits& d) {
     }
 }
 
+// 10^n in long double for |n| <= 363 within two units of 2^-64 relative: an
+// exact power (10^27 = 5^27 * 2^27, 5^27 < 2^64) times a correctly rounded one,
+// and for n < 0 one division. Far cheaper than powl, which a report calls for
+// most numbers it writes.
+Extended Pow10Extended(int n) {
+    static constexpr Extended kSmall[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                            1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                            1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                            1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+    static constexpr Extended kLarge[13] = {1e0L,   1e28L,  1e56L,  1e84L,  1e112L, 1e140L, 1e168L,
+                                            1e196L, 1e224L, 1e252L, 1e280L, 1e308L, 1e336L};
+    const int a = n < 0 ? -n : n;
+    const Extended p = kSmall[a % 28] * kLarge[a / 28];
+    return n < 0 ? 1 / p : p;
+}
+
 // |x| rounded to 15 significant digits, half up, without trailing zeros.
 //
 // Exact route: glibc prints the exact binary value, and 800 digits cover every
@@ -118,7 +134,7 @@ void RoundHalfUp15(double x, TDigits& d) {
             long long p = 0;
             for (int i = 0; i < 15; ++i)
                 p = p * 10 + (d.D[i] - '0');
-            const Extended h = Extended(p * 10 + 5) * std::pow(Extended(10), d.Exp10 - 15);
+            const Extended h = Extended(p * 10 + 5) * Pow10Extended(d.Exp10 - 15);
             const Extended gap = Extended(a) - h;
             if (std::fabs(gap) > std::ldexp(Extended(a), -58)) {
                 d.N = 16;

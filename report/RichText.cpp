@@ -1,5 +1,7 @@
 #include "RichText.h"
 
+#include <utility>
+
 namespace kv {
 
 void TPlainTextSink::Clear() {
@@ -13,12 +15,18 @@ void TPlainTextSink::AddRun(const std::string& text, TColor color, int size, TFo
 }
 
 void TPlainTextSink::AddLine(const std::string& text) {
+    // The last run's colour, size and weight (not its text, which is not copied).
     TRichRun run;
-    if (!FRuns.empty())
-        run = FRuns.back();
-    run.Text = text + "\n";
+    if (!FRuns.empty()) {
+        const TRichRun& last = FRuns.back();
+        run.Color = last.Color;
+        run.Size = last.Size;
+        run.Bold = last.Bold;
+    }
+    run.Text.reserve(text.size() + 1);
+    run.Text.append(text).push_back('\n');
     FText += run.Text;
-    FRuns.push_back(run);
+    FRuns.push_back(std::move(run));
 }
 
 std::vector<std::string> TPlainTextSink::Lines() const {

@@ -25,7 +25,8 @@ dpkg -x "$deb" "$root"
 cp "$deb" "$root.first.deb"
 trap 'rm -rf "$root" "$root.first.deb"' EXIT
 sleep 1
-touch "$build"/resources/theory/theory*.mht "$build/cli/kvartalis-cli" "$build"/app/*.so
+touch "$build"/resources/theory/theory*.mht "$build/cli/kvartalis-cli" "$build/cli/kvartalis-draw" \
+  "$build"/app/*.so
 again=$(bash scripts/package.sh "$build" | tail -n1)
 cmp -s "$root.first.deb" "$again" ||
   fail "packed twice from the same sources, the packages differ: $(cmp "$root.first.deb" "$again")"
@@ -82,6 +83,8 @@ for f in ./usr/bin/kvartalis ./usr/bin/kvartalis-cli ./usr/share/applications/kv
   grep -qxF "$f" <<<"$list" || fail "$f is missing from $deb"
 done
 module=$(grep '/libkvartalis-webarchive\.so$' <<<"$list") || fail "the web-archive module is missing"
+# The commands that draw, beside the module, not on PATH.
+draw=$(grep -x "$(dirname "$module")/kvartalis-draw" <<<"$list") || fail "kvartalis-draw is missing"
 
 # Dependencies: the packages named in the build's CPack settings, and the
 # libraries dpkg-shlibdeps must have found.
@@ -110,7 +113,7 @@ rm -rf "$ctrl"
 ddeb=$(ls "$build"/kvartalis-dbgsym_*.ddeb) || fail "no debug symbol package beside $deb"
 dbg=$(mktemp -d -p "$root")
 dpkg -x "$ddeb" "$dbg"
-for f in usr/bin/kvartalis usr/bin/kvartalis-cli "${module#./}"; do
+for f in usr/bin/kvartalis usr/bin/kvartalis-cli "${draw#./}" "${module#./}"; do
   # Control-flow protection (-fcf-protection) is not among Debian 12's
   # dpkg-buildflags defaults, so it is not asked for.
   hardening-check --quiet --nocfprotection "$root/$f" || fail "$f: $(hardening-check "$root/$f")"
@@ -120,13 +123,14 @@ for f in usr/bin/kvartalis usr/bin/kvartalis-cli "${module#./}"; do
     fail "$f: no debug symbols for build ID $id in $ddeb"
 done
 for flags in "$build"/app/CMakeFiles/kvartalis.dir/flags.make \
-             "$build"/cli/CMakeFiles/kvartalis-cli.dir/flags.make; do
+             "$build"/cli/CMakeFiles/kvartalis-cli.dir/flags.make \
+             "$build"/cli/CMakeFiles/kvartalis-draw.dir/flags.make; do
   grep -q -- '-fstack-clash-protection' "$flags" || fail "$flags: no -fstack-clash-protection"
 done
 
 # The unpacked programs: libraries all found, no path into the build, the
 # same report as the build's own program.
-for f in usr/bin/kvartalis usr/bin/kvartalis-cli "${module#./}"; do
+for f in usr/bin/kvartalis usr/bin/kvartalis-cli "${draw#./}" "${module#./}"; do
   if ldd "$root/$f" | grep -q 'not found'; then fail "$f: $(ldd "$root/$f" | grep 'not found')"; fi
   if readelf -d "$root/$f" | grep -qE 'RPATH|RUNPATH'; then fail "$f carries a library path"; fi
 done
@@ -136,6 +140,12 @@ example="$root/usr/share/doc/kvartalis/examples/worked-example.lp"
   fail "the unpacked kvartalis-cli reports otherwise than the build's"
 "$root/usr/bin/kvartalis-cli" solve --json "$example" | grep -q '"outcome": "solved"' ||
   fail "the unpacked kvartalis-cli did not solve $example"
+# solve loads nothing graphical; render finds kvartalis-draw where it is installed.
+if ldd "$root/usr/bin/kvartalis-cli" | grep -qE 'libQt6(Gui|Svg|DBus)'; then
+  fail "kvartalis-cli links Qt Gui, Qt SVG or Qt D-Bus"
+fi
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/kvartalis-cli" render "$example" --out "$root/graph.png" &&
+  [ -s "$root/graph.png" ] || fail "the unpacked kvartalis-cli did not draw $example"
 "$root/usr/bin/kvartalis" --version | grep -q '^kvartalis ' || fail "kvartalis --version"
 # Started without XDG_RUNTIME_DIR (after su, say), the window says nothing
 # about it on standard error.

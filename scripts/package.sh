@@ -25,7 +25,7 @@ if [ "$type" != Release ]; then
   echo "package.sh: $build is a $type build; the package is made from a Release build" >&2
   exit 2
 fi
-cmake --build "$build" -j"$(nproc)" --target kvartalis kvartalis-cli kvartalis-webarchive \
+cmake --build "$build" -j"$(nproc)" --target kvartalis kvartalis-cli kvartalis-draw kvartalis-webarchive \
   kv_manpages kv_changelog >/dev/null
 rm -f "$build"/kvartalis_*.deb "$build"/kvartalis-dbgsym_*.ddeb
 (cd "$build" && cpack -G DEB >/dev/null)
@@ -36,7 +36,7 @@ deb=$(ls "$build"/kvartalis_*.deb)
 dbg=$(mktemp -d)
 trap 'rm -rf "$dbg"' EXIT
 ids=()
-for f in app/kvartalis cli/kvartalis-cli app/libkvartalis-webarchive.so; do
+for f in app/kvartalis cli/kvartalis-cli cli/kvartalis-draw app/libkvartalis-webarchive.so; do
   id=$(readelf -n "$build/$f" | sed -n 's/.*Build ID: //p')
   ids+=("$id")
   mkdir -p "$dbg/usr/lib/debug/.build-id/${id:0:2}"

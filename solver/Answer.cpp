@@ -204,6 +204,16 @@ std::vector<int> TAnswerFinder::SmallestConflict() {
 }
 
 void TAnswerFinder::CollectVertices() {
+    // Whether the side of row r holds (SideHolds, here where it inlines).
+    auto holds = [&](int side, int r) {
+        const TSign sign = SignOf(r);
+        return sign == TSign::Equal          ? side == 0
+               : sign == TSign::GreaterEqual ? side >= 0
+                                             : side <= 0;
+    };
+    // The row that cut off the last candidate is tried first: the next
+    // candidate shares a line with it, and one row cuts off many of them.
+    int cut = -1;
     for (std::size_t i = 0; i < FLines.size(); ++i)
         for (std::size_t j = i + 1; j < FLines.size(); ++j) {
             TVertex v;
@@ -211,11 +221,21 @@ void TAnswerFinder::CollectVertices() {
                 continue;
             // Feasible, and which lines pass through it.
             std::uint64_t tight = 0;
+            if (cut >= 0) {
+                const int side = K.SideAtVertex(cut, v);
+                if (!holds(side, cut))
+                    continue;
+                if (side == 0 && FMasks)
+                    tight |= std::uint64_t{1} << cut;
+            }
             bool feasible = true;
             for (int r : FCheckOrder) {
+                if (r == cut)
+                    continue;
                 const int side = K.SideAtVertex(r, v);
-                if (!SideHolds(side, SignOf(r))) {
+                if (!holds(side, r)) {
                     feasible = false;
+                    cut = r;
                     break;
                 }
                 if (side == 0 && FMasks)

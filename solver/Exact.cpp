@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "Arith.h"
@@ -524,17 +525,60 @@ TFraction FractionValue(const mpq_class& q) {
     return FractionOf(q.get_num(), q.get_den());
 }
 
+namespace {
+
+// FractionOf in 128-bit integers (den != 0): lowest terms, the sign on the
+// numerator, Den 0 when a part does not fit in 64 bits.
+TFraction SmallFractionOf(__int128 num, __int128 den) {
+    using U = unsigned __int128;
+    U a = num < 0 ? -static_cast<U>(num) : static_cast<U>(num);
+    U b = den < 0 ? -static_cast<U>(den) : static_cast<U>(den);
+    U x = a, y = b;
+    while (y != 0) {
+        const U r = x % y;
+        x = y;
+        y = r;
+    }
+    a /= x;
+    b /= x;
+    constexpr U kMax = static_cast<U>(std::numeric_limits<long long>::max());
+    const bool negative = (num < 0) != (den < 0);
+    if (b > kMax || a > kMax + (negative ? 1 : 0))
+        return {};
+    const long long n = a > kMax ? std::numeric_limits<long long>::min()
+                                 : static_cast<long long>(a) * (negative ? -1 : 1);
+    return {n, static_cast<long long>(b)};
+}
+
+} // namespace
+
 TFraction TExactKernel::VertexX1Fraction(const TVertex& v) {
+    __int128 nx, ny, d;
+    if (SmallVertex(v, nx, ny, d))
+        return SmallFractionOf(nx, d);
     const auto& X = ExactVertex(v);
     return FractionOf(X.Nx, X.D);
 }
 
 TFraction TExactKernel::VertexX2Fraction(const TVertex& v) {
+    __int128 nx, ny, d;
+    if (SmallVertex(v, nx, ny, d))
+        return SmallFractionOf(ny, d);
     const auto& X = ExactVertex(v);
     return FractionOf(X.Ny, X.D);
 }
 
 TFraction TExactKernel::ObjectiveFraction(const TVertex& v) {
+    __int128 nx, ny, d;
+    const TSmallLine* c = SmallLine(Objective());
+    // |c| <= 2^31 and |nx|, |ny|, |d| < 2^63: the sum stays below 2^95 and
+    // d * 10^k (k <= 9) below 2^93.
+    if (c && SmallVertex(v, nx, ny, d)) {
+        __int128 den = d;
+        for (int i = 0; i < c->k; ++i)
+            den *= 10;
+        return SmallFractionOf(c->a1 * nx + c->a2 * ny, den);
+    }
     const auto [num, den] = ObjectiveRatio(ExactLine(Objective()), ExactVertex(v));
     return FractionOf(num, den);
 }

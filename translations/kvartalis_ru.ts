@@ -1820,6 +1820,10 @@ LANG): русский или английский. Ключи JSON англий�
 stderr), 2 при неверном вызове.
 </translation>
     </message>
+    <message>
+        <source>kvartalis-cli: cannot start %1: %2</source>
+        <translation>kvartalis-cli: не удаётся запустить %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>kvartalis-cli check</name>

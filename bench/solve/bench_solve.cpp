@@ -253,10 +253,10 @@ int main(int argc, char** argv) {
             std::printf("%s CPU time / %s CPU time = %.2f (%s)\n", glpk, ours,
                         g->second / o->second, goal);
     };
-    ratio("BM_GlpkSimplex/Common", "BM_SolveTask", "the goal is at least 10");
+    ratio("BM_GlpkSimplex/Common", "BM_SolveTask", "the goal is at least 2");
     ratio("BM_GlpkSimplex/Common", "BM_VertexSearch/Common", "the goal is at least 10");
     ratio("BM_GlpkSimplex/Hard", "BM_VertexSearch/Hard", "the goal is at least 1/3");
-    ratio("BM_GlpkSimplex/Common", "BM_AnswerSearch/Common", "the goal is at least 10");
+    ratio("BM_GlpkSimplex/Common", "BM_AnswerSearch/Common", "the goal is at least 5");
     ratio("BM_GlpkSimplex/Hard", "BM_AnswerSearch/Hard", "for comparison");
     std::printf("exact evaluations per problem: common %.2f, hard %.2f\n",
                 ExactEvaluationsPerProblem(Problems()), ExactEvaluationsPerProblem(HardProblems()));

@@ -1527,6 +1527,47 @@ TEST(CliSimplex, TextLatexAndUsage) {
     EXPECT_EQ(RunCli({"simplex", std::string(KV_EXAMPLES_DIR) + "/missing.lp"}).Status, 1);
 }
 
+// The commands that need no pictures start without anything graphical: the
+// dynamic loader opens no Qt Gui, Qt SVG, D-Bus, font or X library for them
+// (the drawing commands run in kvartalis-draw).
+TEST(Cli, CommandsWithoutPicturesLoadNothingGraphical) {
+    const std::string file = std::string(KV_EXAMPLES_DIR) + "/worked-example.lp";
+    const std::vector<std::vector<std::string>> commands = {
+        {"solve", file}, {"solve", "--json", file}, {"simplex", file}, {"--help"}, {"--version"}};
+    for (const auto& args : commands) {
+        const TRun r = RunCli(args, "LD_DEBUG=files");
+        EXPECT_EQ(r.Status, 0) << args[0];
+        // The loader's trace is there (Qt Core is loaded for the languages).
+        ASSERT_NE(r.Err.find("libQt6Core"), std::string::npos) << args[0] << "\n" << r.Err;
+        for (const char* lib : {"libQt6Gui", "libQt6Svg", "libQt6DBus", "libfontconfig",
+                                "libfreetype", "libxcb", "libEGL", "libGL", "libpng"})
+            EXPECT_EQ(r.Err.find(lib), std::string::npos) << args[0] << " loads " << lib;
+    }
+}
+
+// A kvartalis-cli without its kvartalis-draw (a copy elsewhere) still solves,
+// and says why it cannot draw.
+TEST(Cli, DrawingWithoutTheDrawingProgramIsReported) {
+    const TempDir dir("kv-cli-alone");
+    const std::string copy = dir.Path("kvartalis-cli");
+    std::filesystem::copy_file(KV_CLI_PATH, copy);
+    const std::string file = std::string(KV_EXAMPLES_DIR) + "/worked-example.lp";
+    const std::string out = dir.Path("out.txt"), err = dir.Path("err.txt");
+    const auto run = [&](const std::string& args) {
+        const int raw = std::system(("LANGUAGE=en " + ShellQuote(copy) + " " + args + " >" +
+                                     ShellQuote(out) + " 2>" + ShellQuote(err))
+                                        .c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    EXPECT_EQ(run("solve " + ShellQuote(file)), 0);
+    EXPECT_NE(ReadAll(out).find("11"), std::string::npos) << ReadAll(out);
+    EXPECT_EQ(run("render " + ShellQuote(file) + " --out " + ShellQuote(dir.Path("g.png"))), 1);
+    EXPECT_NE(ReadAll(err).find("kvartalis-cli: cannot start "), std::string::npos) << ReadAll(err);
+    EXPECT_NE(ReadAll(err).find("kvartalis-draw: No such file or directory"), std::string::npos)
+        << ReadAll(err);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("g.png")));
+}
+
 } // namespace
 
 // ---- kvartalis-cli check ----------------------------------------------

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "Exact.h"
 #include "RandomCases.h"
 #include "TaskBuilder.h"
 
@@ -500,5 +501,53 @@ INSTANTIATE_TEST_SUITE_P(
         Family{"MixedMagnitudes", 17, 800, 5, 3, -7, 12, 0.3, 0.2, 0.1}),
     [](const testing::TestParamInfo<Family>& info) { return info.param.name; });
 // clang-format on
+
+// The vertices' exact coordinates and objective values as the kernel gives
+// them (in 128-bit integers for short decimals, with GMP beyond) agree with
+// rationals: lowest terms, the sign on the numerator, Den 0 past 64 bits.
+TEST(ExactOracle, VertexFractionsInLowestTerms) {
+    std::mt19937_64 rng(29);
+    auto pick = [&](long long lo, long long hi) {
+        return std::uniform_int_distribution<long long>(lo, hi)(rng);
+    };
+    auto decimal = [&] {
+        // Mostly short decimals of every sign; now and then one of 10 digits
+        // or a large exponent, past what 64-bit fractions hold.
+        const bool wide = pick(0, 7) == 0;
+        return TDecimal{wide ? pick(-9999999999, 9999999999) : pick(-999, 999),
+                        static_cast<int>(wide ? pick(-12, 12) : pick(-3, 1))};
+    };
+    auto expect = [](const mpq_class& q, TFraction f, const char* what) {
+        if (!mpz_fits_slong_p(q.get_num_mpz_t()) || !mpz_fits_slong_p(q.get_den_mpz_t())) {
+            EXPECT_EQ(f.Den, 0) << what << " " << q.get_str();
+            return;
+        }
+        EXPECT_EQ(f.Num, q.get_num().get_si()) << what << " " << q.get_str();
+        EXPECT_EQ(f.Den, q.get_den().get_si()) << what << " " << q.get_str();
+    };
+    int vertices = 0;
+    for (int n = 0; n < 3000; ++n) {
+        TDecimal r[8];
+        for (TDecimal& d : r)
+            d = decimal();
+        const TMatrix A = {{r[0].Double(), r[1].Double()}, {r[3].Double(), r[4].Double()}};
+        const TVector B = {r[2].Double(), r[5].Double()};
+        const TVector C = {r[6].Double(), r[7].Double()};
+        TExactKernel kernel(A, B, C, 2);
+        TExactKernel::TVertex v;
+        if (!kernel.MakeVertex(0, 1, v))
+            continue;
+        ++vertices;
+        const mpq_class a1 = r[0].Rational(), a2 = r[1].Rational(), b = r[2].Rational();
+        const mpq_class c1 = r[3].Rational(), c2 = r[4].Rational(), d = r[5].Rational();
+        const mpq_class det = a1 * c2 - a2 * c1;
+        const mpq_class x1 = (b * c2 - a2 * d) / det, x2 = (a1 * d - b * c1) / det;
+        expect(x1, kernel.VertexX1Fraction(v), "x1");
+        expect(x2, kernel.VertexX2Fraction(v), "x2");
+        expect(mpq_class(r[6].Rational() * x1 + r[7].Rational() * x2), kernel.ObjectiveFraction(v),
+               "f");
+    }
+    EXPECT_GT(vertices, 2500);
+}
 
 } // namespace
