@@ -18,8 +18,8 @@
 #include <QWindow>
 
 #include "AboutFormUnit.h"
-#include "Check.h"
 #include "BranchBoundPanel.h"
+#include "Check.h"
 #include "DocumentCommands.h"
 #include "ExercisePanel.h"
 #include "GraphArea.h"
@@ -212,7 +212,7 @@ TMainForm::TMainForm(QWidget* parent)
     Bind(FForm->acShowInteger, &QAction::toggled, this, &TMainForm::acShowIntegerToggled);
     Bind(FForm->acBranchBound, &QAction::triggered, this, &TMainForm::acBranchBoundExecute);
     // View › Simplex method: opens the panel beside the graph.
-    FSimplexAction = FForm->miView->addAction(tr("Simplex method…"));
+    FSimplexAction = FForm->miView->addAction(tr("Simple&x method…"));
     FSimplexAction->setObjectName(QStringLiteral("acSimplexMethod"));
     Bind(FSimplexAction, &QAction::triggered, this, &TMainForm::acSimplexMethodExecute);
 
@@ -243,7 +243,7 @@ TMainForm::TMainForm(QWidget* parent)
                      [this] { RunHandler([this] { SetExerciseMode(false); }); });
     Bind(FExercise, &TExercisePanel::HintsChanged, this, &TMainForm::DrawingControlChange);
     graph->SetClickStep([this](int col, int row) { RunHandler([&] { GraphClick(col, row); }); });
-    FExerciseAction->setText(tr("Solve it yourself"));
+    FExerciseAction->setText(tr("Solve it &yourself"));
     FExerciseDock->setWindowTitle(tr("Exercise"));
 
     Repaint();
@@ -352,11 +352,11 @@ void TMainForm::changeEvent(QEvent* event) {
 void TMainForm::Retranslate() {
     FForm->retranslateUi(this);
     SetToolTips();
-    FSimplexAction->setText(tr("Simplex method…"));
+    FSimplexAction->setText(tr("Simple&x method…"));
     for (QAction* item : FForm->miLanguage->actions())
         item->setChecked(item->objectName() == QStringLiteral("miLanguage_") + InstalledLanguage());
     FDocuments->Retranslate();
-    FExerciseAction->setText(tr("Solve it yourself"));
+    FExerciseAction->setText(tr("Solve it &yourself"));
     FExerciseDock->setWindowTitle(tr("Exercise"));
     if (FTheoryView && FTheoryView->isVisible())
         FTheoryView->ShowTheory(InstalledLanguage());

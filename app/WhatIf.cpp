@@ -284,7 +284,8 @@ bool TWhatIf::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton || FDrag != kDragNone)
+        // An exercise's problem stays as given: a click there picks a point.
+        if (mouse->button() != Qt::LeftButton || FDrag != kDragNone || FWindow.ExerciseMode())
             break;
         const double scale = scaleOf();
         const double x = mouse->position().x() * scale, y = mouse->position().y() * scale;
@@ -319,7 +320,7 @@ bool TWhatIf::eventFilter(QObject* watched, QEvent* event) {
             RunHandler([&] { DragTo(x, y); });
             return true;
         }
-        if (HitTest(x, y) != kDragNone)
+        if (!FWindow.ExerciseMode() && HitTest(x, y) != kDragNone)
             FGraph.setCursor(Qt::OpenHandCursor);
         else
             FGraph.unsetCursor();

@@ -53,11 +53,8 @@ int RunDrawing(int, char**) {
 // GUI-free commands run here: {"name", kv::cli::RunName}. Commands that draw
 // are {"name", RunDrawing} here and {"name", kv::cli::RunName} in DrawMain.cpp.
 constexpr kv::cli::TCommand kCommands[] = {
-    {"solve", kv::cli::RunSolve},
-    {"render", RunDrawing},
-    {"variants", RunDrawing},
-    {"simplex", kv::cli::RunSimplex},
-    {"check", kv::cli::RunCheck},
+    {"solve", kv::cli::RunSolve},     {"render", RunDrawing},       {"variants", RunDrawing},
+    {"simplex", kv::cli::RunSimplex}, {"check", kv::cli::RunCheck},
 };
 
 } // namespace

@@ -13,8 +13,8 @@
 // left out.
 #pragma once
 
-#include <vector>
 #include <memory>
+#include <vector>
 
 #include "Bitmap.h"
 #include "Canvas.h"

@@ -363,6 +363,101 @@ or fractions (7/3); rounded to 2 decimals is right too.
     </message>
 </context>
 <context>
+    <name>Integer</name>
+    <message>
+        <source>branched on %1</source>
+        <translation>ветвление по %1</translation>
+    </message>
+    <message>
+        <source>pruned by bound</source>
+        <translation>отсечена по границе</translation>
+    </message>
+    <message>
+        <source>infeasible</source>
+        <translation>нет допустимых точек</translation>
+    </message>
+    <message>
+        <source>integral</source>
+        <translation>целочисленная</translation>
+    </message>
+    <message>
+        <source>not examined</source>
+        <translation>не рассмотрена</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 в точке %2</translation>
+    </message>
+    <message>
+        <source>The problem has no feasible point, so no whole-number point either.</source>
+        <translation>У задачи нет допустимых точек, а значит, и целочисленных.</translation>
+    </message>
+    <message>
+        <source>The feasible region is not empty but holds no point with whole coordinates.</source>
+        <translation>Область допустимых решений не пуста, но в ней нет ни одной точки с целыми координатами.</translation>
+    </message>
+    <message>
+        <source>The objective function is unbounded on the whole-number points too: they go on from %1 in a direction in which it improves without end.</source>
+        <translation>Целевая функция не ограничена и на целочисленных точках: они продолжаются от %1 в направлении, в котором она неограниченно улучшается.</translation>
+    </message>
+    <message>
+        <source>The whole-number solution is not computed: its numbers are too large.</source>
+        <translation>Целочисленное решение не найдено: его числа слишком велики.</translation>
+    </message>
+    <message>
+        <source>The whole-number solution is not computed: branch and bound stopped at its limit of sub-problems.</source>
+        <translation>Целочисленное решение не найдено: метод ветвей и границ остановился на пределе числа подзадач.</translation>
+    </message>
+    <message>
+        <source>The whole-number optimum is %1, f = %2.</source>
+        <translation>Целочисленный оптимум — %1, f = %2.</translation>
+    </message>
+    <message>
+        <source>There are infinitely many whole-number optima, f = %1: %2 and on without end.</source>
+        <translation>Целочисленных оптимумов бесконечно много, f = %1: %2 и далее без конца.</translation>
+    </message>
+    <message>
+        <source>There are %1 whole-number optima, f = %2: %3.</source>
+        <translation>Целочисленных оптимумов: %1, f = %2: %3.</translation>
+    </message>
+    <message>
+        <source>There are %1 whole-number optima, f = %2, along the optimal line from %3 to %4.</source>
+        <translation>Целочисленных оптимумов: %1, f = %2, вдоль оптимальной прямой от %3 до %4.</translation>
+    </message>
+    <message>
+        <source>Whole-number solution (x1, x2 whole):</source>
+        <translation>Целочисленное решение (x1, x2 — целые):</translation>
+    </message>
+    <message>
+        <source>The optimum without that condition: </source>
+        <translation>Оптимум без этого условия: </translation>
+    </message>
+    <message>
+        <source>Its coordinates rounded down and up:</source>
+        <translation>Его координаты, округлённые вниз и вверх:</translation>
+    </message>
+    <message>
+        <source>feasible, f = %1</source>
+        <translation>допустима, f = %1</translation>
+    </message>
+    <message>
+        <source>not feasible</source>
+        <translation>недопустима</translation>
+    </message>
+    <message>
+        <source>Gap between the two optima: </source>
+        <translation>Разрыв между оптимумами: </translation>
+    </message>
+    <message>
+        <source>Branch and bound, %1 sub-problems (bounds added; LP optimum; what became of it):</source>
+        <translation>Метод ветвей и границ, подзадач: %1 (добавленные границы; оптимум ЛП; что с подзадачей стало):</translation>
+    </message>
+    <message>
+        <source>every sub-problem also has x1 ≤ %1, x2 ≤ %2, which holds a whole-number point of each kind</source>
+        <translation>у каждой подзадачи есть ещё x1 ≤ %1, x2 ≤ %2: в этих границах есть целочисленная точка каждого вида</translation>
+    </message>
+</context>
+<context>
     <name>KvApplication</name>
     <message>
         <source>Kvartalis</source>
@@ -660,7 +755,7 @@ No program for it was found. The address can be copied from here.</source>
     </message>
     <message>
         <source>Br&amp;anch and bound…</source>
-        <translation>М&amp;етод ветвей и границ…</translation>
+        <translation>Мето&amp;д ветвей и границ…</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1518,41 @@ No program for it was found. The address can be copied from here.</source>
     </message>
 </context>
 <context>
+    <name>kv::TBranchBoundPanel</name>
+    <message>
+        <source>Branch and bound</source>
+        <translation>Метод ветвей и границ</translation>
+    </message>
+    <message>
+        <source>Sub-problem</source>
+        <translation>Подзадача</translation>
+    </message>
+    <message>
+        <source>Bounds added</source>
+        <translation>Добавленная граница</translation>
+    </message>
+    <message>
+        <source>LP bound</source>
+        <translation>Граница ЛП</translation>
+    </message>
+    <message>
+        <source>Fate</source>
+        <translation>Итог</translation>
+    </message>
+    <message>
+        <source>◀ Back</source>
+        <translation>◀ Назад</translation>
+    </message>
+    <message>
+        <source>Forward ▶</source>
+        <translation>Вперёд ▶</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Шаг %1 из %2</translation>
+    </message>
+</context>
+<context>
     <name>kv::TDocumentCommands</name>
     <message>
         <source>Random problem…</source>
@@ -1599,16 +1729,16 @@ Possible extensions: %2.</source>
 <context>
     <name>kv::TMainForm</name>
     <message>
-        <source>Solve it yourself</source>
-        <translation>Решать самому</translation>
+        <source>Solve it &amp;yourself</source>
+        <translation>Решать са&amp;мому</translation>
     </message>
     <message>
         <source>Exercise</source>
         <translation>Упражнение</translation>
     </message>
     <message>
-        <source>Simplex method…</source>
-        <translation>Симплекс-метод…</translation>
+        <source>Simple&amp;x method…</source>
+        <translation>С&amp;имплекс-метод…</translation>
     </message>
 </context>
 <context>
@@ -1616,6 +1746,77 @@ Possible extensions: %2.</source>
     <message>
         <source>Edit the problem</source>
         <translation>Изменение задачи</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TSimplexPanel</name>
+    <message>
+        <source>Enter a problem: the simplex method then solves it step by step.</source>
+        <translation>Введите задачу: симплекс-метод решит её по шагам.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2, phase %3</source>
+        <translation>Шаг %1 из %2, фаза %3</translation>
+    </message>
+    <message>
+        <source>y%1 is of any sign (row %2 is an equation): it cannot be drawn in the first quadrant, so the dual problem is not drawn.</source>
+        <translation>y%1 любого знака (строка %2 — равенство): её нельзя изобразить в первой четверти, поэтому двойственная задача не строится.</translation>
+    </message>
+    <message>
+        <source>y%1 ≤ 0: drawn as y%1&apos; = −y%1 ≥ 0.</source>
+        <translation>y%1 ≤ 0: на графике y%1&apos; = −y%1 ≥ 0.</translation>
+    </message>
+    <message>
+        <source>The graph of the dual problem: %1 along the horizontal axis, %2 along the vertical one.</source>
+        <translation>График двойственной задачи: %1 по горизонтальной оси, %2 по вертикальной.</translation>
+    </message>
+    <message>
+        <source>The marked point is the optimum read from the final tableau: (%1; %2).</source>
+        <translation>Отмеченная точка — оптимум из последней симплекс-таблицы: (%1; %2).</translation>
+    </message>
+    <message>
+        <source>Simplex method</source>
+        <translation>Симплекс-метод</translation>
+    </message>
+    <message>
+        <source>Tableau</source>
+        <translation>Симплекс-таблица</translation>
+    </message>
+    <message>
+        <source>Dual problem</source>
+        <translation>Двойственная задача</translation>
+    </message>
+    <message>
+        <source>&amp;Rule:</source>
+        <translation>&amp;Правило:</translation>
+    </message>
+    <message>
+        <source>Bland&apos;s rule</source>
+        <translation>Правило Бленда</translation>
+    </message>
+    <message>
+        <source>Dantzig&apos;s rule (largest coefficient)</source>
+        <translation>Правило Данцига (наибольший коэффициент)</translation>
+    </message>
+    <message>
+        <source>to start</source>
+        <translation>к началу</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>назад</translation>
+    </message>
+    <message>
+        <source>forward</source>
+        <translation>вперёд</translation>
+    </message>
+    <message>
+        <source>to end</source>
+        <translation>к концу</translation>
+    </message>
+    <message>
+        <source>The dual problem has a variable per row (here %1): it is drawn when the problem has two rows.</source>
+        <translation>У двойственной задачи по переменной на каждую строку (здесь %1): её график строится, когда в задаче две строки.</translation>
     </message>
 </context>
 <context>
@@ -1648,7 +1849,7 @@ Possible extensions: %2.</source>
     </message>
     <message>
         <source>Sensitivity &amp;analysis</source>
-        <translation>Анал&amp;из чувствительности</translation>
+        <translation>Анализ ч&amp;увствительности</translation>
     </message>
     <message>
         <source>&amp;What-if panel</source>
@@ -2462,207 +2663,6 @@ Variants: %1, kind: %2, constraints: %3, generator seed: %4
              округление оптимума ЛП не даёт целочисленного оптимума (от 2 до 4
              строк); в ответах — округлённые точки и целочисленный оптимум
 </translation>
-    </message>
-</context>
-<context>
-    <name>Integer</name>
-    <message>
-        <source>branched on %1</source>
-        <translation>ветвление по %1</translation>
-    </message>
-    <message>
-        <source>pruned by bound</source>
-        <translation>отсечена по границе</translation>
-    </message>
-    <message>
-        <source>infeasible</source>
-        <translation>нет допустимых точек</translation>
-    </message>
-    <message>
-        <source>integral</source>
-        <translation>целочисленная</translation>
-    </message>
-    <message>
-        <source>not examined</source>
-        <translation>не рассмотрена</translation>
-    </message>
-    <message>
-        <source>%1 at %2</source>
-        <translation>%1 в точке %2</translation>
-    </message>
-    <message>
-        <source>The problem has no feasible point, so no whole-number point either.</source>
-        <translation>У задачи нет допустимых точек, а значит, и целочисленных.</translation>
-    </message>
-    <message>
-        <source>The feasible region is not empty but holds no point with whole coordinates.</source>
-        <translation>Область допустимых решений не пуста, но в ней нет ни одной точки с целыми координатами.</translation>
-    </message>
-    <message>
-        <source>The objective function is unbounded on the whole-number points too: they go on from %1 in a direction in which it improves without end.</source>
-        <translation>Целевая функция не ограничена и на целочисленных точках: они продолжаются от %1 в направлении, в котором она неограниченно улучшается.</translation>
-    </message>
-    <message>
-        <source>The whole-number solution is not computed: its numbers are too large.</source>
-        <translation>Целочисленное решение не найдено: его числа слишком велики.</translation>
-    </message>
-    <message>
-        <source>The whole-number solution is not computed: branch and bound stopped at its limit of sub-problems.</source>
-        <translation>Целочисленное решение не найдено: метод ветвей и границ остановился на пределе числа подзадач.</translation>
-    </message>
-    <message>
-        <source>The whole-number optimum is %1, f = %2.</source>
-        <translation>Целочисленный оптимум — %1, f = %2.</translation>
-    </message>
-    <message>
-        <source>There are infinitely many whole-number optima, f = %1: %2 and on without end.</source>
-        <translation>Целочисленных оптимумов бесконечно много, f = %1: %2 и далее без конца.</translation>
-    </message>
-    <message>
-        <source>There are %1 whole-number optima, f = %2: %3.</source>
-        <translation>Целочисленных оптимумов: %1, f = %2: %3.</translation>
-    </message>
-    <message>
-        <source>There are %1 whole-number optima, f = %2, along the optimal line from %3 to %4.</source>
-        <translation>Целочисленных оптимумов: %1, f = %2, вдоль оптимальной прямой от %3 до %4.</translation>
-    </message>
-    <message>
-        <source>Whole-number solution (x1, x2 whole):</source>
-        <translation>Целочисленное решение (x1, x2 — целые):</translation>
-    </message>
-    <message>
-        <source>The optimum without that condition: </source>
-        <translation>Оптимум без этого условия: </translation>
-    </message>
-    <message>
-        <source>Its coordinates rounded down and up:</source>
-        <translation>Его координаты, округлённые вниз и вверх:</translation>
-    </message>
-    <message>
-        <source>feasible, f = %1</source>
-        <translation>допустима, f = %1</translation>
-    </message>
-    <message>
-        <source>not feasible</source>
-        <translation>недопустима</translation>
-    </message>
-    <message>
-        <source>Gap between the two optima: </source>
-        <translation>Разрыв между оптимумами: </translation>
-    </message>
-    <message>
-        <source>Branch and bound, %1 sub-problems (bounds added; LP optimum; what became of it):</source>
-        <translation>Метод ветвей и границ, подзадач: %1 (добавленные границы; оптимум ЛП; что с подзадачей стало):</translation>
-    </message>
-    <message>
-        <source>every sub-problem also has x1 ≤ %1, x2 ≤ %2, which holds a whole-number point of each kind</source>
-        <translation>у каждой подзадачи есть ещё x1 ≤ %1, x2 ≤ %2: в этих границах есть целочисленная точка каждого вида</translation>
-    </message>
-</context>
-<context>
-    <name>kv::TBranchBoundPanel</name>
-    <message>
-        <source>Branch and bound</source>
-        <translation>Метод ветвей и границ</translation>
-    </message>
-    <message>
-        <source>Sub-problem</source>
-        <translation>Подзадача</translation>
-    </message>
-    <message>
-        <source>Bounds added</source>
-        <translation>Добавленная граница</translation>
-    </message>
-    <message>
-        <source>LP bound</source>
-        <translation>Граница ЛП</translation>
-    </message>
-    <message>
-        <source>Fate</source>
-        <translation>Итог</translation>
-    </message>
-    <message>
-        <source>◀ Back</source>
-        <translation>◀ Назад</translation>
-    </message>
-    <message>
-        <source>Forward ▶</source>
-        <translation>Вперёд ▶</translation>
-    </message>
-    <message>
-        <source>Step %1 of %2</source>
-        <translation>Шаг %1 из %2</translation>
-    </message>
-</context>
-<context>
-    <name>kv::TSimplexPanel</name>
-    <message>
-        <source>Enter a problem: the simplex method then solves it step by step.</source>
-        <translation>Введите задачу: симплекс-метод решит её по шагам.</translation>
-    </message>
-    <message>
-        <source>Step %1 of %2, phase %3</source>
-        <translation>Шаг %1 из %2, фаза %3</translation>
-    </message>
-    <message>
-        <source>y%1 is of any sign (row %2 is an equation): it cannot be drawn in the first quadrant, so the dual problem is not drawn.</source>
-        <translation>y%1 любого знака (строка %2 — равенство): её нельзя изобразить в первой четверти, поэтому двойственная задача не строится.</translation>
-    </message>
-    <message>
-        <source>y%1 ≤ 0: drawn as y%1&apos; = −y%1 ≥ 0.</source>
-        <translation>y%1 ≤ 0: на графике y%1&apos; = −y%1 ≥ 0.</translation>
-    </message>
-    <message>
-        <source>The graph of the dual problem: %1 along the horizontal axis, %2 along the vertical one.</source>
-        <translation>График двойственной задачи: %1 по горизонтальной оси, %2 по вертикальной.</translation>
-    </message>
-    <message>
-        <source>The marked point is the optimum read from the final tableau: (%1; %2).</source>
-        <translation>Отмеченная точка — оптимум из последней симплекс-таблицы: (%1; %2).</translation>
-    </message>
-    <message>
-        <source>Simplex method</source>
-        <translation>Симплекс-метод</translation>
-    </message>
-    <message>
-        <source>Tableau</source>
-        <translation>Симплекс-таблица</translation>
-    </message>
-    <message>
-        <source>Dual problem</source>
-        <translation>Двойственная задача</translation>
-    </message>
-    <message>
-        <source>&amp;Rule:</source>
-        <translation>&amp;Правило:</translation>
-    </message>
-    <message>
-        <source>Bland&apos;s rule</source>
-        <translation>Правило Бленда</translation>
-    </message>
-    <message>
-        <source>Dantzig&apos;s rule (largest coefficient)</source>
-        <translation>Правило Данцига (наибольший коэффициент)</translation>
-    </message>
-    <message>
-        <source>to start</source>
-        <translation>к началу</translation>
-    </message>
-    <message>
-        <source>back</source>
-        <translation>назад</translation>
-    </message>
-    <message>
-        <source>forward</source>
-        <translation>вперёд</translation>
-    </message>
-    <message>
-        <source>to end</source>
-        <translation>к концу</translation>
-    </message>
-    <message>
-        <source>The dual problem has a variable per row (here %1): it is drawn when the problem has two rows.</source>
-        <translation>У двойственной задачи по переменной на каждую строку (здесь %1): её график строится, когда в задаче две строки.</translation>
     </message>
 </context>
 </TS>

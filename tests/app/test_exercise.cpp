@@ -79,7 +79,7 @@ private slots:
                 problem = a->menu();
         QVERIFY(problem);
         QVERIFY(problem->actions().contains(Exercise()));
-        QCOMPARE(Exercise()->text(), QString("Решать самому"));
+        QCOMPARE(Exercise()->text().remove('&'), QString("Решать самому"));
         QVERIFY(Exercise()->isCheckable());
         QVERIFY(!Exercise()->isChecked());
     }

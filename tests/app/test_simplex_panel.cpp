@@ -126,7 +126,7 @@ private slots:
     }
 
     void menuItemOpensTheFirstTableau() {
-        QCOMPARE(Action("acSimplexMethod")->text(), QString("Симплекс-метод…"));
+        QCOMPARE(Action("acSimplexMethod")->text().remove('&'), QString("Симплекс-метод…"));
         Enter(kWorkedExample);
         kv::TSimplexPanel* panel = Open();
         QVERIFY(panel);
