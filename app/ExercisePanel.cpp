@@ -50,7 +50,7 @@ QString Number(double x) {
 TExercisePanel::TExercisePanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ExercisePanel"));
     // Beside the graph, which keeps most of the width.
-    setMaximumWidth(290);
+    setMaximumWidth(360);
     auto* outer = new QVBoxLayout(this);
     FTitle = new QLabel(this);
     QFont bold = FTitle->font();

@@ -22,20 +22,9 @@ set_target_properties(kvartalis-webarchive PROPERTIES
 target_link_libraries(kvartalis-webarchive PRIVATE Qt6::Core PkgConfig::GMIME)
 add_dependencies(kv_app kvartalis-webarchive)
 
-include(GNUInstallDirs)
-# In the multiarch library folder (/usr/lib/<triplet>/kvartalis) where the
-# system has one: a private module there is not in ldconfig's search path, so
-# the package needs no ldconfig call.
-if(CMAKE_LIBRARY_ARCHITECTURE AND NOT CMAKE_INSTALL_LIBDIR MATCHES "${CMAKE_LIBRARY_ARCHITECTURE}")
-  set(KV_WEBARCHIVE_INSTALL_DIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/kvartalis)
-else()
-  set(KV_WEBARCHIVE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/kvartalis)
-endif()
-file(RELATIVE_PATH kv_webarchive_reldir ${CMAKE_INSTALL_FULL_BINDIR}
-  ${CMAKE_INSTALL_PREFIX}/${KV_WEBARCHIVE_INSTALL_DIR})
 target_compile_definitions(kv_app PRIVATE
   KVARTALIS_WEBARCHIVE_FILE="$<TARGET_FILE_NAME:kvartalis-webarchive>"
-  KVARTALIS_WEBARCHIVE_INSTALL_RELDIR="${kv_webarchive_reldir}")
+  KVARTALIS_WEBARCHIVE_INSTALL_RELDIR="${KV_PRIVATE_RELDIR}")
 
 # Executables built in other folders (the tests that show the theory page) get
 # a copy of the module beside them, where the program looks for it.

@@ -316,13 +316,9 @@ int RunCheck(int argc, char** argv) {
         return UsageError(command, Tr("kvartalis-cli check", "no answer given"));
 
     TTask task;
-    std::string error;
-    if (!ReadProblem(files[0], task, error)) {
-        Complain(error);
+    if (!LoadProblem(files[0], task))
         return 1;
-    }
-    for (const std::string& note : task.FNotes)
-        Complain(files[0] + ": " + note);
+    std::string error;
     const std::vector<std::string> answerWords(files.begin() + 1, files.end());
     const auto answer = ParseAnswer(answerWords, error);
     if (!answer) {

@@ -14,6 +14,9 @@ enum class TSolveStatus { Solved, BadFile, Overflow };
 // Reads the problem file into task: "-" and /dev/stdin are standard input
 // (a pipe too), read to its end up to the reader's size limit.
 bool ReadProblem(const std::string& fileName, TTask& task, std::string& error);
+// ReadProblem, with a file that cannot be used and the reader's notes on
+// the problem reported on stderr; false for the file that cannot be used.
+bool LoadProblem(const std::string& fileName, TTask& task);
 // Reads the problem file (ReadProblem) and solves it into sink. A file that
 // cannot be used, the reader's notes and an overflow of a number the report
 // shows are reported on stderr; after an overflow the task and the report

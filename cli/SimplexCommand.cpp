@@ -124,13 +124,8 @@ int RunSimplex(int argc, char** argv) {
         return *wrong;
 
     TTask task;
-    std::string error;
-    if (!ReadProblem(files[0], task, error)) {
-        Complain(error);
+    if (!LoadProblem(files[0], task))
         return 1;
-    }
-    for (const std::string& note : task.FNotes)
-        Complain(files[0] + ": " + note);
     const TSimplexRun run =
         RunSimplex(task, rule == "dantzig" ? TPivotRule::Dantzig : TPivotRule::Bland);
     if (json) {

@@ -312,14 +312,20 @@ bool ReadProblem(const std::string& fileName, TTask& task, std::string& error) {
     return ReadLpFile(fileName, task, error);
 }
 
-TSolveStatus ReadAndSolve(const std::string& fileName, TTask& task, TPlainTextSink& sink) {
+bool LoadProblem(const std::string& fileName, TTask& task) {
     std::string error;
     if (!ReadProblem(fileName, task, error)) {
         Complain(error);
-        return TSolveStatus::BadFile;
+        return false;
     }
     for (const std::string& note : task.FNotes)
         Complain(fileName + ": " + note);
+    return true;
+}
+
+TSolveStatus ReadAndSolve(const std::string& fileName, TTask& task, TPlainTextSink& sink) {
+    if (!LoadProblem(fileName, task))
+        return TSolveStatus::BadFile;
     try {
         SolveTask(task, sink);
     } catch (const EMathError& e) {

@@ -738,7 +738,7 @@ No program for it was found. The address can be copied from here.</source>
         <translation>Названия строк на &amp;линиях</translation>
     </message>
     <message>
-        <source>Vertex coo&amp;rdinates</source>
+        <source>Vertex coordinat&amp;es</source>
         <translation>&amp;Координаты вершин</translation>
     </message>
     <message>
@@ -754,7 +754,7 @@ No program for it was found. The address can be copied from here.</source>
         <translation>Целочисленное &amp;решение</translation>
     </message>
     <message>
-        <source>Br&amp;anch and bound…</source>
+        <source>Branc&amp;h and bound…</source>
         <translation>Мето&amp;д ветвей и границ…</translation>
     </message>
 </context>
