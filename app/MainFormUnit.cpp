@@ -407,6 +407,17 @@ void TMainForm::Repaint() {
     options.FIntegerNode = stepping ? FBranchBound->CurrentNode() : -1;
     options.FSimplexPath =
         FSimplexPanel && FSimplexPanel->isVisible() ? FSimplexPanel->Path() : TSimplexPath();
+    if (exercise) {
+        // Nor what the other views would give away: the simplex path, the
+        // whole-number solution, the sensitivity drawing.
+        options.FShowInteger = false;
+        options.FInteger = nullptr;
+        options.FIntegerNode = -1;
+        options.FSimplexPath = TSimplexPath();
+        options.FShowSensitivity = false;
+    } else if (auto* item = findChild<QAction*>(QStringLiteral("acSensitivityAnalysis"))) {
+        options.FShowSensitivity = item->isChecked();
+    }
     graph.Repaint();
 }
 
@@ -517,9 +528,14 @@ void TMainForm::UpdateAnswerActions() {
                                     kind == TAnswerKind::Ray || kind == TAnswerKind::Unbounded);
     // What gives the answer away waits until the solution is shown.
     if (ExerciseMode())
-        for (QAction* item : {FForm->acVertexTable, FForm->acSensitivityTable, FForm->acLevelSweep})
+        for (QAction* item : {FForm->acVertexTable, FForm->acSensitivityTable, FForm->acLevelSweep,
+                              FForm->acBranchBound})
             item->setEnabled(false);
-    FForm->acSensitivityReport->setEnabled(!ExerciseMode());
+    for (QAction* item : {FForm->acSensitivityReport, FForm->acShowInteger, FSimplexAction,
+                          findChild<QAction*>(QStringLiteral("acSensitivityAnalysis")),
+                          findChild<QAction*>(QStringLiteral("acWhatIfPanel"))})
+        if (item)
+            item->setEnabled(!ExerciseMode());
 }
 
 bool TMainForm::ExerciseMode() const {
@@ -532,6 +548,12 @@ void TMainForm::SetExerciseMode(bool on) {
 
 void TMainForm::acExerciseToggled() {
     FExerciseDock->setVisible(ExerciseMode());
+    // The panels that show the way to the answer (or change the problem)
+    // close for the exercise.
+    if (ExerciseMode())
+        for (QDockWidget* dock : findChildren<QDockWidget*>())
+            if (dock != FExerciseDock)
+                dock->hide();
     FExercise->Reset();
     if (FForm->TaskRichEdit->document()->isEmpty()) {
         UpdateAnswerActions();

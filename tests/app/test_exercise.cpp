@@ -105,6 +105,33 @@ private slots:
         QVERIFY(!Exercise()->isChecked());
     }
 
+    // The views that lead to the answer close and wait too: the simplex
+    // panel and its path, the sensitivity drawing, the whole-number solution.
+    void otherViewsGiveNothingAway() {
+        QVERIFY(Form->Documents().OpenProblemFile(QStringLiteral(KV_EXAMPLES_DIR) +
+                                                  "/worked-example.lp"));
+        auto* simplex = Form->findChild<QAction*>("acSimplexMethod");
+        auto* sensitivity = Form->findChild<QAction*>("acSensitivityAnalysis");
+        QVERIFY(simplex && sensitivity);
+        simplex->trigger();
+        sensitivity->setChecked(true);
+        Form->findChild<QAction*>("acShowInteger")->setChecked(true);
+        const kv::TGraphOptions& o = Form->Graph().Options();
+        QVERIFY(o.FShowSensitivity && o.FShowInteger && !o.FSimplexPath.Points.empty());
+
+        Exercise()->setChecked(true);
+        QVERIFY(!o.FShowSensitivity && !o.FShowInteger && o.FSimplexPath.Points.empty());
+        for (const char* name : {"acSimplexMethod", "acSensitivityAnalysis", "acShowInteger",
+                                 "acBranchBound", "acWhatIfPanel"})
+            QVERIFY2(!Form->findChild<QAction*>(name)->isEnabled(), name);
+        for (QDockWidget* dock : Form->findChildren<QDockWidget*>())
+            QCOMPARE(dock->isVisible(), dock->objectName() == "ExerciseDock");
+
+        Exercise()->setChecked(false);
+        QVERIFY(o.FShowSensitivity && o.FShowInteger);
+        QVERIFY(simplex->isEnabled());
+    }
+
     // Each kind of feedback the panel gives, exactly as the checker words it.
     void checkGivesTheFeedback() {
         QVERIFY(Form->Documents().OpenProblemFile(ExerciseFile()));
