@@ -211,6 +211,23 @@ std::string FloatToStr(double x, const std::string& sep) {
 }
 
 std::string StoredNumberText(double x, const std::string& sep) {
+    if (std::isfinite(x) && std::fabs(x) >= std::numeric_limits<double>::min()) {
+        // A normal x: its shortest text, which is the 15-digit rounding
+        // FloatToStr shows whenever that reads back as x (see RoundHalfUp15),
+        // and otherwise the 16 or 17 digits below.
+        TDigits d;
+        const double a = std::fabs(x);
+        if (a < 1e15 && a == std::floor(a)) {
+            RoundHalfUp15(x, d); // whole: its own digits, faster than to_chars of a double
+        } else {
+            char buf[64];
+            const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+            ParseScientific(buf, res.ptr, d);
+            while (d.N > 1 && d.D[d.N - 1] == '0')
+                --d.N;
+        }
+        return FormatDigits(x < 0, d, sep);
+    }
     const std::string shown = FloatToStr(x, ".");
     if (!std::isfinite(x) || TextToFloat(shown) == x)
         return FloatToStr(x, sep);

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <numeric>
+#include <span>
+#include <vector>
 
 #include "Arith.h"
 #include "Exact.h"
@@ -15,6 +20,10 @@ namespace kv {
 namespace {
 
 using TVertex = TExactKernel::TVertex;
+// The finder's working lists live in one arena on the stack: a solve of ten
+// rows allocates nothing but the answer it returns.
+template <class T> using TList = std::pmr::vector<T>;
+using TInts = TList<int>;
 
 // A ray: the points u + t * s * (a2, -a1), t >= 0, of line L through vertex u
 // (the x1 axis runs along (1, 0) with s = 1, the x2 axis along (0, 1) with
@@ -37,6 +46,14 @@ class TAnswerFinder {
 public:
     TAnswerFinder(const TTask& task, TExactKernel& kernel)
         : T(task), K(kernel), FM(task.FM), FMasks(task.FM + 2 <= 64) {
+        const std::size_t n2 = static_cast<std::size_t>(FM) + 2;
+        FLines.reserve(n2);
+        FAllRows.reserve(n2);
+        FCheckOrder.reserve(n2);
+        FVertices.reserve(n2 + 2);
+        FTight.reserve(n2 + 2);
+        FRank.reserve(n2 + 2);
+        FEdges.reserve(n2 + 2);
         for (int l = 0; l < FM; ++l)
             if (!IsZeroRow(l))
                 FLines.push_back(l);
@@ -45,7 +62,8 @@ public:
         for (int l = 0; l < FM + 2; ++l)
             FAllRows.push_back(l);
         // The conditions first: they reject most candidates soonest.
-        FCheckOrder = {K.X2Axis(), K.X1Axis()};
+        FCheckOrder.push_back(K.X2Axis());
+        FCheckOrder.push_back(K.X1Axis());
         for (int l = 0; l < FM; ++l)
             FCheckOrder.push_back(l);
         // The search order of the candidates (see FindAnswer). A candidate
@@ -72,24 +90,28 @@ public:
     }
 
     TAnswer Find();
+    // FindBestVertex: the search and the best vertex's numbers.
+    bool FindBest(TAnswerVertex& best);
 
 private:
     const TTask& T;
     TExactKernel& K;
     int FM;
-    std::vector<int> FLines;      // kernel lines with a direction: rows, then the axes
-    std::vector<int> FAllRows;    // every row and both conditions, by kernel index
-    std::vector<int> FCheckOrder; // the same, in the order feasibility is tested
-    std::vector<TVertex> FVertices;
+    alignas(std::max_align_t) std::array<std::byte, 12288> FBuffer;
+    std::pmr::monotonic_buffer_resource FArena{FBuffer.data(), FBuffer.size()};
+    TInts FLines{&FArena};      // kernel lines with a direction: rows, then the axes
+    TInts FAllRows{&FArena};    // every row and both conditions, by kernel index
+    TInts FCheckOrder{&FArena}; // the same, in the order feasibility is tested
+    TList<TVertex> FVertices{&FArena};
     // Each vertex's rank in the search order: the first examination of a
     // pair of lines through it.
-    std::vector<int> FRank;
-    std::vector<int> FSearchRank; // by pair of kernel lines, (FM + 2) x (FM + 2)
+    TInts FRank{&FArena};
+    TInts FSearchRank{&FArena}; // by pair of kernel lines, (FM + 2) x (FM + 2)
     // The lines through each vertex as bits by kernel index, when every line
     // has a bit (always for the ten rows a problem can have).
-    std::vector<std::uint64_t> FTight;
+    TList<std::uint64_t> FTight{&FArena};
     bool FMasks = false;
-    std::vector<TEdge> FEdges;
+    TList<TEdge> FEdges{&FArena};
 
     bool IsZeroRow(int l) const { return l < FM && T.A[l][0] == 0 && T.A[l][1] == 0; }
     TSign SignOf(int l) const { return l < FM ? T.S[l] : TSign::GreaterEqual; }
@@ -99,7 +121,7 @@ private:
     double A1(int l) const { return l < FM ? T.A[l][0] : l == K.X2Axis() ? 1 : 0; }
     double A2(int l) const { return l < FM ? T.A[l][1] : l == K.X2Axis() ? 0 : 1; }
 
-    bool HoldsAt(const TVertex& v, const std::vector<int>& rows) {
+    template <class TRows> bool HoldsAt(const TVertex& v, const TRows& rows) {
         for (int r : rows)
             if (!SideHolds(K.SideAtVertex(r, v), SignOf(r)))
                 return false;
@@ -135,16 +157,19 @@ private:
     }
 
     void CollectVertices();
+    // The kernel vertex with the best objective value, of equal values the
+    // earliest in the search order (without an objective every vertex ties).
+    int BestVertex();
     void CollectEdges();
     // Fills the answer's vertex order and region directions; returns the rays
     // that leave Vertices.front() and Vertices.back() (Vertex -1 when bounded).
-    std::vector<int> OrderBoundary(TAnswer& answer, TRay& first, TRay& last);
+    TInts OrderBoundary(TAnswer& answer, TRay& first, TRay& last);
 
     TPoint2 DirectionOf(const TRay& ray) const;
     TAnswerVertex MakeAnswerVertex(int v, int row1, int row2);
     double Rounded(double (TExactKernel::*round)(const TVertex&), int signLine, const TVertex& v);
     // The rows equal on every vertex listed and parallel to every ray listed.
-    std::vector<int> RowsActiveOn(const std::vector<int>& vertices, const std::vector<TRay>& rays);
+    std::vector<int> RowsActiveOn(std::span<const int> vertices, std::initializer_list<TRay> rays);
 };
 
 bool TAnswerFinder::SubsetFeasible(const std::vector<int>& rows) {
@@ -200,7 +225,7 @@ std::vector<int> TAnswerFinder::SmallestConflict() {
             for (int c = b + 1; c < n; ++c)
                 if (!SubsetFeasible({a, b, c}))
                     return {a, b, c};
-    return FAllRows; // not reached for an empty region
+    return {FAllRows.begin(), FAllRows.end()}; // not reached for an empty region
 }
 
 void TAnswerFinder::CollectVertices() {
@@ -261,8 +286,28 @@ void TAnswerFinder::CollectVertices() {
         }
 }
 
+int TAnswerFinder::BestVertex() {
+    const bool maximize = T.FTaskType == ttMaximize;
+    int best = 0;
+    for (int v = 1; v < static_cast<int>(FVertices.size()); ++v) {
+        const int c = K.CompareObjective(FVertices[v], FVertices[best]);
+        if ((maximize ? c > 0 : c < 0) || (c == 0 && FRank[v] < FRank[best]))
+            best = v;
+    }
+    return best;
+}
+
+bool TAnswerFinder::FindBest(TAnswerVertex& best) {
+    CollectVertices();
+    if (FVertices.empty())
+        return false;
+    const int v = BestVertex();
+    best = MakeAnswerVertex(v, FVertices[v].L, FVertices[v].M);
+    return true;
+}
+
 void TAnswerFinder::CollectEdges() {
-    std::vector<int> on;
+    TInts on{&FArena};
     on.reserve(FVertices.size());
     for (int l : FLines) {
         on.clear();
@@ -303,22 +348,23 @@ void TAnswerFinder::CollectEdges() {
     }
 }
 
-std::vector<int> TAnswerFinder::OrderBoundary(TAnswer& answer, TRay& first, TRay& last) {
+TInts TAnswerFinder::OrderBoundary(TAnswer& answer, TRay& first, TRay& last) {
     const int nv = static_cast<int>(FVertices.size());
-    std::vector<int> degree(nv, 0);
+    TInts degree(nv, 0, &FArena);
     for (const TEdge& e : FEdges) {
         ++degree[e.From];
         if (e.To >= 0)
             ++degree[e.To];
     }
-    std::vector<int> order;
-    std::vector<int> row1(nv, -1), row2(nv, -1);
+    TInts order{&FArena};
+    order.reserve(nv);
+    TInts row1(nv, -1, &FArena), row2(nv, -1, &FArena);
     const bool interior =
         nv > 0 && std::all_of(degree.begin(), degree.end(), [](int d) { return d == 2; });
     if (interior) {
         // Counterclockwise, the region lies to the left: along +(a2, -a1) for
         // a >= row (and the axes), whose side a . x > b is the left one.
-        std::vector<int> next(nv, -1), nextLine(nv, -1), prevLine(nv, -1);
+        TInts next(nv, -1, &FArena), nextLine(nv, -1, &FArena), prevLine(nv, -1, &FArena);
         int start = -1;
         for (const TEdge& e : FEdges) {
             const int ccw = SignOf(e.L) == TSign::LessEqual ? -1 : 1;
@@ -387,6 +433,7 @@ std::vector<int> TAnswerFinder::OrderBoundary(TAnswer& answer, TRay& first, TRay
                 }
         }
     }
+    answer.Vertices.reserve(order.size());
     for (int v : order)
         answer.Vertices.push_back(MakeAnswerVertex(v, row1[v], row2[v]));
     answer.RegionUnbounded = first.Vertex >= 0;
@@ -436,8 +483,8 @@ TAnswerVertex TAnswerFinder::MakeAnswerVertex(int v, int row1, int row2) {
     return out;
 }
 
-std::vector<int> TAnswerFinder::RowsActiveOn(const std::vector<int>& vertices,
-                                             const std::vector<TRay>& rays) {
+std::vector<int> TAnswerFinder::RowsActiveOn(std::span<const int> vertices,
+                                             std::initializer_list<TRay> rays) {
     std::vector<int> rows;
     for (int l : FLines) {
         bool active = true;
@@ -462,27 +509,19 @@ TAnswer TAnswerFinder::Find() {
     }
     CollectEdges();
     TRay first, last;
-    const std::vector<int> order = OrderBoundary(answer, first, last);
+    const TInts order = OrderBoundary(answer, first, last);
     const int nv = static_cast<int>(order.size());
 
     const bool maximize = T.FTaskType == ttMaximize;
     auto better = [&](int c) { return maximize ? c > 0 : c < 0; };
-    // The best vertex: the best value, of equal values the earliest in the
-    // search order (without an objective every vertex ties).
-    int best = 0;
-    for (int i = 1; i < nv; ++i) {
-        const int c = K.CompareObjective(FVertices[order[i]], FVertices[order[best]]);
-        if (better(c) || (c == 0 && FRank[order[i]] < FRank[order[best]]))
-            best = i;
-    }
+    const int bestVertex = BestVertex();
+    const int best = static_cast<int>(std::find(order.begin(), order.end(), bestVertex) - order.begin());
     answer.Best = best;
 
     if (T.C[0] == 0 && T.C[1] == 0) {
         answer.Kind = TAnswerKind::All;
-        std::vector<TRay> rays;
-        if (answer.RegionUnbounded)
-            rays = {first, last};
-        answer.Rows = RowsActiveOn(order, rays);
+        answer.Rows = answer.RegionUnbounded ? RowsActiveOn(order, {first, last})
+                                             : RowsActiveOn(order, {});
         for (TAnswerVertex& v : answer.Vertices)
             v.Optimal = true;
         return answer;
@@ -507,14 +546,15 @@ TAnswer TAnswerFinder::Find() {
             answer.Points = {{from.X1, from.X2}};
             answer.PointsExact = {{from.X1Exact, from.X2Exact}};
             answer.Direction = DirectionOf(*grow);
-            answer.Rows = RowsActiveOn({grow->Vertex}, {*grow});
+            const int start[] = {grow->Vertex};
+            answer.Rows = RowsActiveOn(start, {*grow});
             return answer;
         }
     }
 
     // The optimal vertices, in boundary order.
-    std::vector<int> optimal; // kernel vertices
-    std::vector<int> position(FVertices.size(), -1);
+    TInts optimal{&FArena}; // kernel vertices
+    TInts position(FVertices.size(), -1, &FArena);
     for (int i = 0; i < nv; ++i) {
         position[order[i]] = i;
         if (K.CompareObjective(FVertices[order[i]], FVertices[order[best]]) == 0) {
@@ -557,6 +597,10 @@ TAnswer FindAnswer(const TTask& task) {
 
 TAnswer FindAnswer(const TTask& task, TExactKernel& kernel) {
     return TAnswerFinder(task, kernel).Find();
+}
+
+bool FindBestVertex(const TTask& task, TExactKernel& kernel, TAnswerVertex& best) {
+    return TAnswerFinder(task, kernel).FindBest(best);
 }
 
 } // namespace kv

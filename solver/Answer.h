@@ -110,4 +110,10 @@ TAnswer FindAnswer(const TTask& task);
 // its exact values are made once.
 TAnswer FindAnswer(const TTask& task, TExactKernel& kernel);
 
+// The search alone, FindAnswer's first stage: every feasible vertex found and
+// the best of them picked (the vertex FindAnswer names Best), its coordinates
+// and objective value rounded as in TAnswerVertex. False when the region is
+// empty. For callers that want the optimal vertex and nothing else.
+bool FindBestVertex(const TTask& task, TExactKernel& kernel, TAnswerVertex& best);
+
 } // namespace kv

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 #include "Arith.h"
@@ -126,6 +127,16 @@ bool QuickRound(__int128 num, __int128 den, double& out) {
     if (num == 0) {
         out = 0;
         return true;
+    }
+    // Both exact in a double: one division, correctly rounded.
+    constexpr __int128 kExact = static_cast<__int128>(1) << 53;
+    if (num <= kExact && num >= -kExact && den <= kExact && den >= -kExact) {
+        const double q = static_cast<double>(static_cast<long long>(num)) /
+                         static_cast<double>(static_cast<long long>(den));
+        if (std::fabs(q) >= 0x1p-1022) {
+            out = q;
+            return true;
+        }
     }
     const long double q64 = static_cast<long double>(num) / static_cast<long double>(den);
     const double q = static_cast<double>(q64);
@@ -470,10 +481,10 @@ std::pair<mpz_class, mpz_class> ObjectiveRatio(const TObjective& C, const TVerte
 
 double TExactKernel::ObjectiveAt(const TVertex& v) {
     __int128 nx, ny, d;
-    TSmallLine c;
     double out;
-    const TLine& lc = Line(Objective());
-    if (SmallVertex(v, nx, ny, d) && SmallLineOf(lc.a1, lc.a2, lc.b, c)) {
+    const TSmallLine* small = SmallLine(Objective());
+    if (small && SmallVertex(v, nx, ny, d)) {
+        const TSmallLine& c = *small;
         // |c| <= 2^31 and |nx|, |ny| < 2^64 keep the sum within 128 bits;
         // 10^k <= 10^9.
         constexpr __int128 kLimit = static_cast<__int128>(1) << 64;
@@ -533,14 +544,22 @@ TFraction SmallFractionOf(__int128 num, __int128 den) {
     using U = unsigned __int128;
     U a = num < 0 ? -static_cast<U>(num) : static_cast<U>(num);
     U b = den < 0 ? -static_cast<U>(den) : static_cast<U>(den);
-    U x = a, y = b;
-    while (y != 0) {
-        const U r = x % y;
-        x = y;
-        y = r;
+    constexpr U kWord = ~std::uint64_t{0};
+    if (a <= kWord && b <= kWord) {
+        // The usual case, in 64-bit words (no 128-bit division).
+        const std::uint64_t g = std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
+        a = static_cast<std::uint64_t>(a) / g;
+        b = static_cast<std::uint64_t>(b) / g;
+    } else {
+        U x = a, y = b;
+        while (y != 0) {
+            const U r = x % y;
+            x = y;
+            y = r;
+        }
+        a /= x;
+        b /= x;
     }
-    a /= x;
-    b /= x;
     constexpr U kMax = static_cast<U>(std::numeric_limits<long long>::max());
     const bool negative = (num < 0) != (den < 0);
     if (b > kMax || a > kMax + (negative ? 1 : 0))

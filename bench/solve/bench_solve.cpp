@@ -1,6 +1,6 @@
 // How long SolveTask takes (the one search for the whole answer and the report
-// into a plain sink), the search with the results read from its answer
-// (SearchVertex) and the whole answer alone (FindAnswer), next to
+// into a plain sink), the search for the optimal vertex alone (FindBestVertex)
+// and the whole answer alone (FindAnswer), next to
 // GLPK's simplex solving the same problems in-process, on two sets: common
 // problems, which the floating-point filters decide, and hard ones (every row
 // through one vertex, decimal rows that are parallel or nearly so as typed), on
@@ -17,13 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "Answer.h"
+#include "Exact.h"
 #include "TaskBuilder.h"
 
 using namespace kv;
 
 namespace {
 
-// Sixteen bounded problems of ten rows with an optimum, short decimals and
+// Sixteen bounded problems of ten rows with an optimum, one-decimal numbers and
 // integers, all three signs, maximise and minimise. Each keeps a planted point
 // feasible, and a box row x1 + x2 <= 40 keeps the optimum finite.
 const std::vector<TTask>& Problems() {
@@ -46,11 +48,14 @@ const std::vector<TTask>& Problems() {
                                                      : static_cast<TSign>(pick(1, 2));
                 const double at = a1 * p1 + a2 * p2;
                 const double margin = pick(0, 200) / 10.0;
+                // The right-hand side as it would be typed: its one decimal,
+                // not the binary sum's 0.30000000000000004.
+                const double b = i == 0                     ? 40
+                                 : sign == TSign::Equal     ? at
+                                 : sign == TSign::LessEqual ? at + margin
+                                                            : at - margin;
                 t.A.push_back({a1, a2});
-                t.B.push_back(i == 0                     ? 40
-                              : sign == TSign::Equal     ? at
-                              : sign == TSign::LessEqual ? at + margin
-                                                         : at - margin);
+                t.B.push_back(std::round(b * 10) / 10);
                 t.S.push_back(sign);
             }
             t.C = {number(9), number(9)};
@@ -136,14 +141,16 @@ void BM_SolveTask(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveTask);
 
-// The search without the report: the whole answer on one kernel and the
-// results read from it.
+// The search alone (FindBestVertex): every feasible vertex found and the
+// best picked, on a kernel of the problem's own, as the answer's first stage.
 void BM_VertexSearch(benchmark::State& state, const std::vector<TTask>& (*set)()) {
-    std::vector<TTask> tasks = set();
+    const std::vector<TTask>& tasks = set();
     for (auto _ : state) {
-        for (TTask& t : tasks) {
-            t.SearchVertex();
-            benchmark::DoNotOptimize(t.FBestValue);
+        for (const TTask& t : tasks) {
+            TExactKernel kernel(t.A, t.B, t.C, t.FM);
+            TAnswerVertex best;
+            benchmark::DoNotOptimize(FindBestVertex(t, kernel, best));
+            benchmark::DoNotOptimize(best.F);
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(tasks.size()));

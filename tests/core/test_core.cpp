@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "Arith.h"
@@ -221,6 +225,38 @@ TEST(StoredNumberText, ShortestDigitsWhereFifteenChangeTheNumber) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(StoredNumberText(c.value, ","), c.text) << c.value;
+}
+
+// The stored text is the number text whenever that reads back as the very
+// double, else digits that do: checked on typed-looking decimals, whole
+// numbers, sums with binary noise and arbitrary bit patterns (subnormals and
+// the extremes among them).
+TEST(StoredNumberText, NumberTextWhereverItReadsBack) {
+    std::mt19937_64 rng(1812);
+    auto check = [](double x) {
+        if (!std::isfinite(x))
+            return;
+        const std::string shown = FloatToStr(x, ".");
+        const std::string stored = StoredNumberText(x, ".");
+        const std::optional<double> back = TextToFloat(shown);
+        if (back && *back == x)
+            ASSERT_EQ(stored, shown) << x;
+        else
+            ASSERT_EQ(TextToFloat(stored), x) << stored;
+    };
+    for (int i = 0; i < 100000; ++i) {
+        std::uint64_t bits = rng();
+        double x;
+        std::memcpy(&x, &bits, sizeof x);
+        check(x);
+        const long long m = static_cast<long long>(rng() % 2000000001) - 1000000000;
+        const int k = static_cast<int>(rng() % 25);
+        check(std::strtod((std::to_string(m) + "e-" + std::to_string(k)).c_str(), nullptr));
+        check(std::strtod((std::to_string(m) + "e" + std::to_string(k)).c_str(), nullptr));
+        check(static_cast<double>(m) * 0.1 + static_cast<double>(rng() % 100) * 0.01);
+    }
+    for (double x : {DBL_TRUE_MIN, DBL_MIN, DBL_MAX, -DBL_MIN, 1e15, 1e15 - 1, 0.5, -0.0})
+        check(x);
 }
 
 // The text of numbers for other programs: the shortest digits that read back

@@ -4,12 +4,14 @@
 
 #include <cmath>
 #include <ostream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "AnswerText.h"
 #include "DecimalComma.h"
+#include "Exact.h"
 #include "NumberText.h"
 #include "TaskBuilder.h"
 
@@ -416,6 +418,12 @@ TEST(AnswerBest, EarliestOfTiedVerticesInTheSearchOrder) {
         EXPECT_EQ(t.sy, c.best.X2) << c.name;
         EXPECT_EQ(t.FBestValue, v.F) << c.name;
         EXPECT_EQ(v.Optimal, c.kind != TAnswerKind::Unbounded) << c.name;
+        // The search alone finds the same vertex.
+        TExactKernel kernel(t.A, t.B, t.C, t.FM);
+        TAnswerVertex found;
+        ASSERT_TRUE(FindBestVertex(t, kernel, found)) << c.name;
+        EXPECT_EQ((TPoint2{found.X1, found.X2}), c.best) << c.name;
+        EXPECT_EQ(found.F, v.F) << c.name;
     }
     // An empty region has no best vertex and leaves the results alone.
     TTask none = MakeTask({{1, 1, GE, 5}, {1, 1, LE, 4}}, 1, 1);
@@ -423,6 +431,35 @@ TEST(AnswerBest, EarliestOfTiedVerticesInTheSearchOrder) {
     Solve(none);
     EXPECT_EQ(none.FAnswer.Best, -1);
     EXPECT_EQ(none.sx, -99);
+    TExactKernel kernel(none.A, none.B, none.C, none.FM);
+    TAnswerVertex found;
+    EXPECT_FALSE(FindBestVertex(none, kernel, found));
+}
+
+// The search alone and the whole answer name the same best vertex, exactly,
+// on seeded problems of small whole numbers and tenths, where ties, shared
+// vertices, parallel rows and every outcome are common.
+TEST(AnswerBest, SearchAloneAgreesWithTheWholeAnswer) {
+    std::mt19937_64 rng(2912);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<>(lo, hi)(rng); };
+    for (int n = 0; n < 2000; ++n) {
+        std::vector<Row> rows;
+        const int m = pick(1, 6);
+        for (int i = 0; i < m; ++i)
+            rows.push_back({pick(-3, 3) / (pick(0, 3) ? 1.0 : 10.0), double(pick(-3, 3)),
+                            static_cast<TSign>(pick(0, 2)), double(pick(-4, 8))});
+        TTask t = MakeTask(rows, pick(-2, 2), pick(-2, 2), pick(0, 1) ? ttMaximize : ttMinimize);
+        const TAnswer a = FindAnswer(t);
+        TExactKernel kernel(t.A, t.B, t.C, t.FM);
+        TAnswerVertex found;
+        ASSERT_EQ(FindBestVertex(t, kernel, found), a.Best >= 0) << n;
+        if (a.Best >= 0) {
+            const TAnswerVertex& v = a.Vertices[static_cast<std::size_t>(a.Best)];
+            EXPECT_EQ(found.X1Exact, v.X1Exact) << n;
+            EXPECT_EQ(found.X2Exact, v.X2Exact) << n;
+            EXPECT_EQ(found.FExact, v.FExact) << n;
+        }
+    }
 }
 
 } // namespace
