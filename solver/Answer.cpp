@@ -1,8 +1,8 @@
 #include "Answer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory_resource>
@@ -515,13 +515,14 @@ TAnswer TAnswerFinder::Find() {
     const bool maximize = T.FTaskType == ttMaximize;
     auto better = [&](int c) { return maximize ? c > 0 : c < 0; };
     const int bestVertex = BestVertex();
-    const int best = static_cast<int>(std::find(order.begin(), order.end(), bestVertex) - order.begin());
+    const int best =
+        static_cast<int>(std::find(order.begin(), order.end(), bestVertex) - order.begin());
     answer.Best = best;
 
     if (T.C[0] == 0 && T.C[1] == 0) {
         answer.Kind = TAnswerKind::All;
-        answer.Rows = answer.RegionUnbounded ? RowsActiveOn(order, {first, last})
-                                             : RowsActiveOn(order, {});
+        answer.Rows =
+            answer.RegionUnbounded ? RowsActiveOn(order, {first, last}) : RowsActiveOn(order, {});
         for (TAnswerVertex& v : answer.Vertices)
             v.Optimal = true;
         return answer;

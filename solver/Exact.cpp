@@ -547,7 +547,8 @@ TFraction SmallFractionOf(__int128 num, __int128 den) {
     constexpr U kWord = ~std::uint64_t{0};
     if (a <= kWord && b <= kWord) {
         // The usual case, in 64-bit words (no 128-bit division).
-        const std::uint64_t g = std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
+        const std::uint64_t g =
+            std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
         a = static_cast<std::uint64_t>(a) / g;
         b = static_cast<std::uint64_t>(b) / g;
     } else {
