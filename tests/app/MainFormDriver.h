@@ -3,8 +3,10 @@
 // snapshot of the window's state for "nothing changed" checks.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include <QAction>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <QTextEdit>
 
 #include "DocumentCommands.h"
+#include "ErrorBox.h"
 #include "GraphArea.h"
 #include "MainFormUnit.h"
 #include "ModalDriver.h"
@@ -111,6 +114,46 @@ inline void AnswerSaveQuestion(TModalDriver& driver, QMessageBox::StandardButton
         box->button(answer)->click();
     });
 }
+
+// The window a test function works in: made and shown before it (OpenWindow,
+// from init), closed after it (CloseWindow, from cleanup), where no error box
+// may have been raised since it opened (CollectErrors, from initTestCase,
+// catches them). A test class derives from QObject and then from this.
+class TWindowTest {
+protected:
+    std::unique_ptr<kv::TMainForm> Form;
+    QStringList Errors;
+
+    void CollectErrors() {
+        kv::SetErrorBoxHandler([this](const QString& text) { Errors << text; });
+    }
+    void OpenWindow() {
+        Errors.clear();
+        Form = std::make_unique<kv::TMainForm>();
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    }
+    void CloseWindow() {
+        Form.reset();
+        QCOMPARE(Errors, QStringList());
+    }
+    QAction* Action(const char* name) {
+        auto* a = Form->findChild<QAction*>(name);
+        if (!a)
+            qFatal("no action %s", name);
+        return a;
+    }
+    // A new problem through both dialogs; over a changed one, its changes
+    // are discarded first.
+    void Enter(const TProblemText& p) {
+        TModalDriver driver;
+        if (Form->isWindowModified())
+            AnswerSaveQuestion(driver, QMessageBox::Discard);
+        EnterProblem(driver, p);
+        Action("acNewTask")->trigger();
+        QVERIFY(driver.Done());
+    }
+};
 
 inline QString PaneText(kv::TMainForm& form) {
     return form.findChild<QTextEdit*>("TaskRichEdit")->toPlainText();

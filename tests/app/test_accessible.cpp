@@ -34,24 +34,9 @@ const TProblemText kUnbounded{{{"1", "3", kv::TSign::GreaterEqual, "3"}}, "1", "
 
 } // namespace
 
-class TestAccessible : public QObject {
+class TestAccessible : public QObject, public kv::test::TWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<kv::TMainForm> Form;
-    QStringList Errors;
-
-    QAction* Action(const char* name) {
-        auto* a = Form->findChild<QAction*>(name);
-        if (!a)
-            qFatal("no action %s", name);
-        return a;
-    }
-    void Enter(const TProblemText& p) {
-        TModalDriver driver;
-        EnterProblem(driver, p);
-        Action("acNewTask")->trigger();
-        QVERIFY(driver.Done());
-    }
     QWidget* Graph() { return Form->findChild<QWidget*>("PaintBox"); }
     QString Accessible(QAccessible::Text what) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Graph());
@@ -59,22 +44,14 @@ class TestAccessible : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        kv::SetErrorBoxHandler([this](const QString& text) { Errors << text; });
-    }
+    void initTestCase() { CollectErrors(); }
     void init() {
-        Errors.clear();
-        Form = std::make_unique<kv::TMainForm>();
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        OpenWindow();
         // Russian, as the window starts, whatever a test before chose.
         Action("miLanguage_ru")->trigger();
         QCoreApplication::sendPostedEvents();
     }
-    void cleanup() {
-        Form.reset();
-        QCOMPARE(Errors, QStringList());
-    }
+    void cleanup() { CloseWindow(); }
 
     void graphIsNamedAndDescribed() {
         QCOMPARE(Accessible(QAccessible::Name), QString("График"));

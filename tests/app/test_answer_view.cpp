@@ -48,24 +48,9 @@ int CountColour(const QImage& img, kv::TColor colour) {
 
 } // namespace
 
-class TestAnswerView : public QObject {
+class TestAnswerView : public QObject, public kv::test::TWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<kv::TMainForm> Form;
-    QStringList Errors;
-
-    QAction* Action(const char* name) {
-        auto* a = Form->findChild<QAction*>(name);
-        if (!a)
-            qFatal("no action %s", name);
-        return a;
-    }
-    void Enter(const TProblemText& p) {
-        TModalDriver driver;
-        EnterProblem(driver, p);
-        Action("acNewTask")->trigger();
-        QVERIFY(driver.Done());
-    }
     QImage Shown() { return Form->Graph().PaintBuffer().Image().copy(); }
     // What the graph area shows is a usual paint: another paint leaves it as
     // it is (the tick labels turn bold from the second paint on, so an earlier
@@ -79,19 +64,9 @@ class TestAnswerView : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        kv::SetErrorBoxHandler([this](const QString& text) { Errors << text; });
-    }
-    void init() {
-        Errors.clear();
-        Form = std::make_unique<kv::TMainForm>();
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-    }
-    void cleanup() {
-        Form.reset();
-        QCOMPARE(Errors, QStringList());
-    }
+    void initTestCase() { CollectErrors(); }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void viewMenuHoldsTheAnswerItems() {
         QMenu* view = nullptr;

@@ -23,11 +23,9 @@
 
 using kv::test::PaneText;
 
-class TestExercise : public QObject {
+class TestExercise : public QObject, public kv::test::TWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<kv::TMainForm> Form;
-    QStringList Errors;
     QTemporaryDir Dir;
 
     QAction* Exercise() {
@@ -58,19 +56,9 @@ class TestExercise : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        kv::SetErrorBoxHandler([this](const QString& text) { Errors << text; });
-    }
-    void init() {
-        Errors.clear();
-        Form = std::make_unique<kv::TMainForm>();
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-    }
-    void cleanup() {
-        Form.reset();
-        QCOMPARE(Errors, QStringList());
-    }
+    void initTestCase() { CollectErrors(); }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void problemMenuHoldsTheItem() {
         QMenu* problem = nullptr;

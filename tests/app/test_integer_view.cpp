@@ -29,40 +29,15 @@ const TProblemText kRoundingFails{
 
 } // namespace
 
-class TestIntegerView : public QObject {
+class TestIntegerView : public QObject, public kv::test::TWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<kv::TMainForm> Form;
-    QStringList Errors;
-
-    QAction* Action(const char* name) {
-        auto* a = Form->findChild<QAction*>(name);
-        if (!a)
-            qFatal("no action %s", name);
-        return a;
-    }
-    void Enter(const TProblemText& p) {
-        TModalDriver driver;
-        EnterProblem(driver, p);
-        Action("acNewTask")->trigger();
-        QVERIFY(driver.Done());
-    }
     QString Report() { return Form->findChild<QTextEdit*>("TaskRichEdit")->toPlainText(); }
 
 private slots:
-    void initTestCase() {
-        kv::SetErrorBoxHandler([this](const QString& text) { Errors << text; });
-    }
-    void init() {
-        Errors.clear();
-        Form = std::make_unique<kv::TMainForm>();
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-    }
-    void cleanup() {
-        Form.reset();
-        QCOMPARE(Errors, QStringList());
-    }
+    void initTestCase() { CollectErrors(); }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     // Off by default; on, the graph draws it and the report gains its
     // section; the choice is kept for the next window.

@@ -153,11 +153,9 @@ const TProblemText kOverflowing{
 
 } // namespace
 
-class TestMainForm : public QObject {
+class TestMainForm : public QObject, public kv::test::TWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<kv::TMainForm> Form;
-    QStringList Errors;
     QStringList Links;
     QTemporaryDir TempDir;
 
@@ -167,7 +165,6 @@ class TestMainForm : public QObject {
             qFatal("no child %s", name);
         return w;
     }
-    QAction* Action(const char* name) { return Child<QAction>(name); }
 
     // Queues the answer to the question before a picture replaces a file;
     // the question's text goes to *text.
@@ -181,19 +178,11 @@ class TestMainForm : public QObject {
         });
     }
 
-    // Enters a problem through the New task command, as the user does.
-    void Enter(const TProblemText& p) {
-        TModalDriver driver;
-        EnterProblem(driver, p);
-        Action("acNewTask")->trigger();
-        QVERIFY(driver.Done());
-    }
-
 private slots:
     void initTestCase() {
         QVERIFY(TempDir.isValid());
         qputenv("temp", TempDir.path().toLocal8Bit());
-        kv::SetErrorBoxHandler([this](const QString& text) { Errors << text; });
+        CollectErrors();
         kv::SetOpenLinkHandler([this](const QString& target) {
             Links << target;
             return true;
@@ -201,17 +190,11 @@ private slots:
     }
 
     void init() {
-        Errors.clear();
         Links.clear();
-        Form = std::make_unique<kv::TMainForm>();
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        OpenWindow();
     }
 
-    void cleanup() {
-        Form.reset();
-        QCOMPARE(Errors, QStringList());
-    }
+    void cleanup() { CloseWindow(); }
 
     // Language › a language: the window's texts, the title, the vertex table's
     // header and the error box's title switch at once; the choice is kept in

@@ -31,40 +31,15 @@ const TProblemText kEdgeOfOptima{
 
 } // namespace
 
-class TestSensitivityView : public QObject {
+class TestSensitivityView : public QObject, public kv::test::TWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<kv::TMainForm> Form;
-    QStringList Errors;
-
-    QAction* Action(const char* name) {
-        auto* a = Form->findChild<QAction*>(name);
-        if (!a)
-            qFatal("no action %s", name);
-        return a;
-    }
-    void Enter(const TProblemText& p) {
-        TModalDriver driver;
-        EnterProblem(driver, p);
-        Action("acNewTask")->trigger();
-        QVERIFY(driver.Done());
-    }
     QString Report() { return Form->findChild<QTextEdit*>("TaskRichEdit")->toPlainText(); }
 
 private slots:
-    void initTestCase() {
-        kv::SetErrorBoxHandler([this](const QString& text) { Errors << text; });
-    }
-    void init() {
-        Errors.clear();
-        Form = std::make_unique<kv::TMainForm>();
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-    }
-    void cleanup() {
-        Form.reset();
-        QCOMPARE(Errors, QStringList());
-    }
+    void initTestCase() { CollectErrors(); }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void tableListsAndCopies() {
         QVERIFY(!Action("acSensitivityTable")->isEnabled());

@@ -51,27 +51,9 @@ QColor ColourAt(kv::TGraphArea& graph, double x1, double x2) {
 
 } // namespace
 
-class TestSimplexPanel : public QObject {
+class TestSimplexPanel : public QObject, public kv::test::TWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<kv::TMainForm> Form;
-    QStringList Errors;
-
-    QAction* Action(const char* name) {
-        auto* a = Form->findChild<QAction*>(name);
-        if (!a)
-            qFatal("no action %s", name);
-        return a;
-    }
-    // A new problem; over an entered one, its changes are discarded first.
-    void Enter(const TProblemText& p) {
-        TModalDriver driver;
-        if (Form->Graph().Options().FShowTask)
-            kv::test::AnswerSaveQuestion(driver, QMessageBox::Discard);
-        EnterProblem(driver, p);
-        Action("acNewTask")->trigger();
-        QVERIFY(driver.Done());
-    }
     kv::TSimplexPanel* Open() {
         Action("acSimplexMethod")->trigger();
         return Form->findChild<kv::TSimplexPanel*>("SimplexPanel");
@@ -111,19 +93,9 @@ class TestSimplexPanel : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        kv::SetErrorBoxHandler([this](const QString& text) { Errors << text; });
-    }
-    void init() {
-        Errors.clear();
-        Form = std::make_unique<kv::TMainForm>();
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-    }
-    void cleanup() {
-        Form.reset();
-        QCOMPARE(Errors, QStringList());
-    }
+    void initTestCase() { CollectErrors(); }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void menuItemOpensTheFirstTableau() {
         QCOMPARE(Action("acSimplexMethod")->text().remove('&'), QString("Симплекс-метод…"));

@@ -135,11 +135,9 @@ Q_DECLARE_METATYPE(TBadKind)
 Q_DECLARE_METATYPE(kv::TAnswerKind)
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
-class TestTaskFiles : public QObject {
+class TestTaskFiles : public QObject, public kv::test::TWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<kv::TMainForm> Form;
-    QStringList Errors;
     std::unique_ptr<QTemporaryDir> Dir;
 
     template <class T> T* Child(const char* name) {
@@ -148,7 +146,6 @@ class TestTaskFiles : public QObject {
             qFatal("no child %s", name);
         return w;
     }
-    QAction* Action(const char* name) { return Child<QAction>(name); }
 
     QString Write(const QString& name, const QByteArray& text) {
         const QString path = Dir->filePath(name);
@@ -169,14 +166,6 @@ class TestTaskFiles : public QObject {
         Form->Documents().SetTaskDialogStep([fileName](QFileDialog&) { return fileName; });
         Action("acSaveTaskAs")->trigger();
     }
-    void Enter(const TProblemText& p) {
-        TModalDriver driver;
-        if (Form->isWindowModified())
-            AnswerSaveQuestion(driver, QMessageBox::Discard);
-        EnterProblem(driver, p);
-        Action("acNewTask")->trigger();
-        QVERIFY(driver.Done());
-    }
     void PickExample(const QString& file) {
         Child<QAction>(qPrintable("miExample_" + QFileInfo(file).baseName()))->trigger();
     }
@@ -196,24 +185,18 @@ class TestTaskFiles : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        kv::SetErrorBoxHandler([this](const QString& text) { Errors << text; });
-    }
+    void initTestCase() { CollectErrors(); }
 
     void init() {
-        Errors.clear();
         Dir = std::make_unique<QTemporaryDir>();
         QVERIFY(Dir->isValid());
         ClearRecentFiles();
-        Form = std::make_unique<kv::TMainForm>();
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        OpenWindow();
     }
 
     void cleanup() {
-        Form.reset();
+        CloseWindow();
         Dir.reset();
-        QCOMPARE(Errors, QStringList());
     }
 
     // A good file: the window takes its problem as New task does, the title

@@ -23,18 +23,9 @@ using kv::test::EnterProblem;
 using kv::test::TModalDriver;
 using kv::test::TProblemText;
 
-class TestWhatIf : public QObject {
+class TestWhatIf : public QObject, public kv::test::TWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<kv::TMainForm> Form;
-    QStringList Errors;
-
-    QAction* Action(const char* name) {
-        auto* a = Form->findChild<QAction*>(name);
-        if (!a)
-            qFatal("no action %s", name);
-        return a;
-    }
     // The worked example, as the Examples menu gives it: x1 + x2 <= 4 (A),
     // x1 <= 3 (B), 3x1 + 2x2 -> max, optimum (3; 1).
     void OpenExample() {
@@ -57,19 +48,9 @@ class TestWhatIf : public QObject {
     bool Modified() { return Form->windowTitle().startsWith("*") || Form->isWindowModified(); }
 
 private slots:
-    void initTestCase() {
-        kv::SetErrorBoxHandler([this](const QString& text) { Errors << text; });
-    }
-    void init() {
-        Errors.clear();
-        Form = std::make_unique<kv::TMainForm>();
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-    }
-    void cleanup() {
-        Form.reset();
-        QCOMPARE(Errors, QStringList());
-    }
+    void initTestCase() { CollectErrors(); }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void snapping_data() {
         QTest::addColumn<double>("value");

@@ -41,31 +41,12 @@ long long CountColour(const QImage& img, kv::TColor colour) {
 
 } // namespace
 
-class TestWindowLook : public QObject {
+class TestWindowLook : public QObject, public kv::test::TWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<kv::TMainForm> Form;
-
-    QAction* Action(const char* name) {
-        auto* a = Form->findChild<QAction*>(name);
-        if (!a)
-            qFatal("no action %s", name);
-        return a;
-    }
-    void Enter(const TProblemText& p) {
-        TModalDriver driver;
-        EnterProblem(driver, p);
-        Action("acNewTask")->trigger();
-        QVERIFY(driver.Done());
-    }
-
 private slots:
-    void init() {
-        Form = std::make_unique<kv::TMainForm>();
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
-    }
-    void cleanup() { Form.reset(); }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void graphIsPaintedAtTheScreensResolution() {
         QCOMPARE(Form->devicePixelRatioF(), 2.0);
