@@ -122,9 +122,14 @@ void TGraphArea::changeEvent(QEvent* event) {
 
 void TGraphArea::UpdateAccessibleTexts() {
     setAccessibleName(tr("Graph"));
-    setAccessibleDescription(FTask && FOptions.FShowTask
-                                 ? QString::fromStdString(GraphDescription(*FTask))
-                                 : QString::fromStdString(GraphDescription(TTask())));
+    if (FTask && FOptions.FShowTask && !FOptions.FShowOptimum)
+        // An exercise: the words tell no more of the answer than the picture.
+        setAccessibleDescription(tr("The problem's lines and its feasible region are drawn; "
+                                    "the answer is hidden until the solution is shown."));
+    else
+        setAccessibleDescription(FTask && FOptions.FShowTask
+                                     ? QString::fromStdString(GraphDescription(*FTask))
+                                     : QString::fromStdString(GraphDescription(TTask())));
 }
 
 void TGraphArea::StartSweep() {

@@ -1718,6 +1718,10 @@ Possible extensions: %2.</source>
         <source>Graph</source>
         <translation>График</translation>
     </message>
+    <message>
+        <source>The problem&apos;s lines and its feasible region are drawn; the answer is hidden until the solution is shown.</source>
+        <translation>На графике — прямые задачи и её область допустимых решений; ответ скрыт, пока не показано решение.</translation>
+    </message>
 </context>
 <context>
     <name>kv::TKvApplication</name>

@@ -107,8 +107,14 @@ private slots:
         const kv::TGraphOptions& o = Form->Graph().Options();
         QVERIFY(o.FShowSensitivity && o.FShowInteger && !o.FSimplexPath.Points.empty());
 
+        auto* graph = Form->findChild<QWidget*>("PaintBox");
+        QVERIFY(graph->accessibleDescription().contains("(3; 1)"));
         Exercise()->setChecked(true);
         QVERIFY(!o.FShowSensitivity && !o.FShowInteger && o.FSimplexPath.Points.empty());
+        // Nor does the graph's description for a screen reader.
+        QCOMPARE(graph->accessibleDescription(),
+                 QString("На графике — прямые задачи и её область допустимых решений; ответ "
+                         "скрыт, пока не показано решение."));
         for (const char* name : {"acSimplexMethod", "acSensitivityAnalysis", "acShowInteger",
                                  "acBranchBound", "acWhatIfPanel"})
             QVERIFY2(!Form->findChild<QAction*>(name)->isEnabled(), name);
@@ -117,6 +123,7 @@ private slots:
 
         Exercise()->setChecked(false);
         QVERIFY(o.FShowSensitivity && o.FShowInteger);
+        QVERIFY(graph->accessibleDescription().contains("(3; 1)"));
         QVERIFY(simplex->isEnabled());
     }
 
