@@ -130,14 +130,6 @@ private:
     bool SubsetFeasible(const std::vector<int>& rows);
     std::vector<int> SmallestConflict();
 
-    // Whether the ray along line l in direction s stays feasible from a
-    // feasible point: every row holds along the direction.
-    bool RayFeasible(int l, int s) {
-        for (int r : FLines)
-            if (!SideHolds(K.DirectionSign(r, l, s), SignOf(r)))
-                return false;
-        return true;
-    }
     // The line that measures progress along l: x1 (the x2 axis's normal)
     // unless l is vertical, then x2.
     int Transversal(int l) { return K.DetSign(l, K.X2Axis()) != 0 ? K.X2Axis() : K.X1Axis(); }
@@ -326,13 +318,23 @@ void TAnswerFinder::CollectEdges() {
         }
         // The direction along l in which the measure k grows.
         const int up = K.DetSign(k, l);
+        // Which rays along l stay feasible: every row holds along the
+        // direction (one determinant per row tells for both directions).
+        bool upward = true, downward = true;
+        for (int r : FLines) {
+            const int ds = K.DetSign(r, l);
+            upward = upward && SideHolds(up * ds, SignOf(r));
+            downward = downward && SideHolds(-up * ds, SignOf(r));
+            if (!upward && !downward)
+                break;
+        }
         TEdge found[3];
         int count = 0;
         if (lo != hi)
             found[count++] = {l, lo, hi, 1};
-        if (RayFeasible(l, up))
+        if (upward)
             found[count++] = {l, hi, -1, up};
-        if (RayFeasible(l, -up))
+        if (downward)
             found[count++] = {l, lo, -1, -up};
         for (int n = 0; n < count; ++n) {
             const TEdge& e = found[n];
@@ -472,14 +474,16 @@ double TAnswerFinder::Rounded(double (TExactKernel::*round)(const TVertex&), int
 TAnswerVertex TAnswerFinder::MakeAnswerVertex(int v, int row1, int row2) {
     const TVertex& x = FVertices[v];
     TAnswerVertex out;
+    out.Row1 = RowOf(row1 >= 0 ? row1 : x.L);
+    out.Row2 = RowOf(row2 >= 0 ? row2 : x.M);
+    if (K.QuickNumbers(x, out.X1, out.X2, out.F, out.X1Exact, out.X2Exact, out.FExact))
+        return out;
     out.X1 = Rounded(&TExactKernel::VertexX1, K.X2Axis(), x);
     out.X2 = Rounded(&TExactKernel::VertexX2, K.X1Axis(), x);
     out.F = Rounded(&TExactKernel::ObjectiveAt, K.Objective(), x);
     out.X1Exact = K.VertexX1Fraction(x);
     out.X2Exact = K.VertexX2Fraction(x);
     out.FExact = K.ObjectiveFraction(x);
-    out.Row1 = RowOf(row1 >= 0 ? row1 : x.L);
-    out.Row2 = RowOf(row2 >= 0 ? row2 : x.M);
     return out;
 }
 

@@ -572,6 +572,29 @@ TFraction SmallFractionOf(__int128 num, __int128 den) {
 
 } // namespace
 
+bool TExactKernel::QuickNumbers(const TVertex& v, double& x1, double& x2, double& f,
+                                TFraction& x1Exact, TFraction& x2Exact, TFraction& fExact) {
+    __int128 nx, ny, d;
+    const TSmallLine* c = SmallLine(Objective());
+    if (!c || !SmallVertex(v, nx, ny, d))
+        return false;
+    // As in ObjectiveAt and ObjectiveFraction: |nx|, |ny|, |d| < 2^63 here.
+    __int128 den = d;
+    for (int i = 0; i < c->k; ++i)
+        den *= 10;
+    const __int128 num = c->a1 * nx + c->a2 * ny;
+    double a, b, g;
+    if (!QuickRound(nx, d, a) || !QuickRound(ny, d, b) || !QuickRound(num, den, g))
+        return false;
+    x1 = a;
+    x2 = b;
+    f = g;
+    x1Exact = SmallFractionOf(nx, d);
+    x2Exact = SmallFractionOf(ny, d);
+    fExact = SmallFractionOf(num, den);
+    return true;
+}
+
 TFraction TExactKernel::VertexX1Fraction(const TVertex& v) {
     __int128 nx, ny, d;
     if (SmallVertex(v, nx, ny, d))

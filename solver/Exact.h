@@ -161,6 +161,11 @@ public:
     double VertexX1(const TVertex& v);
     double VertexX2(const TVertex& v);
     double ObjectiveAt(const TVertex& v);
+    // All six at once, from one computation of the vertex, when its lines and
+    // the objective are short decimals and every value comes out normal;
+    // false (and nothing written) otherwise.
+    bool QuickNumbers(const TVertex& v, double& x1, double& x2, double& f, TFraction& x1Exact,
+                      TFraction& x2Exact, TFraction& fExact);
     // The same values exactly, in lowest terms; Den 0 when a part does not
     // fit in 64 bits.
     TFraction VertexX1Fraction(const TVertex& v);
