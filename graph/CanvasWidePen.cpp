@@ -45,6 +45,18 @@ void TImageCanvas::WideSegment(int x0, int y0, int x1, int y1, int width, QRgb p
     const std::int64_t cHi = std::min(maSize - 1, ma0 + n + after);
     if (cLo > cHi)
         return;
+    if (miLen == 0) {
+        // A horizontal or vertical stretch: one rectangle, queued.
+        const std::int64_t lo = std::max<std::int64_t>(0, mi0 - before);
+        const std::int64_t hi = std::min(miSize - 1, mi0 + after);
+        if (lo > hi)
+            return;
+        if (xMajor)
+            QueueRect(int(cLo), int(lo), int(cHi + 1), int(hi + 1), pen);
+        else
+            QueueRect(int(lo), int(cLo), int(hi + 1), int(cHi + 1), pen);
+        return;
+    }
     const std::int64_t jFirst = std::max<std::int64_t>(0, cLo - ma0 - after);
     const std::int64_t jLast = std::min(n, cHi - ma0 + before);
     // Minor coordinate of every step needed, from the exact error term.

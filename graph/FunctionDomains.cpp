@@ -58,15 +58,38 @@ struct TWalk {
 };
 
 // Whether a fill may start at a pixel whose centre is the world point p: the
-// point lies in the feasible region. A problem without a feasible point gets
-// no shading at all (shading one row's allowed side would read as a region);
-// its hatching still shows each row's side. The pixel's centre is tested, not the probe that led to
-// the pixel: a probe just on the allowed side of another line can round to a pixel on its forbidden
-// side that the line's band leaves white, and a fill from there floods the
-// forbidden side.
-bool MaySeed(const TTask& task, const TWorldPoint& p) {
-    return task.CheckConstraints(true, p.x1, p.x2);
-}
+// point lies in the feasible region, as task.CheckConstraints(true, ...)
+// decides it. A problem without a feasible point gets no shading at all
+// (shading one row's allowed side would read as a region); its hatching still
+// shows each row's side. The pixel's centre is tested, not the probe that led
+// to the pixel: a probe just on the allowed side of another line can round to
+// a pixel on its forbidden side that the line's band leaves white, and a fill
+// from there floods the forbidden side.
+//
+// The points come in turn, and the rows are tried in another order than
+// CheckConstraints's: the row that failed last first, as the points of a walk
+// or a scan mostly fail on the same row as their neighbours. A point holds
+// only when every row holds, whatever the order.
+class TSeedTest {
+public:
+    explicit TSeedTest(const TTask& task) : FTask(task) {}
+    bool operator()(const TWorldPoint& p) {
+        if (p.x1 < 0 || p.x2 < 0)
+            return false;
+        if (FFirst < FTask.FM && !FTask.CheckConstraint(FFirst, false, p.x1, p.x2))
+            return false;
+        for (int i = 0; i < FTask.FM; ++i)
+            if (i != FFirst && !FTask.CheckConstraint(i, false, p.x1, p.x2)) {
+                FFirst = i;
+                return false;
+            }
+        return true;
+    }
+
+private:
+    const TTask& FTask;
+    int FFirst = 0;
+};
 
 struct TVertex {
     Extended x1, x2;
@@ -243,12 +266,34 @@ void ShadePockets(TImageCanvas& raster, const TTask& task, const TGraphView& vie
     top = std::max(top - 1, 0);
     right = std::min(right + 1, raster.Width() - 1);
     bottom = std::min(bottom + 1, raster.Height() - 1);
-    for (int y = top; y <= bottom; ++y)
+    if (left > right || top > bottom)
+        return;
+    // A pixel's centre has the x1 of its column and the x2 of its row
+    // (PixelToWorld maps each on its own), so each is mapped once.
+    std::vector<double> x1(static_cast<std::size_t>(right - left + 1));
+    std::vector<char> x1Maps(x1.size());
+    for (int x = left; x <= right; ++x) {
+        TWorldPoint p;
+        x1Maps[static_cast<std::size_t>(x - left)] = view.PixelToWorld(x, top, p);
+        x1[static_cast<std::size_t>(x - left)] = p.x1;
+    }
+    TSeedTest seeds(task);
+    QImage& image = raster.Pixels();
+    const QRgb white = PixelOfColor(clWhite), shade = PixelOfColor(shading);
+    for (int y = top; y <= bottom; ++y) {
+        TWorldPoint p;
+        if (!view.PixelToWorld(left, y, p))
+            continue;
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = left; x <= right; ++x) {
-            TWorldPoint p;
-            if (raster.Pixel(x, y) == clWhite && view.PixelToWorld(x, y, p) && MaySeed(task, p))
-                raster.SetPixel(x, y, shading);
+            const std::size_t k = static_cast<std::size_t>(x - left);
+            if (line[x] != white || !x1Maps[k])
+                continue;
+            p.x1 = x1[k];
+            if (seeds(p))
+                line[x] = shade;
         }
+    }
 }
 
 } // namespace
@@ -300,6 +345,7 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
     // The shading's probe and the hatching's strokes, in pixels from the line.
     const Extended probe = canvas.Px(2), hatch = canvas.Px(10);
     const TColor shading = canvas.Palette().Shading;
+    TSeedTest seeds(task);
     for (int i = 0; i < task.FM; ++i) {
         const double a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
         const TSign sign = task.S[i];
@@ -350,8 +396,7 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
                 int jx = 0, jy = 0;
                 const bool mapped = view.ScaledToPixel(qx, qy, jx, jy);
                 TWorldPoint centre;
-                if (raster && mapped && view.PixelToWorld(jx, jy, centre) &&
-                    MaySeed(task, centre)) {
+                if (raster && mapped && view.PixelToWorld(jx, jy, centre) && seeds(centre)) {
                     const TColor here = raster->Pixel(jx, jy);
                     if (here != shading) {
                         canvas.SetBrushColor(shading);

@@ -54,28 +54,22 @@ void TImageCanvas::DrawSegment(int x0, int y0, int x1, int y1) {
 }
 
 void TImageCanvas::FillRect(int left, int top, int right, int bottom, TColor c) {
-    const int l = std::max(left, 0), t = std::max(top, 0);
-    const int r = std::min(right, FImage.width()), b = std::min(bottom, FImage.height());
-    if (l >= r || t >= b)
-        return;
-    Flush();
-    const QRgb p = PixelOfColor(c);
-    uchar* bits = FImage.bits();
-    const qsizetype bpl = FImage.bytesPerLine();
-    if (l == 0 && r == FImage.width() && bpl == qsizetype(r) * 4) {
-        std::fill_n(reinterpret_cast<QRgb*>(bits + qsizetype(t) * bpl), qsizetype(b - t) * r, p);
-        return;
-    }
-    for (int y = t; y < b; ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(bits + qsizetype(y) * bpl) + l, r - l, p);
+    QueueRect(left, top, right, bottom, PixelOfColor(c));
 }
 
 void TImageCanvas::Rectangle(int left, int top, int right, int bottom) {
     NormalizeBox(left, top, right, bottom);
     if (FImage.isNull() || left == right || top == bottom)
         return;
-    if (BrushStyle() == TBrushStyle::bsSolid)
+    if (BrushStyle() == TBrushStyle::bsSolid) {
         FillRect(left, top, right, bottom, BrushColor());
+        // An outline in the brush's colour around the whole image (the white
+        // of a paint) paints over the fill in its own colour, or outside the
+        // image: nothing changes, at any pen width.
+        if (PenColor() == BrushColor() && left <= 0 && top <= 0 && right >= FImage.width() &&
+            bottom >= FImage.height())
+            return;
+    }
     // The outline runs through the outermost columns and rows of the box; the
     // pen position does not move.
     const int r = right - 1, b = bottom - 1;
