@@ -280,19 +280,55 @@ void ShadePockets(TImageCanvas& raster, const TTask& task, const TGraphView& vie
     TSeedTest seeds(task);
     QImage& image = raster.Pixels();
     const QRgb white = PixelOfColor(clWhite), shade = PixelOfColor(shading);
+    // Along a row the centres' x1 grows with the column and the region is
+    // convex, so the columns whose centres it holds are one run: found from
+    // a column inside it (the middle of the last row's run, when it holds) by
+    // halving each way, else by trying the columns from the left.
+    int hint = -1;
     for (int y = top; y <= bottom; ++y) {
         TWorldPoint p;
         if (!view.PixelToWorld(left, y, p))
             continue;
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = left; x <= right; ++x) {
+        const auto holds = [&](int x) {
             const std::size_t k = static_cast<std::size_t>(x - left);
-            if (line[x] != white || !x1Maps[k])
-                continue;
             p.x1 = x1[k];
-            if (seeds(p))
-                line[x] = shade;
+            return x1Maps[k] && seeds(p);
+        };
+        int lo = -1, known = -1; // the run's first column, and one known to hold
+        if (hint >= 0 && holds(hint)) {
+            known = hint;
+            int a = left, b = hint;
+            while (a < b) {
+                const int m = a + (b - a) / 2;
+                if (holds(m))
+                    b = m;
+                else
+                    a = m + 1;
+            }
+            lo = a;
+        } else {
+            for (int x = left; x <= right && lo < 0; ++x)
+                if (holds(x))
+                    lo = known = x;
         }
+        if (lo < 0) {
+            hint = -1;
+            continue;
+        }
+        int a = known, b = right;
+        while (a < b) {
+            const int m = a + (b - a + 1) / 2;
+            if (holds(m))
+                a = m;
+            else
+                b = m - 1;
+        }
+        const int hi = a;
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = lo; x <= hi; ++x)
+            if (line[x] == white)
+                line[x] = shade;
+        hint = lo + (hi - lo) / 2;
     }
 }
 
