@@ -87,6 +87,7 @@ void TImageCanvas::ThinSegment(int x0, int y0, int x1, int y1) {
             if (on || gaps) {
                 const std::int64_t px = xMajor ? ma : mi, py = xMajor ? mi : ma;
                 reinterpret_cast<QRgb*>(bits + py * bpl)[px] = on ? pen : gap;
+                Note(int(px), int(py), int(px), int(py));
             }
         }
         next();
@@ -98,6 +99,13 @@ void TImageCanvas::ThinSegment(int x0, int y0, int x1, int y1) {
 void TImageCanvas::Queue(const TAxisRun& item) {
     if (FPending.size() >= kMaxPending)
         Flush();
+    if (item.rect)
+        Note(item.start, item.fixed, item.end - 1, item.dir - 1);
+    else if (item.vertical)
+        Note(item.fixed, item.RowLo(), item.fixed, item.RowHi());
+    else
+        Note(std::min(item.start, item.end), item.fixed, std::max(item.start, item.end),
+             item.fixed);
     FPending.push_back(item);
 }
 

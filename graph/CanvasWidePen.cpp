@@ -81,6 +81,10 @@ void TImageCanvas::WideSegment(int x0, int y0, int x1, int y1, int width, QRgb p
         const std::int64_t hi = std::min(miSize - 1, std::max(a, b) + after);
         if (lo > hi)
             continue;
+        if (xMajor)
+            Note(int(c), int(lo), int(c), int(hi));
+        else
+            Note(int(lo), int(c), int(hi), int(c));
         if (xMajor) {
             uchar* p = bits + lo * bpl + c * 4;
             for (std::int64_t v = lo; v <= hi; ++v, p += bpl)
@@ -118,6 +122,7 @@ void TImageCanvas::WideEllipse(int left, int top, int right, int bottom, int wid
     const std::int64_t y0 = std::max<std::int64_t>(0, std::int64_t(top) - reach);
     const std::int64_t y1 =
         std::min<std::int64_t>(FImage.height() - 1, std::int64_t(bottom) - 1 + reach);
+    Note(int(x0), int(y0), int(x1), int(y1));
     uchar* bits = FImage.bits();
     const qsizetype bpl = FImage.bytesPerLine();
     for (std::int64_t y = y0; y <= y1; ++y) {

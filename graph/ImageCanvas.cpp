@@ -96,6 +96,7 @@ void TImageCanvas::Ellipse(int left, int top, int right, int bottom) {
         WideEllipse(left, top, right, bottom, std::min(DevicePenWidth(), kMaxPenWidth));
         return;
     }
+    Note(left - 1, top - 1, right, bottom);
     QPainter p(&FImage);
     p.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(QColor::fromRgb(PixelOfColor(PenColor())));
@@ -119,6 +120,32 @@ void TImageCanvas::Ellipse(int left, int top, int right, int bottom) {
     p.drawEllipse(QRect(left, top, int(bw - 1), int(bh - 1)));
 }
 
+void TImageCanvas::StartRecord() {
+    FRecording = true;
+    FAllChanged = false;
+    FChanged.assign(static_cast<std::size_t>(std::max(FImage.height(), 0)),
+                    {FImage.width(), -1});
+}
+
+void TImageCanvas::NoteRows(int left, int top, int right, int bottom) {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, FImage.width() - 1);
+    bottom = std::min(bottom, static_cast<int>(FChanged.size()) - 1);
+    if (left > right)
+        return;
+    if (left == 0 && right == FImage.width() - 1 && top == 0 &&
+        bottom == static_cast<int>(FChanged.size()) - 1) {
+        FAllChanged = true;
+        return;
+    }
+    for (int y = top; y <= bottom; ++y) {
+        auto& span = FChanged[static_cast<std::size_t>(y)];
+        span.first = std::min(span.first, left);
+        span.second = std::max(span.second, right);
+    }
+}
+
 TColor TImageCanvas::Pixel(int x, int y) {
     if (x < 0 || y < 0 || x >= FImage.width() || y >= FImage.height())
         return kNoPixel;
@@ -130,6 +157,7 @@ void TImageCanvas::SetPixel(int x, int y, TColor c) {
     if (x < 0 || y < 0 || x >= FImage.width() || y >= FImage.height())
         return;
     Flush();
+    Note(x, y, x, y);
     reinterpret_cast<QRgb*>(FImage.scanLine(y))[x] = PixelOfColor(c);
 }
 

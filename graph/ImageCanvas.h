@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Canvas.h"
@@ -70,7 +71,22 @@ public:
     // many pixels directly (Pixel and SetPixel one by one cost a call each).
     QImage& Pixels() {
         Flush();
+        FAllChanged = true;
         return FImage;
+    }
+
+    // The record of what the drawing changes, for putting a picture back
+    // where a frame drew over it (TBitmap::CopyFrom): StartRecord starts an
+    // empty one; from then on every operation notes the columns of each row
+    // it may paint (a few more at most, never fewer). Changed(y) gives row
+    // y's columns first..last; first > last when the row is unchanged.
+    void StartRecord();
+    void StopRecord() { FRecording = false; }
+    bool Recording() const { return FRecording; }
+    std::pair<int, int> Changed(int y) const {
+        if (FAllChanged)
+            return {0, FImage.width() - 1};
+        return FChanged[static_cast<std::size_t>(y)];
     }
     // Forgets the queued lines (the image is about to be replaced).
     void DiscardPending() { FPending.clear(); }
@@ -124,7 +140,17 @@ private:
 
     QImage& FImage;
 
+    // Notes columns left..right of rows top..bottom (clipped here) as changed.
+    void Note(int left, int top, int right, int bottom) {
+        if (FRecording && !FAllChanged)
+            NoteRows(left, top, right, bottom);
+    }
+    void NoteRows(int left, int top, int right, int bottom);
+
     std::vector<TAxisRun> FPending;
+    bool FRecording = false;
+    bool FAllChanged = false;
+    std::vector<std::pair<int, int>> FChanged;
     // Scratch of Flush: the queued items of each band, in order.
     std::vector<std::uint32_t> FBandStart, FBandItems;
     std::vector<std::int64_t> FMinor; // scratch of WideSegment
