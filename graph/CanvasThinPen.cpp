@@ -136,16 +136,16 @@ void TImageCanvas::Flush() {
     }
     // Each item goes to the bands its rows cross, in the order queued (a
     // counting sort), so a band paints only its own items.
-    const int bandRows =
-        static_cast<int>(std::clamp<qsizetype>(kBandBytes / std::max<qsizetype>(bpl, 1), 1,
-                                               kBandRows));
+    const int bandRows = static_cast<int>(
+        std::clamp<qsizetype>(kBandBytes / std::max<qsizetype>(bpl, 1), 1, kBandRows));
     const int bands = (FImage.height() + bandRows - 1) / bandRows;
     FBandStart.assign(static_cast<std::size_t>(bands) + 1, 0);
     for (const TAxisRun& item : FPending)
         for (int band = item.RowLo() / bandRows; band <= item.RowHi() / bandRows; ++band)
             ++FBandStart[static_cast<std::size_t>(band) + 1];
     for (int band = 0; band < bands; ++band)
-        FBandStart[static_cast<std::size_t>(band) + 1] += FBandStart[static_cast<std::size_t>(band)];
+        FBandStart[static_cast<std::size_t>(band) + 1] +=
+            FBandStart[static_cast<std::size_t>(band)];
     FBandItems.resize(FBandStart.back());
     {
         std::vector<std::uint32_t> next(FBandStart.begin(), FBandStart.end() - 1);

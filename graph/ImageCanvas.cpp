@@ -123,8 +123,7 @@ void TImageCanvas::Ellipse(int left, int top, int right, int bottom) {
 void TImageCanvas::StartRecord() {
     FRecording = true;
     FAllChanged = false;
-    FChanged.assign(static_cast<std::size_t>(std::max(FImage.height(), 0)),
-                    {FImage.width(), -1});
+    FChanged.assign(static_cast<std::size_t>(std::max(FImage.height(), 0)), {FImage.width(), -1});
 }
 
 void TImageCanvas::NoteRows(int left, int top, int right, int bottom) {
