@@ -32,6 +32,9 @@ public:
     // Copies a picture of the bitmap's own size into it, row by row, without
     // touching the canvas's settings (a cached picture shown again). A picture
     // of another size or format leaves the bitmap as it is and returns false.
+    // Copying the same picture (unchanged since) again puts back only the
+    // pixels the canvas has drawn over it since the last copy, so a frame of
+    // an animation over a still picture costs what the frame draws.
     bool CopyFrom(const QImage& picture);
 
 private:

@@ -66,6 +66,7 @@ void TCanvas::SetDrawScale(double scale) {
         return;
     FDrawScale = scale;
     FFontsReady = false; // the font's size follows the scale
+    FExtents.clear();
 }
 
 int TCanvas::Px(int n) const {
@@ -94,12 +95,22 @@ const QFont& TCanvas::CurrentFont() {
 TTextExtent TCanvas::TextExtent(const std::string& text, bool bold) {
     if (!HaveGuiApplication())
         return {7 * static_cast<int>(text.size()), 14};
+    // Texts measured at most before the cache starts again (a pass measures a
+    // few dozen).
+    constexpr std::size_t kMaxExtents = 1024;
+    std::string key = (bold ? "b" : "r") + text;
+    if (const auto it = FExtents.find(key); it != FExtents.end())
+        return it->second;
     const bool was = FFontBold;
     FFontBold = bold;
     const QFontMetrics fm(CurrentFont());
     FFontBold = was;
-    return {fm.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size()))),
-            fm.height()};
+    const TTextExtent extent{
+        fm.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size()))), fm.height()};
+    if (FExtents.size() >= kMaxExtents)
+        FExtents.clear();
+    FExtents.emplace(std::move(key), extent);
+    return extent;
 }
 
 } // namespace kv

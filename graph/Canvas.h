@@ -9,6 +9,7 @@
 #include <QFont>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Palette.h"
@@ -150,6 +151,10 @@ private:
     bool FFontsReady = false;
     QFont FRegularFont;
     QFont FBoldFont;
+    // The extents measured in the current fonts, by boldness and text: a pass
+    // measures the same tick labels and names again and again, and so does the
+    // next pass. Emptied when the fonts change.
+    std::unordered_map<std::string, TTextExtent> FExtents;
 };
 
 } // namespace kv

@@ -40,6 +40,7 @@ void TImageCanvas::FloodFill(int x, int y, TColor c) {
         while (r < w - 1 && line[r + 1] == target)
             ++r;
         std::fill(line + l, line + r + 1, fill);
+        Note(l, s.y, r, s.y);
         for (int ny = s.y - 1; ny <= s.y + 1; ny += 2) {
             if (ny < 0 || ny >= h)
                 continue;

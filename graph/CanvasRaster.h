@@ -52,6 +52,13 @@ public:
     TMinorOffset(std::int64_t maLen, std::int64_t miLen, std::int64_t k)
         : FDen(2 * maLen), FInc(2 * miLen) {
         const __int128 num = __int128(2) * k * miLen + maLen - 1;
+        // A numerator within 64 bits (any line near the image) divides in
+        // 64 bits, which is many times quicker.
+        if (num >= 0 && num <= INT64_MAX) {
+            FQ = static_cast<std::int64_t>(num) / FDen;
+            FR = static_cast<std::int64_t>(num) % FDen;
+            return;
+        }
         FQ = static_cast<std::int64_t>(num / FDen);
         FR = static_cast<std::int64_t>(num % FDen);
     }

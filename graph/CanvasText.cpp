@@ -74,11 +74,9 @@ void TImageCanvas::TextOut(int x, int y, const std::string& text) {
         return;
     if (BrushStyle() == TBrushStyle::bsSolid)
         FillRect(x, y, int(x + shape.width), int(y + shape.height), BrushColor());
-    Flush();
+    // The glyphs' runs are queued with the box, as rectangles one row high.
     const int w = FImage.width(), h = FImage.height();
     const QRgb ink = PixelOfColor(FontColor());
-    uchar* bits = FImage.bits();
-    const qsizetype bpl = FImage.bytesPerLine();
     for (const TTextShape::TRun& run : shape.runs) {
         const std::int64_t yy = std::int64_t(y) + run.dy;
         if (yy < 0 || yy >= h)
@@ -86,8 +84,7 @@ void TImageCanvas::TextOut(int x, int y, const std::string& text) {
         const std::int64_t x0 = std::max<std::int64_t>(0, std::int64_t(x) + run.dx0);
         const std::int64_t x1 = std::min<std::int64_t>(w - 1, std::int64_t(x) + run.dx1);
         if (x0 <= x1)
-            std::fill(reinterpret_cast<QRgb*>(bits + yy * bpl) + x0,
-                      reinterpret_cast<QRgb*>(bits + yy * bpl) + x1 + 1, ink);
+            QueueRect(int(x0), int(yy), int(x1 + 1), int(yy + 1), ink);
     }
 }
 

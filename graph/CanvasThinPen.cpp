@@ -12,11 +12,12 @@ using namespace canvas_detail;
 
 namespace {
 
-// Queued lines are painted in bands of this many rows, small enough for a band
-// of a 4K picture to stay in the cache; the queue is flushed when it grows
-// beyond kMaxPending lines.
+// Queued items are painted in bands of rows of about this many bytes, small
+// enough for a band to stay in the cache, and at most kBandRows rows; the
+// queue is flushed when it grows beyond kMaxPending items.
+constexpr qsizetype kBandBytes = 256 * 1024;
 constexpr int kBandRows = 64;
-constexpr std::size_t kMaxPending = 4096;
+constexpr std::size_t kMaxPending = 16384;
 
 } // namespace
 
@@ -68,11 +69,9 @@ void TImageCanvas::ThinSegment(int x0, int y0, int x1, int y1) {
         // coordinate is fixed and every coordinate below fits an int.
         if (mi0 < 0 || mi0 >= miSize)
             return;
-        if (FPending.size() >= kMaxPending)
-            Flush();
-        FPending.push_back({!xMajor, static_cast<int>(mi0), static_cast<int>(ma0 + maStep * kLo),
-                            static_cast<int>(ma0 + maStep * kHi), static_cast<int>(maStep), phase,
-                            pen, gap, dotted, gaps});
+        Queue({false, !xMajor, static_cast<int>(mi0), static_cast<int>(ma0 + maStep * kLo),
+               static_cast<int>(ma0 + maStep * kHi), static_cast<int>(maStep), phase, pen, gap,
+               dotted, gaps});
         return;
     }
 
@@ -88,12 +87,37 @@ void TImageCanvas::ThinSegment(int x0, int y0, int x1, int y1) {
             if (on || gaps) {
                 const std::int64_t px = xMajor ? ma : mi, py = xMajor ? mi : ma;
                 reinterpret_cast<QRgb*>(bits + py * bpl)[px] = on ? pen : gap;
+                Note(int(px), int(py), int(px), int(py));
             }
         }
         next();
         ma += maStep;
         offset.Next();
     }
+}
+
+void TImageCanvas::Queue(const TAxisRun& item) {
+    if (FPending.size() >= kMaxPending)
+        Flush();
+    if (item.rect)
+        Note(item.start, item.fixed, item.end - 1, item.dir - 1);
+    else if (item.vertical)
+        Note(item.fixed, item.RowLo(), item.fixed, item.RowHi());
+    else
+        Note(std::min(item.start, item.end), item.fixed, std::max(item.start, item.end),
+             item.fixed);
+    FPending.push_back(item);
+}
+
+void TImageCanvas::QueueRect(int left, int top, int right, int bottom, QRgb colour) {
+    const int l = std::max(left, 0), t = std::max(top, 0);
+    const int r = std::min(right, FImage.width()), b = std::min(bottom, FImage.height());
+    if (l >= r || t >= b)
+        return;
+    // Whatever was queued before lies under it.
+    if (l == 0 && t == 0 && r == FImage.width() && b == FImage.height())
+        FPending.clear();
+    Queue({true, false, t, l, r, b, 0, colour, colour, false, false});
 }
 
 void TImageCanvas::Flush() {
@@ -103,24 +127,60 @@ void TImageCanvas::Flush() {
         FPending.clear();
         return;
     }
-    int rowLo = FImage.height(), rowHi = -1;
-    for (const TAxisRun& run : FPending) {
-        const int lo = run.vertical ? std::min(run.start, run.end) : run.fixed;
-        const int hi = run.vertical ? std::max(run.start, run.end) : run.fixed;
-        rowLo = std::min(rowLo, lo);
-        rowHi = std::max(rowHi, hi);
-    }
     uchar* bits = FImage.bits();
     const qsizetype bpl = FImage.bytesPerLine();
-    for (int y0 = rowLo; y0 <= rowHi; y0 += kBandRows)
-        for (const TAxisRun& run : FPending)
-            PaintRun(run, y0, std::min(rowHi, y0 + kBandRows - 1), bits, bpl);
+    if (FPending.size() == 1) {
+        PaintRun(FPending.front(), 0, FImage.height() - 1, bits, bpl);
+        FPending.clear();
+        return;
+    }
+    // Each item goes to the bands its rows cross, in the order queued (a
+    // counting sort), so a band paints only its own items.
+    const int bandRows = static_cast<int>(
+        std::clamp<qsizetype>(kBandBytes / std::max<qsizetype>(bpl, 1), 1, kBandRows));
+    const int bands = (FImage.height() + bandRows - 1) / bandRows;
+    FBandStart.assign(static_cast<std::size_t>(bands) + 1, 0);
+    for (const TAxisRun& item : FPending)
+        for (int band = item.RowLo() / bandRows; band <= item.RowHi() / bandRows; ++band)
+            ++FBandStart[static_cast<std::size_t>(band) + 1];
+    for (int band = 0; band < bands; ++band)
+        FBandStart[static_cast<std::size_t>(band) + 1] +=
+            FBandStart[static_cast<std::size_t>(band)];
+    FBandItems.resize(FBandStart.back());
+    {
+        std::vector<std::uint32_t> next(FBandStart.begin(), FBandStart.end() - 1);
+        for (std::size_t k = 0; k < FPending.size(); ++k) {
+            const TAxisRun& item = FPending[k];
+            for (int band = item.RowLo() / bandRows; band <= item.RowHi() / bandRows; ++band)
+                FBandItems[next[static_cast<std::size_t>(band)]++] = static_cast<std::uint32_t>(k);
+        }
+    }
+    for (int band = 0; band < bands; ++band) {
+        const int y0 = band * bandRows, y1 = std::min(FImage.height(), y0 + bandRows) - 1;
+        for (std::uint32_t k = FBandStart[static_cast<std::size_t>(band)];
+             k < FBandStart[static_cast<std::size_t>(band) + 1]; ++k)
+            PaintRun(FPending[FBandItems[k]], y0, y1, bits, bpl);
+    }
     FPending.clear();
 }
 
 // The part of a queued line within rows rowLo..rowHi. Pixel v of the run has
 // the phase (phase0 + (v - start) * dir) mod 6.
 void TImageCanvas::PaintRun(const TAxisRun& run, int rowLo, int rowHi, uchar* bits, qsizetype bpl) {
+    if (run.rect) {
+        const int top = std::max(run.fixed, rowLo), bottom = std::min(run.dir - 1, rowHi);
+        const int width = run.end - run.start;
+        if (width * 4 == bpl) {
+            if (top <= bottom)
+                std::fill_n(reinterpret_cast<QRgb*>(bits + qsizetype(top) * bpl),
+                            qsizetype(bottom - top + 1) * width, run.pen);
+            return;
+        }
+        for (int y = top; y <= bottom; ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(bits + qsizetype(y) * bpl) + run.start, width,
+                        run.pen);
+        return;
+    }
     const int lo = std::min(run.start, run.end), hi = std::max(run.start, run.end);
     int from, to;
     if (run.vertical) {
@@ -143,16 +203,31 @@ void TImageCanvas::PaintRun(const TAxisRun& run, int rowLo, int rowHi, uchar* bi
         return;
     }
     const long long steps = (static_cast<long long>(from) - run.start) * run.dir;
-    int phase = static_cast<int>((run.phase0 + steps) % kDotPeriod);
-    for (int v = from; v <= to; ++v, p += stride) {
-        if (phase < kDotOn)
+    const int phase = static_cast<int>((run.phase0 + steps) % kDotPeriod);
+    // One period of the pattern along growing v from `from` on: the pen's
+    // colour on a dot, the gap's between dots (painted only with gaps).
+    QRgb colour[kDotPeriod];
+    bool on[kDotPeriod];
+    for (int k = 0; k < kDotPeriod; ++k) {
+        const int ph = ((phase + run.dir * k) % kDotPeriod + kDotPeriod) % kDotPeriod;
+        on[k] = ph < kDotOn;
+        colour[k] = on[k] ? run.pen : run.gap;
+    }
+    const int n = to - from + 1;
+    if (run.gaps) {
+        int i = 0;
+        for (; i + kDotPeriod <= n; i += kDotPeriod, p += kDotPeriod * stride)
+            for (int k = 0; k < kDotPeriod; ++k)
+                p[k * stride] = colour[k];
+        for (int k = 0; i < n; ++i, ++k, p += stride)
+            *p = colour[k];
+        return;
+    }
+    for (int i = 0, k = 0; i < n; ++i, p += stride) {
+        if (on[k])
             *p = run.pen;
-        else if (run.gaps)
-            *p = run.gap;
-        if (run.dir > 0)
-            phase = phase == kDotPeriod - 1 ? 0 : phase + 1;
-        else
-            phase = phase == 0 ? kDotPeriod - 1 : phase - 1;
+        if (++k == kDotPeriod)
+            k = 0;
     }
 }
 

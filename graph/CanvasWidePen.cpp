@@ -45,6 +45,18 @@ void TImageCanvas::WideSegment(int x0, int y0, int x1, int y1, int width, QRgb p
     const std::int64_t cHi = std::min(maSize - 1, ma0 + n + after);
     if (cLo > cHi)
         return;
+    if (miLen == 0) {
+        // A horizontal or vertical stretch: one rectangle, queued.
+        const std::int64_t lo = std::max<std::int64_t>(0, mi0 - before);
+        const std::int64_t hi = std::min(miSize - 1, mi0 + after);
+        if (lo > hi)
+            return;
+        if (xMajor)
+            QueueRect(int(cLo), int(lo), int(cHi + 1), int(hi + 1), pen);
+        else
+            QueueRect(int(lo), int(cLo), int(hi + 1), int(cHi + 1), pen);
+        return;
+    }
     const std::int64_t jFirst = std::max<std::int64_t>(0, cLo - ma0 - after);
     const std::int64_t jLast = std::min(n, cHi - ma0 + before);
     // Minor coordinate of every step needed, from the exact error term.
@@ -69,6 +81,10 @@ void TImageCanvas::WideSegment(int x0, int y0, int x1, int y1, int width, QRgb p
         const std::int64_t hi = std::min(miSize - 1, std::max(a, b) + after);
         if (lo > hi)
             continue;
+        if (xMajor)
+            Note(int(c), int(lo), int(c), int(hi));
+        else
+            Note(int(lo), int(c), int(hi), int(c));
         if (xMajor) {
             uchar* p = bits + lo * bpl + c * 4;
             for (std::int64_t v = lo; v <= hi; ++v, p += bpl)
@@ -106,6 +122,7 @@ void TImageCanvas::WideEllipse(int left, int top, int right, int bottom, int wid
     const std::int64_t y0 = std::max<std::int64_t>(0, std::int64_t(top) - reach);
     const std::int64_t y1 =
         std::min<std::int64_t>(FImage.height() - 1, std::int64_t(bottom) - 1 + reach);
+    Note(int(x0), int(y0), int(x1), int(y1));
     uchar* bits = FImage.bits();
     const qsizetype bpl = FImage.bytesPerLine();
     for (std::int64_t y = y0; y <= y1; ++y) {

@@ -58,15 +58,38 @@ struct TWalk {
 };
 
 // Whether a fill may start at a pixel whose centre is the world point p: the
-// point lies in the feasible region. A problem without a feasible point gets
-// no shading at all (shading one row's allowed side would read as a region);
-// its hatching still shows each row's side. The pixel's centre is tested, not the probe that led to
-// the pixel: a probe just on the allowed side of another line can round to a pixel on its forbidden
-// side that the line's band leaves white, and a fill from there floods the
-// forbidden side.
-bool MaySeed(const TTask& task, const TWorldPoint& p) {
-    return task.CheckConstraints(true, p.x1, p.x2);
-}
+// point lies in the feasible region, as task.CheckConstraints(true, ...)
+// decides it. A problem without a feasible point gets no shading at all
+// (shading one row's allowed side would read as a region); its hatching still
+// shows each row's side. The pixel's centre is tested, not the probe that led
+// to the pixel: a probe just on the allowed side of another line can round to
+// a pixel on its forbidden side that the line's band leaves white, and a fill
+// from there floods the forbidden side.
+//
+// The points come in turn, and the rows are tried in another order than
+// CheckConstraints's: the row that failed last first, as the points of a walk
+// or a scan mostly fail on the same row as their neighbours. A point holds
+// only when every row holds, whatever the order.
+class TSeedTest {
+public:
+    explicit TSeedTest(const TTask& task) : FTask(task) {}
+    bool operator()(const TWorldPoint& p) {
+        if (p.x1 < 0 || p.x2 < 0)
+            return false;
+        if (FFirst < FTask.FM && !FTask.CheckConstraint(FFirst, false, p.x1, p.x2))
+            return false;
+        for (int i = 0; i < FTask.FM; ++i)
+            if (i != FFirst && !FTask.CheckConstraint(i, false, p.x1, p.x2)) {
+                FFirst = i;
+                return false;
+            }
+        return true;
+    }
+
+private:
+    const TTask& FTask;
+    int FFirst = 0;
+};
 
 struct TVertex {
     Extended x1, x2;
@@ -243,12 +266,70 @@ void ShadePockets(TImageCanvas& raster, const TTask& task, const TGraphView& vie
     top = std::max(top - 1, 0);
     right = std::min(right + 1, raster.Width() - 1);
     bottom = std::min(bottom + 1, raster.Height() - 1);
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) {
-            TWorldPoint p;
-            if (raster.Pixel(x, y) == clWhite && view.PixelToWorld(x, y, p) && MaySeed(task, p))
-                raster.SetPixel(x, y, shading);
+    if (left > right || top > bottom)
+        return;
+    // A pixel's centre has the x1 of its column and the x2 of its row
+    // (PixelToWorld maps each on its own), so each is mapped once.
+    std::vector<double> x1(static_cast<std::size_t>(right - left + 1));
+    std::vector<char> x1Maps(x1.size());
+    for (int x = left; x <= right; ++x) {
+        TWorldPoint p;
+        x1Maps[static_cast<std::size_t>(x - left)] = view.PixelToWorld(x, top, p);
+        x1[static_cast<std::size_t>(x - left)] = p.x1;
+    }
+    TSeedTest seeds(task);
+    QImage& image = raster.Pixels();
+    const QRgb white = PixelOfColor(clWhite), shade = PixelOfColor(shading);
+    // Along a row the centres' x1 grows with the column and the region is
+    // convex, so the columns whose centres it holds are one run: found from
+    // a column inside it (the middle of the last row's run, when it holds) by
+    // halving each way, else by trying the columns from the left.
+    int hint = -1;
+    for (int y = top; y <= bottom; ++y) {
+        TWorldPoint p;
+        if (!view.PixelToWorld(left, y, p))
+            continue;
+        const auto holds = [&](int x) {
+            const std::size_t k = static_cast<std::size_t>(x - left);
+            p.x1 = x1[k];
+            return x1Maps[k] && seeds(p);
+        };
+        int lo = -1, known = -1; // the run's first column, and one known to hold
+        if (hint >= 0 && holds(hint)) {
+            known = hint;
+            int a = left, b = hint;
+            while (a < b) {
+                const int m = a + (b - a) / 2;
+                if (holds(m))
+                    b = m;
+                else
+                    a = m + 1;
+            }
+            lo = a;
+        } else {
+            for (int x = left; x <= right && lo < 0; ++x)
+                if (holds(x))
+                    lo = known = x;
         }
+        if (lo < 0) {
+            hint = -1;
+            continue;
+        }
+        int a = known, b = right;
+        while (a < b) {
+            const int m = a + (b - a + 1) / 2;
+            if (holds(m))
+                a = m;
+            else
+                b = m - 1;
+        }
+        const int hi = a;
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = lo; x <= hi; ++x)
+            if (line[x] == white)
+                line[x] = shade;
+        hint = lo + (hi - lo) / 2;
+    }
 }
 
 } // namespace
@@ -300,6 +381,7 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
     // The shading's probe and the hatching's strokes, in pixels from the line.
     const Extended probe = canvas.Px(2), hatch = canvas.Px(10);
     const TColor shading = canvas.Palette().Shading;
+    TSeedTest seeds(task);
     for (int i = 0; i < task.FM; ++i) {
         const double a1 = task.A[i][0], a2 = task.A[i][1], b = task.B[i];
         const TSign sign = task.S[i];
@@ -350,8 +432,7 @@ void DrawFunctionDomains(TCanvas& canvas, const TTask& task, const TGraphView& v
                 int jx = 0, jy = 0;
                 const bool mapped = view.ScaledToPixel(qx, qy, jx, jy);
                 TWorldPoint centre;
-                if (raster && mapped && view.PixelToWorld(jx, jy, centre) &&
-                    MaySeed(task, centre)) {
+                if (raster && mapped && view.PixelToWorld(jx, jy, centre) && seeds(centre)) {
                     const TColor here = raster->Pixel(jx, jy);
                     if (here != shading) {
                         canvas.SetBrushColor(shading);

@@ -54,28 +54,22 @@ void TImageCanvas::DrawSegment(int x0, int y0, int x1, int y1) {
 }
 
 void TImageCanvas::FillRect(int left, int top, int right, int bottom, TColor c) {
-    const int l = std::max(left, 0), t = std::max(top, 0);
-    const int r = std::min(right, FImage.width()), b = std::min(bottom, FImage.height());
-    if (l >= r || t >= b)
-        return;
-    Flush();
-    const QRgb p = PixelOfColor(c);
-    uchar* bits = FImage.bits();
-    const qsizetype bpl = FImage.bytesPerLine();
-    if (l == 0 && r == FImage.width() && bpl == qsizetype(r) * 4) {
-        std::fill_n(reinterpret_cast<QRgb*>(bits + qsizetype(t) * bpl), qsizetype(b - t) * r, p);
-        return;
-    }
-    for (int y = t; y < b; ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(bits + qsizetype(y) * bpl) + l, r - l, p);
+    QueueRect(left, top, right, bottom, PixelOfColor(c));
 }
 
 void TImageCanvas::Rectangle(int left, int top, int right, int bottom) {
     NormalizeBox(left, top, right, bottom);
     if (FImage.isNull() || left == right || top == bottom)
         return;
-    if (BrushStyle() == TBrushStyle::bsSolid)
+    if (BrushStyle() == TBrushStyle::bsSolid) {
         FillRect(left, top, right, bottom, BrushColor());
+        // An outline in the brush's colour around the whole image (the white
+        // of a paint) paints over the fill in its own colour, or outside the
+        // image: nothing changes, at any pen width.
+        if (PenColor() == BrushColor() && left <= 0 && top <= 0 && right >= FImage.width() &&
+            bottom >= FImage.height())
+            return;
+    }
     // The outline runs through the outermost columns and rows of the box; the
     // pen position does not move.
     const int r = right - 1, b = bottom - 1;
@@ -102,6 +96,7 @@ void TImageCanvas::Ellipse(int left, int top, int right, int bottom) {
         WideEllipse(left, top, right, bottom, std::min(DevicePenWidth(), kMaxPenWidth));
         return;
     }
+    Note(left - 1, top - 1, right, bottom);
     QPainter p(&FImage);
     p.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(QColor::fromRgb(PixelOfColor(PenColor())));
@@ -125,6 +120,31 @@ void TImageCanvas::Ellipse(int left, int top, int right, int bottom) {
     p.drawEllipse(QRect(left, top, int(bw - 1), int(bh - 1)));
 }
 
+void TImageCanvas::StartRecord() {
+    FRecording = true;
+    FAllChanged = false;
+    FChanged.assign(static_cast<std::size_t>(std::max(FImage.height(), 0)), {FImage.width(), -1});
+}
+
+void TImageCanvas::NoteRows(int left, int top, int right, int bottom) {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, FImage.width() - 1);
+    bottom = std::min(bottom, static_cast<int>(FChanged.size()) - 1);
+    if (left > right)
+        return;
+    if (left == 0 && right == FImage.width() - 1 && top == 0 &&
+        bottom == static_cast<int>(FChanged.size()) - 1) {
+        FAllChanged = true;
+        return;
+    }
+    for (int y = top; y <= bottom; ++y) {
+        auto& span = FChanged[static_cast<std::size_t>(y)];
+        span.first = std::min(span.first, left);
+        span.second = std::max(span.second, right);
+    }
+}
+
 TColor TImageCanvas::Pixel(int x, int y) {
     if (x < 0 || y < 0 || x >= FImage.width() || y >= FImage.height())
         return kNoPixel;
@@ -136,6 +156,7 @@ void TImageCanvas::SetPixel(int x, int y, TColor c) {
     if (x < 0 || y < 0 || x >= FImage.width() || y >= FImage.height())
         return;
     Flush();
+    Note(x, y, x, y);
     reinterpret_cast<QRgb*>(FImage.scanLine(y))[x] = PixelOfColor(c);
 }
 

@@ -9,11 +9,16 @@
 // anything an int holds: what falls outside the image is clipped, and no
 // arithmetic on them overflows.
 //
-// Horizontal and vertical 1-pixel lines (the grid) are queued and painted
+// Filled rectangles (the white of a paint, text boxes, the squares and
+// horizontal or vertical stretches of a wide pen), the glyphs of texts and
+// horizontal and vertical 1-pixel lines (the grid) are queued and painted
 // together, band of rows by band of rows, by the next operation that needs the
-// pixels: a vertical line alone would touch a new page of memory on every row.
-// The result is the same as painting them one by one in order. Whoever reads or
-// writes the QImage directly calls Flush() first (TBitmap does).
+// pixels: a vertical line alone would touch a new page of memory on every row,
+// and the grid painted with the white under it writes each row once while it
+// is in the cache. A rectangle over the whole image drops what was queued
+// before it. The result is the same as painting them one by one in order.
+// Whoever reads or writes the QImage directly calls Flush() first (TBitmap
+// does).
 //
 // The members are defined by job: ImageCanvas.cpp (pen position, rectangles,
 // ellipses, pixels), CanvasThinPen.cpp (the 1-pixel pen and the queue),
@@ -23,9 +28,11 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Canvas.h"
@@ -60,22 +67,52 @@ public:
 
     // Paints the queued lines into the image.
     void Flush();
+    // The image with the queue painted in, for a step that reads and writes
+    // many pixels directly (Pixel and SetPixel one by one cost a call each).
+    QImage& Pixels() {
+        Flush();
+        FAllChanged = true;
+        return FImage;
+    }
+
+    // The record of what the drawing changes, for putting a picture back
+    // where a frame drew over it (TBitmap::CopyFrom): StartRecord starts an
+    // empty one; from then on every operation notes the columns of each row
+    // it may paint (a few more at most, never fewer). Changed(y) gives row
+    // y's columns first..last; first > last when the row is unchanged.
+    void StartRecord();
+    void StopRecord() { FRecording = false; }
+    bool Recording() const { return FRecording; }
+    std::pair<int, int> Changed(int y) const {
+        if (FAllChanged)
+            return {0, FImage.width() - 1};
+        return FChanged[static_cast<std::size_t>(y)];
+    }
     // Forgets the queued lines (the image is about to be replaced).
     void DiscardPending() { FPending.clear(); }
 
 private:
     // A queued horizontal or vertical 1-pixel line, already clipped: the varying
     // coordinate runs from start to end in steps of dir; the dot pattern's phase
-    // at start is phase0.
+    // at start is phase0. Or (rect) a filled rectangle, already clipped and not
+    // empty: columns start..end-1 of rows fixed..dir-1 in colour pen.
     struct TAxisRun {
+        bool rect;
         bool vertical;
         int fixed;
         int start, end, dir;
         int phase0;
         QRgb pen, gap;
         bool dotted, gaps;
+        // The rows the item covers.
+        int RowLo() const { return rect ? fixed : vertical ? std::min(start, end) : fixed; }
+        int RowHi() const { return rect ? dir - 1 : vertical ? std::max(start, end) : fixed; }
     };
     static void PaintRun(const TAxisRun& run, int rowLo, int rowHi, uchar* bits, qsizetype bpl);
+    // Queues a rectangle clipped to the image; a whole image's one replaces the
+    // queue.
+    void QueueRect(int left, int top, int right, int bottom, QRgb colour);
+    void Queue(const TAxisRun& item);
 
     // One segment with the current pen; draws the end pixel only for wide pens.
     void DrawSegment(int x0, int y0, int x1, int y1);
@@ -103,7 +140,19 @@ private:
 
     QImage& FImage;
 
+    // Notes columns left..right of rows top..bottom (clipped here) as changed.
+    void Note(int left, int top, int right, int bottom) {
+        if (FRecording && !FAllChanged)
+            NoteRows(left, top, right, bottom);
+    }
+    void NoteRows(int left, int top, int right, int bottom);
+
     std::vector<TAxisRun> FPending;
+    bool FRecording = false;
+    bool FAllChanged = false;
+    std::vector<std::pair<int, int>> FChanged;
+    // Scratch of Flush: the queued items of each band, in order.
+    std::vector<std::uint32_t> FBandStart, FBandItems;
     std::vector<std::int64_t> FMinor; // scratch of WideSegment
 
     // Shapes of the texts drawn so far, by boldness, size and text: the labels of one

@@ -12,7 +12,8 @@
 //
 // BM_DragFrame: one frame of a drag in the window (change one number, solve,
 // answer, sensitivity, paint with the sensitivity drawing) next to one plain
-// paint: paint_ms, frame_ms, ratio_to_paint.
+// paint and one white fill of the same bitmap: paint_ms, frame_ms,
+// ratio_to_paint, fill_ms, ratio_to_fill.
 //
 // BM_VectorPicture writes the worked example (examples/worked-example.lp) at
 // the design size as an SVG and as a PDF, each timed next to one paint of the
@@ -183,9 +184,11 @@ BENCHMARK(BM_VectorPicture)
     ->UseManualTime();
 
 // One frame of the level line's sweep, as the window draws it: the cached
-// still picture copied into the bitmap, then one level line and its value.
-// ratio_to_fill = frame_ms / fill_ms; a frame should cost at most about two
-// white fills.
+// still picture copied into the bitmap (which puts back only what the last
+// frame drew), then one level line and its value. ratio_to_fill = frame_ms /
+// fill_ms; a frame should cost at most about two white fills. The fill is
+// timed on a bitmap of its own, so that the frames follow one another as in
+// the window.
 void BM_SweepFrame(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     const kv::TTask task = TenConstraints();
@@ -203,10 +206,12 @@ void BM_SweepFrame(benchmark::State& state) {
         state.SkipWithError("no sweep");
         return;
     }
+    kv::TBitmap white;
+    white.SetSize(w, h);
     double fill = 0, total = 0;
     long n = 0;
     for (auto _ : state) {
-        fill += FillSeconds(bmp);
+        fill += FillSeconds(white);
         const double t0 = CpuSeconds();
         bmp.CopyFrom(still);
         kv::DrawSweepFrame(bmp.Canvas(), task, view,
@@ -231,13 +236,14 @@ BENCHMARK(BM_SweepFrame)
     ->UseManualTime();
 
 // One frame of a drag in the window (a row's b moved by hand), next to one
-// plain paint of the same problem: the new b taken from its decimal text, the
-// solve, the answer's sentence, the sensitivity analysis and a full paint with
-// the sensitivity drawing, at the design size. Argument 0: the worked example,
-// 1: ten constraints. ratio_to_paint = frame_ms / paint_ms; a frame should
-// stay under two plain paints.
+// plain paint of the same problem and one white fill of the bitmap: the new b
+// taken from its decimal text, the solve, the answer's sentence, the
+// sensitivity analysis and a full paint with the sensitivity drawing.
+// Arguments: 0 the worked example, 1 ten constraints; the bitmap's size.
+// ratio_to_paint = frame_ms / paint_ms; a frame should stay under two plain
+// paints. ratio_to_fill = frame_ms / fill_ms.
 void BM_DragFrame(benchmark::State& state) {
-    const int w = kv::kDesignWidth, h = kv::kDesignHeight;
+    const int w = static_cast<int>(state.range(1)), h = static_cast<int>(state.range(2));
     kv::TTask task = state.range(0) == 0 ? WorkedExample() : TenConstraints();
     kv::TBitmap bmp;
     bmp.SetSize(w, h);
@@ -253,9 +259,10 @@ void BM_DragFrame(benchmark::State& state) {
     // The values a drag of the first row's b runs through.
     const double b0 = task.B[0];
     const std::string steps[] = {"0", "1", "2", "1", "0", "-1", "-2", "-1"};
-    double paint = 0, frame = 0;
+    double paint = 0, frame = 0, fill = 0;
     long n = 0;
     for (auto _ : state) {
+        fill += FillSeconds(bmp);
         double t0 = CpuSeconds();
         kv::PaintGraph(bmp, task, view, plain);
         benchmark::DoNotOptimize(bmp.Image().constBits());
@@ -281,9 +288,16 @@ void BM_DragFrame(benchmark::State& state) {
     state.counters["paint_ms"] = paint / n * 1e3;
     state.counters["frame_ms"] = frame / n * 1e3;
     state.counters["ratio_to_paint"] = frame / paint;
+    state.counters["fill_ms"] = fill / n * 1e3;
+    state.counters["ratio_to_fill"] = frame / fill;
 }
 
-BENCHMARK(BM_DragFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_DragFrame)
+    ->Args({0, kv::kDesignWidth, kv::kDesignHeight})
+    ->Args({1, kv::kDesignWidth, kv::kDesignHeight})
+    ->Args({1, 3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 } // namespace
 

@@ -228,5 +228,45 @@ TEST(SweepFrame, TheLastFrameLiesOnTheLevelLineOfThePass) {
     EXPECT_EQ(missing, 0);
 }
 
+TEST(SweepFrame, EachFrameIsTheStillPictureWithOnlyItsOwnLine) {
+    // The frames of a sweep go into one bitmap, each copied from the still
+    // picture again (which puts back only what the last frame drew): each
+    // must equal its frame drawn on a fresh copy of the still picture, in the
+    // classic colours (a solid line) and the safe ones (dashed), at the
+    // design scale and twice it. A full paint between frames is undone whole.
+    TTask task = WorkedExample();
+    for (const TPaletteKind palette : {TPaletteKind::Classic, TPaletteKind::ColourBlindSafe})
+        for (const int scale : {1, 2}) {
+            SCOPED_TRACE(scale);
+            const int w = W * scale, h = H * scale;
+            TGraphView view = ViewFor(w, h);
+            view.FDrawScale = scale;
+            TGraphOptions options = AllOptions();
+            options.FPalette = palette;
+            options.FShowLevelLine = false;
+            TGraphOptions whole = options;
+            whole.FShowLevelLine = true;
+            TBitmap frames, fresh;
+            frames.SetSize(w, h);
+            fresh.SetSize(w, h);
+            fresh.Canvas().SetPalette(palette); // as the pass leaves it on frames
+            PaintGraph(frames, task, view, options);
+            const QImage still = frames.Image().copy();
+            TSweepRange range;
+            ASSERT_TRUE(LevelSweepRange(task, view, range));
+            for (const double t : {0.0, 0.4, 0.41, 0.9, 1.0, 0.2, -1.0}) {
+                if (t < 0) // a whole paint over the frames
+                    PaintGraph(frames, task, view, whole);
+                ASSERT_TRUE(frames.CopyFrom(still));
+                ASSERT_TRUE(fresh.CopyFrom(still.copy()));
+                DrawSweepFrame(frames.Canvas(), task, view, SweepLevel(range, t));
+                DrawSweepFrame(fresh.Canvas(), task, view, SweepLevel(range, t));
+                EXPECT_TRUE(frames.Image() == fresh.Image()) << "t = " << t;
+            }
+            ASSERT_TRUE(frames.CopyFrom(still));
+            EXPECT_TRUE(frames.Image() == still);
+        }
+}
+
 } // namespace
 } // namespace kv::test
