@@ -11,9 +11,14 @@
 #include "WebArchive.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTextBrowser>
+#include <QUrl>
+
+#include <utility>
+#include <vector>
 
 namespace kv {
 
@@ -35,25 +40,63 @@ QStringList WebArchiveModuleDirs();
 // The same for the program at the path given.
 QStringList WebArchiveModuleDirs(const QString& program);
 
+// A web archive made ready to show: its page, the page's address, and its
+// pictures decoded under every address the page may name them by (Content-
+// Location, "cid:" + Content-ID). At a device pixel ratio above 1 the
+// article's own figures are drawn again at that ratio instead (the page gives
+// their size, so they show as large and crisp). Made without widgets, so on
+// any thread.
+struct TTheoryContent {
+    QString Html;
+    QUrl PageLocation;
+    std::vector<std::pair<QUrl, QImage>> Images;
+};
+// Reads the archive with ReadWebArchive (and throws as it does) and decodes
+// its pictures for a screen of that ratio.
+TTheoryContent PrepareTheoryContent(const QByteArray& bytes, int ratio);
+// Starts making the embedded article in that language ready for a view of
+// that device pixel ratio on a worker thread (once the window is up), so that
+// the first ShowTheory finds the work done; ShowTheory waits for work under
+// way, and does it itself when none was started. One language and ratio is
+// kept at a time.
+void PrepareTheory(const QString& language, int ratio);
+// Waits until what PrepareTheory started is done: the figures are drawn with
+// the program's texts, which a change of language replaces.
+void FinishPreparingTheory();
+
 // Shows a web archive (multipart/related) read from a file.
 class TTheoryView : public QTextBrowser {
     Q_OBJECT
 public:
     explicit TTheoryView(QWidget* parent = nullptr);
+    // Writes the file ShowTheory left to write, if any.
+    ~TTheoryView() override;
     // Reads and shows the archive at path; shows it again on every call. A file
     // that cannot be read or parsed shows a short notice instead, as a browser
     // shows its error page; nothing is thrown.
     void Navigate(const QString& path);
-    // Writes the embedded article in that language ("ru" or "en",
-    // TheoryLanguage) with WriteTheoryPage and shows it from the bytes
-    // written, never by opening the file again; when nothing can be written
-    // the page is shown all the same.
+    // Shows the embedded article in that language ("ru" or "en",
+    // TheoryLanguage), made ready by PrepareTheory, and writes it with
+    // WriteTheoryPage for whoever else reads it once the page has been
+    // painted (the view never opens that file); when nothing can be written
+    // the page is shown all the same. When the article cannot be shown, the
+    // file is written first and the notice names it.
     void ShowTheory(const QString& language = QStringLiteral("ru"));
     // Shows an archive held in memory; name is what a notice calls it.
     void ShowArchive(const QByteArray& bytes, const QString& name);
 
+protected:
+    // The file ShowTheory left to write.
+    void customEvent(QEvent* event) override;
+
 private:
     void ShowNotice(const QString& name, const QString& reason);
+    void ShowContent(const TTheoryContent& content);
+    // The device pixel ratio the figures are drawn for.
+    int FigureRatio() const;
+    void WritePending();
+
+    QStringList FPendingWrites; // the languages of the files still to write
 };
 
 } // namespace kv

@@ -966,6 +966,8 @@ private slots:
         else
             view.ShowTheory(language);
         QCOMPARE(view.documentTitle().simplified(), l.Title);
+        // The file is written once the page is out (events of the loop).
+        QTRY_VERIFY(QFileInfo::exists(dir.filePath(name)));
         QStringList opened, movedIn;
         alignas(inotify_event) char buffer[8192];
         for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
