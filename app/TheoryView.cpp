@@ -13,8 +13,9 @@
 #include <QTextDocument>
 #include <QThreadPool>
 
+#include <atomic>
 #include <cmath>
-#include <future>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -83,22 +84,6 @@ TWebArchive ReadWebArchive(const QByteArray& bytes) {
 
 namespace {
 
-// A picture of the archive for a screen of that ratio: one of the article's
-// figures (by its name and size, read from the header alone) drawn again at
-// a ratio above 1, any other picture decoded. Null when it is not a picture.
-QImage Picture(const TArchiveResource& r, const std::vector<TTheoryFigure>& figures, int ratio) {
-    QBuffer buffer;
-    buffer.setData(r.Data);
-    QImageReader reader(&buffer);
-    if (!figures.empty()) {
-        const QSize size = reader.size();
-        for (const TTheoryFigure& f : figures)
-            if (r.Location.fileName() == QLatin1String(f.Name) && size == QSize(f.Width, f.Height))
-                return DrawTheoryFigure(f, ratio).Image;
-    }
-    return reader.read();
-}
-
 // The embedded article made ready for one language and ratio, once, by
 // whichever thread comes first: the worker PrepareTheory starts or the view;
 // the other waits for it (std::call_once).
@@ -106,8 +91,8 @@ struct TPrepared {
     QString Language;
     int Ratio = 1;
     std::once_flag Once;
-    bool Ok = false;
-    TTheoryContent Content;
+    std::shared_ptr<const TTheoryContent> Content; // null when it cannot be read
+    std::atomic<bool> Started{false};              // a worker was given it
 };
 
 std::mutex& PreparedMutex() {
@@ -134,9 +119,8 @@ std::shared_ptr<TPrepared> PreparedFor(const QString& language, int ratio) {
 void Make(TPrepared& prepared) {
     std::call_once(prepared.Once, [&prepared] {
         try {
-            prepared.Content =
-                PrepareTheoryContent(TheoryArchive(prepared.Language), prepared.Ratio);
-            prepared.Ok = true;
+            prepared.Content = std::make_shared<const TTheoryContent>(
+                PrepareTheoryContent(TheoryArchive(prepared.Language), prepared.Ratio));
         } catch (const std::exception&) {
             // The view reads it again and shows the notice.
         }
@@ -152,45 +136,97 @@ QEvent::Type WriteEvent() {
 
 } // namespace
 
+TArchivePicture::TArchivePicture(TArchiveResource resource, int ratio)
+    : FResource(std::move(resource)), FRatio(ratio) {}
+
+QImage TArchivePicture::Image() const {
+    std::call_once(FOnce, [this] {
+        try {
+            FImage = Decode();
+        } catch (const std::exception&) {
+            // Shown as a picture that is missing.
+        }
+    });
+    return FImage;
+}
+
+QImage TArchivePicture::Decode() const {
+    QBuffer buffer;
+    buffer.setData(FResource.Data);
+    QImageReader reader(&buffer);
+    if (FRatio > 1) {
+        const QSize size = reader.size();
+        for (const TTheoryFigure& f : TheoryFigures())
+            if (FResource.Location.fileName() == QLatin1String(f.Name) &&
+                size == QSize(f.Width, f.Height))
+                return DrawTheoryFigure(f, FRatio).Image;
+    }
+    return reader.read();
+}
+
 TTheoryContent PrepareTheoryContent(const QByteArray& bytes, int ratio) {
-    const TWebArchive archive = ReadWebArchive(bytes);
+    TWebArchive archive = ReadWebArchive(bytes);
     TTheoryContent content{archive.Html, archive.PageLocation, {}};
-    const std::vector<TTheoryFigure> figures =
-        ratio > 1 ? TheoryFigures() : std::vector<TTheoryFigure>{};
-    // The pictures in two halves, one on a thread of its own.
-    const std::vector<TArchiveResource>& parts = archive.Resources;
-    std::vector<QImage> images(parts.size());
-    const auto decode = [&](size_t first) {
-        for (size_t i = first; i < parts.size(); i += 2)
-            images[i] = Picture(parts[i], figures, ratio);
-    };
-    std::future<void> odd = std::async(std::launch::async, decode, size_t{1});
-    decode(0);
-    odd.get();
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (images[i].isNull())
-            continue;
-        if (!parts[i].Location.isEmpty())
-            content.Images.emplace_back(parts[i].Location, images[i]);
-        if (!parts[i].ContentId.isEmpty())
-            content.Images.emplace_back(QUrl("cid:" + parts[i].ContentId), images[i]);
+    for (TArchiveResource& r : archive.Resources) {
+        const QUrl location = r.Location;
+        const QString id = r.ContentId;
+        const auto picture = std::make_shared<const TArchivePicture>(std::move(r), ratio);
+        if (!location.isEmpty())
+            content.Pictures.emplace_back(location, picture);
+        if (!id.isEmpty())
+            content.Pictures.emplace_back(QUrl("cid:" + id), picture);
     }
     return content;
 }
 
-void PrepareTheory(const QString& language, int ratio) {
+namespace {
+
+// The workers given an article and not yet done with it.
+struct TWorkers {
+    std::mutex Mutex;
+    std::condition_variable Done;
+    int Running = 0;
+};
+TWorkers& Workers() {
+    static TWorkers workers;
+    return workers;
+}
+
+// The worker reads the page and then decodes the pictures from the last to
+// the first, while a view that shows the page meanwhile takes them from the
+// first as it paints and lays the page out: the two meet in the middle.
+std::shared_ptr<TPrepared> StartPreparing(const QString& language, int ratio) {
     std::shared_ptr<TPrepared> prepared = PreparedFor(language, ratio);
-    QThreadPool::globalInstance()->start([prepared] { Make(*prepared); });
+    if (prepared->Started.exchange(true))
+        return prepared;
+    {
+        const std::lock_guard<std::mutex> lock(Workers().Mutex);
+        ++Workers().Running;
+    }
+    QThreadPool::globalInstance()->start([prepared] {
+        Make(*prepared);
+        if (prepared->Content)
+            for (auto it = prepared->Content->Pictures.crbegin();
+                 it != prepared->Content->Pictures.crend(); ++it)
+                it->second->Image();
+        TWorkers& workers = Workers();
+        const std::lock_guard<std::mutex> lock(workers.Mutex);
+        --workers.Running;
+        workers.Done.notify_all();
+    });
+    return prepared;
+}
+
+} // namespace
+
+void PrepareTheory(const QString& language, int ratio) {
+    StartPreparing(language, ratio);
 }
 
 void FinishPreparingTheory() {
-    std::shared_ptr<TPrepared> latest;
-    {
-        const std::lock_guard<std::mutex> lock(PreparedMutex());
-        latest = Latest();
-    }
-    if (latest)
-        Make(*latest);
+    TWorkers& workers = Workers();
+    std::unique_lock<std::mutex> lock(workers.Mutex);
+    workers.Done.wait(lock, [&workers] { return workers.Running == 0; });
 }
 
 TTheoryView::TTheoryView(QWidget* parent) : QTextBrowser(parent) {
@@ -214,9 +250,9 @@ void TTheoryView::Navigate(const QString& path) {
 }
 
 void TTheoryView::ShowTheory(const QString& language) {
-    const std::shared_ptr<TPrepared> prepared = PreparedFor(language, FigureRatio());
+    const std::shared_ptr<TPrepared> prepared = StartPreparing(language, FigureRatio());
     Make(*prepared);
-    if (prepared->Ok) {
+    if (prepared->Content) {
         ShowContent(prepared->Content);
         // Written for whoever else reads it, after the page is painted: the
         // paint request is posted at low priority before this, and events of
@@ -270,25 +306,38 @@ int TTheoryView::FigureRatio() const {
 }
 
 void TTheoryView::ShowNotice(const QString& name, const QString& reason) {
+    FContent.reset();
     document()->clear();
     document()->setBaseUrl(QUrl());
     setPlainText(tr("Cannot open \"%1\": %2").arg(name, reason));
 }
 
-void TTheoryView::ShowContent(const TTheoryContent& content) {
+void TTheoryView::ShowContent(const std::shared_ptr<const TTheoryContent>& content) {
     QTextDocument* doc = document();
     doc->clear();
     // Relative names in the page resolve against the page's address, where
-    // the pictures are registered under their own absolute addresses.
-    doc->setBaseUrl(content.PageLocation);
-    for (const auto& [address, image] : content.Images)
-        doc->addResource(QTextDocument::ImageResource, address, image);
-    setHtml(content.Html);
+    // the pictures are found under their own absolute addresses
+    // (loadResource).
+    doc->setBaseUrl(content->PageLocation);
+    FContent = content;
+    setHtml(content->Html);
+}
+
+QVariant TTheoryView::loadResource(int type, const QUrl& name) {
+    if (type == QTextDocument::ImageResource && FContent)
+        for (const auto& [address, picture] : FContent->Pictures)
+            if (address == name) {
+                const QImage image = picture->Image();
+                if (!image.isNull())
+                    return image;
+            }
+    return QTextBrowser::loadResource(type, name);
 }
 
 void TTheoryView::ShowArchive(const QByteArray& bytes, const QString& name) {
     try {
-        ShowContent(PrepareTheoryContent(bytes, FigureRatio()));
+        ShowContent(
+            std::make_shared<const TTheoryContent>(PrepareTheoryContent(bytes, FigureRatio())));
     } catch (const std::exception& e) {
         ShowNotice(name, QString::fromUtf8(e.what()));
     }

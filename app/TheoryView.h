@@ -17,6 +17,8 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -40,19 +42,36 @@ QStringList WebArchiveModuleDirs();
 // The same for the program at the path given.
 QStringList WebArchiveModuleDirs(const QString& program);
 
+// A picture of a web archive, decoded when first asked for, by whichever
+// thread asks first (the others wait for it). At a device pixel ratio above 1
+// the article's own figures are drawn again at that ratio instead (the page
+// gives their size, so they show as large and crisp): known by their name and
+// the size their header gives, they are never decoded.
+class TArchivePicture {
+public:
+    TArchivePicture(TArchiveResource resource, int ratio);
+    // Null when the data is not a picture.
+    QImage Image() const;
+
+private:
+    QImage Decode() const;
+
+    TArchiveResource FResource;
+    int FRatio;
+    mutable std::once_flag FOnce;
+    mutable QImage FImage;
+};
+
 // A web archive made ready to show: its page, the page's address, and its
-// pictures decoded under every address the page may name them by (Content-
-// Location, "cid:" + Content-ID). At a device pixel ratio above 1 the
-// article's own figures are drawn again at that ratio instead (the page gives
-// their size, so they show as large and crisp). Made without widgets, so on
-// any thread.
+// pictures under every address the page may name them by (Content-Location,
+// "cid:" + Content-ID). Made without widgets, so on any thread.
 struct TTheoryContent {
     QString Html;
     QUrl PageLocation;
-    std::vector<std::pair<QUrl, QImage>> Images;
+    std::vector<std::pair<QUrl, std::shared_ptr<const TArchivePicture>>> Pictures;
 };
-// Reads the archive with ReadWebArchive (and throws as it does) and decodes
-// its pictures for a screen of that ratio.
+// Reads the archive with ReadWebArchive (and throws as it does); the pictures
+// are decoded for a screen of that ratio when asked for.
 TTheoryContent PrepareTheoryContent(const QByteArray& bytes, int ratio);
 // Starts making the embedded article in that language ready for a view of
 // that device pixel ratio on a worker thread (once the window is up), so that
@@ -60,8 +79,9 @@ TTheoryContent PrepareTheoryContent(const QByteArray& bytes, int ratio);
 // way, and does it itself when none was started. One language and ratio is
 // kept at a time.
 void PrepareTheory(const QString& language, int ratio);
-// Waits until what PrepareTheory started is done: the figures are drawn with
-// the program's texts, which a change of language replaces.
+// Waits until the workers PrepareTheory and ShowTheory started are done: the
+// figures are drawn with the program's texts, which a change of language
+// replaces.
 void FinishPreparingTheory();
 
 // Shows a web archive (multipart/related) read from a file.
@@ -85,18 +105,23 @@ public:
     // Shows an archive held in memory; name is what a notice calls it.
     void ShowArchive(const QByteArray& bytes, const QString& name);
 
+    // The pictures of the page shown, decoded as the page is painted; other
+    // resources as QTextBrowser loads them.
+    QVariant loadResource(int type, const QUrl& name) override;
+
 protected:
     // The file ShowTheory left to write.
     void customEvent(QEvent* event) override;
 
 private:
     void ShowNotice(const QString& name, const QString& reason);
-    void ShowContent(const TTheoryContent& content);
+    void ShowContent(const std::shared_ptr<const TTheoryContent>& content);
     // The device pixel ratio the figures are drawn for.
     int FigureRatio() const;
     void WritePending();
 
-    QStringList FPendingWrites; // the languages of the files still to write
+    std::shared_ptr<const TTheoryContent> FContent; // the page shown
+    QStringList FPendingWrites;                     // the languages of the files still to write
 };
 
 } // namespace kv

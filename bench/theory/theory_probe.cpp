@@ -9,6 +9,7 @@
 //   click       the main window shown, the command at once (the first view)
 //   click-idle  the main window shown and left idle for 1.5 s, then the command
 //   click-x2    as click at device pixel ratio 2 (the figures drawn again)
+//   click-idle-x2  as click-idle at device pixel ratio 2
 //   stages      the steps of the first view one by one, in a shown view
 //   reference   QTextBrowser::setHtml of the same page without pictures
 // The platform is the environment's (offscreen when none is set).
@@ -107,7 +108,7 @@ int Click(int idleMs, const QString& language) {
     // The panel's layout gives the new view its size, as the event loop
     // would before the first paint.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    PaintAndLayOut(*view, nullptr, nullptr);
+    PaintAndLayOut(*view, "paint", "layout-rest");
     Report("total", Ms(t));
     Report("command", shown);
     if (view->documentTitle().isEmpty())
@@ -179,11 +180,11 @@ int Child(int argc, char** argv) {
     const QString language = QString::fromLatin1(argc > 3 ? argv[3] : "ru");
     QTemporaryDir settings; // the window's settings start empty every run
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
-    if (mode == QLatin1String("click-x2"))
+    if (mode.endsWith(QLatin1String("-x2")))
         qputenv("QT_SCALE_FACTOR", "2");
     kv::TKvApplication app(argc, argv);
     if (mode.startsWith(QLatin1String("click")))
-        return Click(mode == QLatin1String("click-idle") ? 1500 : 0, language);
+        return Click(mode.startsWith(QLatin1String("click-idle")) ? 1500 : 0, language);
     if (mode == QLatin1String("stages"))
         return Stages(language);
     return Reference(language);
@@ -198,9 +199,9 @@ int main(int argc, char** argv) {
         return Child(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     const QString language = QString::fromLatin1(argc > 2 ? argv[2] : "ru");
-    const QStringList modes = {QStringLiteral("reference"), QStringLiteral("click"),
-                               QStringLiteral("click-idle"), QStringLiteral("click-x2"),
-                               QStringLiteral("stages")};
+    const QStringList modes = {QStringLiteral("reference"),     QStringLiteral("click"),
+                               QStringLiteral("click-idle"),    QStringLiteral("click-x2"),
+                               QStringLiteral("click-idle-x2"), QStringLiteral("stages")};
     // The least of the runs for every case and key.
     QMap<QString, QMap<QString, double>> least;
     for (int run = 0; run < runs; ++run)
@@ -234,17 +235,20 @@ int main(int argc, char** argv) {
         const double total = least[mode][QStringLiteral("total")];
         std::printf("%-28s %9.1f %9.2f %9.2f\n", qPrintable(mode), total, total / kBudgetMs,
                     total / reference);
-        if (least[mode].contains(QStringLiteral("command")))
-            std::printf("  %-26s %9.1f\n", "of which the command",
-                        least[mode][QStringLiteral("command")]);
+        for (const char* part : {"command", "paint", "layout-rest"})
+            if (least[mode].contains(QLatin1String(part)))
+                std::printf("  %-26s %9.1f\n", part, least[mode][QLatin1String(part)]);
     }
-    std::printf("First view, step by step (least of each):\n");
+    std::printf("First view, step by step in one thread (least of each):\n");
     double sum = 0;
     for (auto it = least[QStringLiteral("stages")].cbegin();
          it != least[QStringLiteral("stages")].cend(); ++it) {
         std::printf("  %-26s %9.1f\n", qPrintable(it.key()), it.value());
-        sum += it.value();
+        if (!it.key().endsWith(QLatin1String("-x2")))
+            sum += it.value();
     }
-    std::printf("  %-26s %9.1f\n", "sum", sum);
+    std::printf("  %-26s %9.1f\n", "sum at ratio 1", sum);
+    std::printf("The command is the click to the page set; paint is the first paint, and\n"
+                "layout-rest lays out the rest of the page (its pictures needed).\n");
     return 0;
 }
