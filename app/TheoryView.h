@@ -1,9 +1,9 @@
-// The theory view: the embedded article written to "theory.mht" (the English
-// one to "theory_en.mht") in the temporary folder and shown from the bytes
-// written. It is our own small layer over a rich-text browser, not a web
-// engine: it reads a web archive (multipart/related, RFC 2557) with GMime, in a
-// module loaded on first use (WebArchive.h), registers the pictures with the
-// document under the addresses the page uses and shows the page. Scripts,
+// The theory view: the embedded article, shown from the bytes the program
+// holds and written to "theory.mht" (the English one to "theory_en.mht") in
+// the temporary folder for whoever else reads it. It is our own small layer over a rich-text
+// browser, not a web engine: it reads a web archive (multipart/related, RFC 2557) with GMime, in a
+// module loaded on first use (WebArchive.h), and gives the document the
+// pictures under the addresses the page uses as it lays the page out. Scripts,
 // styles sheets beyond what QTextDocument understands, and links out of the
 // archive are not supported.
 #pragma once
@@ -74,10 +74,11 @@ struct TTheoryContent {
 // are decoded for a screen of that ratio when asked for.
 TTheoryContent PrepareTheoryContent(const QByteArray& bytes, int ratio);
 // Starts making the embedded article in that language ready for a view of
-// that device pixel ratio on a worker thread (once the window is up), so that
-// the first ShowTheory finds the work done; ShowTheory waits for work under
-// way, and does it itself when none was started. One language and ratio is
-// kept at a time.
+// that device pixel ratio on a worker thread (the window calls it once it is
+// up), so that the first ShowTheory finds the work done. ShowTheory starts
+// the worker itself when it was not started, waits for the page under way,
+// and decodes the pictures the worker has not reached yet. One language and
+// ratio is kept at a time, with its pictures.
 void PrepareTheory(const QString& language, int ratio);
 // Waits until the workers PrepareTheory and ShowTheory started are done: the
 // figures are drawn with the program's texts, which a change of language
@@ -105,8 +106,8 @@ public:
     // Shows an archive held in memory; name is what a notice calls it.
     void ShowArchive(const QByteArray& bytes, const QString& name);
 
-    // The pictures of the page shown, decoded as the page is painted; other
-    // resources as QTextBrowser loads them.
+    // The pictures of the page shown (the document asks as it lays the page
+    // out and paints it); other resources as QTextBrowser loads them.
     QVariant loadResource(int type, const QUrl& name) override;
 
 protected:
