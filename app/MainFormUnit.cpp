@@ -308,6 +308,8 @@ TMainForm::~TMainForm() {
     // must not come here then.
     if (FSimplexPanel)
         FSimplexPanel->disconnect(this);
+    // The theory workers draw with fonts, which go with the application.
+    StopPreparingTheory();
 }
 
 void TMainForm::SetDesignFonts() {
@@ -344,7 +346,7 @@ void TMainForm::AddLanguageMenu() {
 void TMainForm::ChooseLanguage(const QString& code) {
     SaveLanguage(code);
     if (code != InstalledLanguage()) {
-        FinishPreparingTheory();
+        StopPreparingTheory();
         InstallLanguage(code);
     }
 }

@@ -186,6 +186,7 @@ struct TWorkers {
     std::mutex Mutex;
     std::condition_variable Done;
     int Running = 0;
+    std::atomic<bool> Stop{false}; // leave the pictures not begun to the view
 };
 TWorkers& Workers() {
     static TWorkers workers;
@@ -207,7 +208,7 @@ std::shared_ptr<TPrepared> StartPreparing(const QString& language, int ratio) {
         Make(*prepared);
         if (prepared->Content)
             for (auto it = prepared->Content->Pictures.crbegin();
-                 it != prepared->Content->Pictures.crend(); ++it)
+                 it != prepared->Content->Pictures.crend() && !Workers().Stop; ++it)
                 it->second->Image();
         TWorkers& workers = Workers();
         const std::lock_guard<std::mutex> lock(workers.Mutex);
@@ -223,10 +224,12 @@ void PrepareTheory(const QString& language, int ratio) {
     StartPreparing(language, ratio);
 }
 
-void FinishPreparingTheory() {
+void StopPreparingTheory() {
     TWorkers& workers = Workers();
     std::unique_lock<std::mutex> lock(workers.Mutex);
+    workers.Stop = true;
     workers.Done.wait(lock, [&workers] { return workers.Running == 0; });
+    workers.Stop = false;
 }
 
 TTheoryView::TTheoryView(QWidget* parent) : QTextBrowser(parent) {
@@ -238,6 +241,7 @@ TTheoryView::TTheoryView(QWidget* parent) : QTextBrowser(parent) {
 
 TTheoryView::~TTheoryView() {
     WritePending();
+    StopPreparingTheory();
 }
 
 void TTheoryView::Navigate(const QString& path) {

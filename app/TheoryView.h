@@ -80,17 +80,20 @@ TTheoryContent PrepareTheoryContent(const QByteArray& bytes, int ratio);
 // and decodes the pictures the worker has not reached yet. One language and
 // ratio is kept at a time, with its pictures.
 void PrepareTheory(const QString& language, int ratio);
-// Waits until the workers PrepareTheory and ShowTheory started are done: the
-// figures are drawn with the program's texts, which a change of language
-// replaces.
-void FinishPreparingTheory();
+// Stops the workers PrepareTheory and ShowTheory started once each is done
+// with the picture in hand, and waits for them: the figures are drawn with
+// fonts and the program's texts, which a change of language replaces and the
+// application object takes with it. The view decodes what they leave when it
+// needs it. The main window and the view call it as they go.
+void StopPreparingTheory();
 
 // Shows a web archive (multipart/related) read from a file.
 class TTheoryView : public QTextBrowser {
     Q_OBJECT
 public:
     explicit TTheoryView(QWidget* parent = nullptr);
-    // Writes the file ShowTheory left to write, if any.
+    // Writes the file ShowTheory left to write, if any, and stops the workers
+    // (StopPreparingTheory).
     ~TTheoryView() override;
     // Reads and shows the archive at path; shows it again on every call. A file
     // that cannot be read or parsed shows a short notice instead, as a browser
