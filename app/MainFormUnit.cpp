@@ -1,6 +1,7 @@
 #include "MainFormUnit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -275,6 +276,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
         PlaceOnScreen();
+        // The window is up: the theory article is made ready on a worker
+        // thread, so that the Theory command only has to show it.
+        PrepareTheory(InstalledLanguage(), static_cast<int>(std::ceil(devicePixelRatioF())));
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -304,6 +308,8 @@ TMainForm::~TMainForm() {
     // must not come here then.
     if (FSimplexPanel)
         FSimplexPanel->disconnect(this);
+    // The theory workers draw with fonts, which go with the application.
+    StopPreparingTheory();
 }
 
 void TMainForm::SetDesignFonts() {
@@ -339,8 +345,10 @@ void TMainForm::AddLanguageMenu() {
 
 void TMainForm::ChooseLanguage(const QString& code) {
     SaveLanguage(code);
-    if (code != InstalledLanguage())
+    if (code != InstalledLanguage()) {
+        StopPreparingTheory();
         InstallLanguage(code);
+    }
 }
 
 void TMainForm::changeEvent(QEvent* event) {

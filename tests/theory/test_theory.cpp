@@ -966,6 +966,8 @@ private slots:
         else
             view.ShowTheory(language);
         QCOMPARE(view.documentTitle().simplified(), l.Title);
+        // The file is written once the page is out (events of the loop).
+        QTRY_VERIFY(QFileInfo::exists(dir.filePath(name)));
         QStringList opened, movedIn;
         alignas(inotify_event) char buffer[8192];
         for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
@@ -980,6 +982,35 @@ private slots:
         QVERIFY2(!opened.contains(name), qPrintable(opened.join(", ")));
         QCOMPARE(ReadAll(dir.filePath(name)), Resource(language));
         RemoveTheoryFiles();
+    }
+
+    // The file is written after the page is shown, but always: for every
+    // language shown before the event loop ran, and when the view goes first.
+    void viewWritesEveryLanguageShown_data() {
+        QTest::addColumn<bool>("viewGoesAtOnce");
+        QTest::newRow("event loop") << false;
+        QTest::newRow("view goes at once") << true;
+    }
+    void viewWritesEveryLanguageShown() {
+        QFETCH(bool, viewGoesAtOnce);
+        TTempEnv env;
+        QTemporaryDir dir;
+        qputenv("TMPDIR", QFile::encodeName(dir.path()));
+        auto view = std::make_unique<TTheoryView>();
+        view->ShowTheory("ru");
+        view->ShowTheory("en");
+        QCOMPARE(view->documentTitle().simplified(), Language("en").Title);
+        if (viewGoesAtOnce) {
+            view.reset();
+            QCOMPARE(Entries(dir.path()), (QStringList{"theory.mht", "theory_en.mht"}));
+        } else {
+            QTRY_COMPARE(Entries(dir.path()), (QStringList{"theory.mht", "theory_en.mht"}));
+        }
+        QCOMPARE(ReadAll(dir.filePath("theory.mht")), Resource("ru"));
+        QCOMPARE(ReadAll(dir.filePath("theory_en.mht")), Resource("en"));
+        view.reset();
+        RemoveTheoryFiles();
+        QCOMPARE(Entries(dir.path()), QStringList{});
     }
 
     void viewOfAMissingFileShowsANotice() {
