@@ -221,6 +221,74 @@ void SeedVisibleRegion(TCanvas& canvas, TImageCanvas& raster, const TTask& task,
             }
 }
 
+// The columns from left to right of pixel row y whose centres MaySeed takes,
+// as [lo, hi] (lo > hi when there are none). They are one run: along a row the
+// centre's x1 grows with the column and x2 stays, so each row of the problem
+// (and x1 >= 0) holds on a run of columns that ends at most once on either
+// side, and so does their conjunction. The run is found by a binary search
+// from a column inside it on either side; the column tried first is the middle
+// of the chord of the region's polygon at the row's centre, else every column
+// in turn.
+void SeedRunOfRow(const TTask& task, const TGraphView& view, const std::vector<TVertex>& poly,
+                  int y, int left, int right, int& lo, int& hi) {
+    const auto seeds = [&](int x) {
+        TWorldPoint p;
+        return view.PixelToWorld(x, y, p) && MaySeed(task, p);
+    };
+    lo = right + 1;
+    hi = right;
+    int inside = -1;
+    TWorldPoint centre;
+    if (view.PixelToWorld(left, y, centre)) {
+        // The chord of the convex polygon on the line x2 = centre.x2.
+        Extended from = 0, to = -1;
+        bool any = false;
+        for (std::size_t k = 0; k < poly.size(); ++k) {
+            const TVertex& a = poly[k];
+            const TVertex& b = poly[(k + 1) % poly.size()];
+            if ((a.x2 < centre.x2) == (b.x2 < centre.x2) && a.x2 != centre.x2)
+                continue;
+            const Extended x = a.x2 == b.x2 ? a.x1
+                                            : a.x1 + (b.x1 - a.x1) * (centre.x2 - a.x2) /
+                                                         (b.x2 - a.x2);
+            from = any ? std::min(from, x) : x;
+            to = any ? std::max(to, x) : x;
+            any = true;
+        }
+        int col = 0, row = 0;
+        if (any && view.WorldToPixel((from + to) / 2, centre.x2, col, row) && col >= left &&
+            col <= right && seeds(col))
+            inside = col;
+    }
+    for (int x = left; inside < 0 && x <= right; ++x)
+        if (seeds(x))
+            inside = x;
+    if (inside < 0)
+        return;
+    // The first column of the run: seeds is false before it, true from it
+    // up to inside.
+    int a = left, b = inside;
+    while (a < b) {
+        const int m = a + (b - a) / 2;
+        if (seeds(m))
+            b = m;
+        else
+            a = m + 1;
+    }
+    lo = a;
+    // The last: true from inside up to it, false after it.
+    a = inside;
+    b = right;
+    while (a < b) {
+        const int m = a + (b - a + 1) / 2;
+        if (seeds(m))
+            a = m;
+        else
+            b = m - 1;
+    }
+    hi = a;
+}
+
 // What the flood fills leave white inside the region: pockets that lines,
 // rings, hatch strokes or the holes of a label's glyphs close off from every
 // probe of a thin region. Each white pixel whose centre lies in the region (as
@@ -243,12 +311,11 @@ void ShadePockets(TImageCanvas& raster, const TTask& task, const TGraphView& vie
     top = std::max(top - 1, 0);
     right = std::min(right + 1, raster.Width() - 1);
     bottom = std::min(bottom + 1, raster.Height() - 1);
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) {
-            TWorldPoint p;
-            if (raster.Pixel(x, y) == clWhite && view.PixelToWorld(x, y, p) && MaySeed(task, p))
-                raster.SetPixel(x, y, shading);
-        }
+    for (int y = top; y <= bottom; ++y) {
+        int lo = 0, hi = -1;
+        SeedRunOfRow(task, view, poly, y, left, right, lo, hi);
+        raster.RecolorRun(y, lo, hi, clWhite, shading);
+    }
 }
 
 } // namespace

@@ -139,4 +139,17 @@ void TImageCanvas::SetPixel(int x, int y, TColor c) {
     reinterpret_cast<QRgb*>(FImage.scanLine(y))[x] = PixelOfColor(c);
 }
 
+void TImageCanvas::RecolorRun(int y, int x0, int x1, TColor from, TColor to) {
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, FImage.width() - 1);
+    if (y < 0 || y >= FImage.height() || x0 > x1)
+        return;
+    Flush();
+    QRgb* row = reinterpret_cast<QRgb*>(FImage.scanLine(y));
+    const QRgb t = PixelOfColor(to);
+    for (int x = x0; x <= x1; ++x)
+        if (ColorOfPixel(row[x]) == from)
+            row[x] = t;
+}
+
 } // namespace kv

@@ -53,6 +53,9 @@ public:
     TColor Pixel(int x, int y);
     // Paints one pixel in colour c; nothing for a point outside the bitmap.
     void SetPixel(int x, int y, TColor c);
+    // Paints the pixels of colour from in row y, columns x0 to x1 (both
+    // included, clipped to the bitmap), in colour to.
+    void RecolorRun(int y, int x0, int x1, TColor from, TColor to);
     // Fills, with the brush colour, the 4-connected area of colour c containing
     // (x, y). Nothing happens when (x, y) is outside or not of colour c, or
     // when the brush is clear.
