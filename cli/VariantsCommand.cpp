@@ -198,8 +198,8 @@ int RunVariants(int argc, char** argv) {
             std::thread keyThread([&] {
                 try {
                     key = VariantsPdf(variants, solved, SolutionOptions(), true,
-                                      QString::fromStdString(Tr("kvartalis-cli variants",
-                                                                "Answers", "the key PDF's title")));
+                                      QString::fromStdString(Tr("kvartalis-cli variants", "Answers",
+                                                                "the key PDF's title")));
                 } catch (...) {
                     keyError = std::current_exception();
                 }
@@ -207,10 +207,10 @@ int RunVariants(int argc, char** argv) {
             QByteArray worksheet;
             std::exception_ptr worksheetError;
             try {
-                worksheet = VariantsPdf(variants, solved, QuestionOptions(), false,
-                                        QString::fromStdString(Tr("kvartalis-cli variants",
-                                                                  "Problems",
-                                                                  "the worksheet PDF's title")));
+                worksheet =
+                    VariantsPdf(variants, solved, QuestionOptions(), false,
+                                QString::fromStdString(Tr("kvartalis-cli variants", "Problems",
+                                                          "the worksheet PDF's title")));
             } catch (...) {
                 worksheetError = std::current_exception();
             }

@@ -248,9 +248,8 @@ void SeedRunOfRow(const TTask& task, const TGraphView& view, const std::vector<T
             const TVertex& b = poly[(k + 1) % poly.size()];
             if ((a.x2 < centre.x2) == (b.x2 < centre.x2) && a.x2 != centre.x2)
                 continue;
-            const Extended x = a.x2 == b.x2 ? a.x1
-                                            : a.x1 + (b.x1 - a.x1) * (centre.x2 - a.x2) /
-                                                         (b.x2 - a.x2);
+            const Extended x =
+                a.x2 == b.x2 ? a.x1 : a.x1 + (b.x1 - a.x1) * (centre.x2 - a.x2) / (b.x2 - a.x2);
             from = any ? std::min(from, x) : x;
             to = any ? std::max(to, x) : x;
             any = true;

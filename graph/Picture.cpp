@@ -153,8 +153,8 @@ QImage PaletteImage(const QImage& rgb) {
 QByteArray CompactPng(const QImage& painted) {
     QImage image = painted.format() == QImage::Format_RGB32 ? PaletteImage(painted) : QImage();
     if (image.isNull())
-        image = painted.convertToFormat(QImage::Format_Indexed8,
-                                        Qt::ThresholdDither | Qt::AvoidDither);
+        image =
+            painted.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
