@@ -19,6 +19,7 @@
 #include "Bitmap.h"
 #include "Check.h"
 #include "LpFile.h"
+#include "Picture.h"
 #include "ReplaceFile.h"
 #include "Task.h"
 #include "Translate.h"
@@ -84,18 +85,16 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
         TFileSync::ByCaller);
 }
 
-// The graph has a handful of colours and no smoothing, so a palette image
-// holds exactly the same pixels; with it and the faster compression the PNG
-// encoding takes a fraction of the time of 24-bit colour at the default level
-// (and was most of the time of a run), for files of about 17 KB.
 namespace {
 
+// CompactPng (Picture.h): a palette image of the same pixels at zlib's
+// fastest level, for files of about 14 KB; encoded in memory and written at
+// once.
 void WritePng(const QString& path, const QImage& image) {
-    const QImage palette =
-        image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    const QByteArray png = CompactPng(image);
     WriteReplacing(
-        path, [&](QIODevice& file) { return palette.save(&file, "PNG", 80); }, TOnRefusal::Throw,
-        TFileSync::ByCaller);
+        path, [&](QIODevice& file) { return !png.isEmpty() && file.write(png) == png.size(); },
+        TOnRefusal::Throw, TFileSync::ByCaller);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // a key to print (as PDF, as LaTeX). Everything goes into a new folder beside
 // the target, which is renamed to the target only when all of it is written
 // (TReplacingFolder).
+#include <QByteArray>
 #include <QString>
 
 #include <algorithm>
@@ -189,14 +190,36 @@ int RunVariants(int argc, char** argv) {
                   AnswersMarkdown(variants, solved, stems, opt.spec, opt.seed));
         WriteText(folder + QLatin1String("/answers.csv"), AnswersCsv(variants, solved));
         if (opt.pdf) {
-            WriteBytes(folder + QLatin1String("/worksheet.pdf"),
-                       VariantsPdf(variants, solved, QuestionOptions(), false,
-                                   QString::fromStdString(Tr("kvartalis-cli variants", "Problems",
-                                                             "the worksheet PDF's title"))));
-            WriteBytes(folder + QLatin1String("/key.pdf"),
-                       VariantsPdf(variants, solved, SolutionOptions(), true,
-                                   QString::fromStdString(Tr("kvartalis-cli variants", "Answers",
-                                                             "the key PDF's title"))));
+            // The key on a thread of its own while this one makes the
+            // worksheet: the two are independent, and each takes as long as
+            // the other.
+            QByteArray key;
+            std::exception_ptr keyError;
+            std::thread keyThread([&] {
+                try {
+                    key = VariantsPdf(variants, solved, SolutionOptions(), true,
+                                      QString::fromStdString(Tr("kvartalis-cli variants", "Answers",
+                                                                "the key PDF's title")));
+                } catch (...) {
+                    keyError = std::current_exception();
+                }
+            });
+            QByteArray worksheet;
+            std::exception_ptr worksheetError;
+            try {
+                worksheet =
+                    VariantsPdf(variants, solved, QuestionOptions(), false,
+                                QString::fromStdString(Tr("kvartalis-cli variants", "Problems",
+                                                          "the worksheet PDF's title")));
+            } catch (...) {
+                worksheetError = std::current_exception();
+            }
+            keyThread.join();
+            for (const std::exception_ptr& error : {worksheetError, keyError})
+                if (error)
+                    std::rethrow_exception(error);
+            WriteBytes(folder + QLatin1String("/worksheet.pdf"), worksheet);
+            WriteBytes(folder + QLatin1String("/key.pdf"), key);
         }
         if (opt.latex) {
             WriteText(folder + QLatin1String("/worksheet.tex"),

@@ -175,6 +175,11 @@ QString WriteReplacing(const QString& fileName, const TFileWriter& write, TOnRef
         const int error = errno;
         Fail(fileName, ErrnoText(error));
     }
+    // A file the caller syncs later starts on its way to disk now, so that
+    // the caller's sync finds little left to write. Only a hint: the caller's
+    // sync is what puts it on disk, and reports a failure.
+    if (sync == TFileSync::ByCaller)
+        ::sync_file_range(temp.Fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     // Whoever may write the folder can still swap the name for something else
     // before the rename; what would be renamed must be the file written.
     struct stat written {};

@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageSize>
@@ -107,7 +108,61 @@ QByteArray WriteBmp(const TPictureSource& source) {
     return EncodeWith(source.Painted, "BMP");
 }
 
+// The picture as a palette image of the same pixels, or a null image when it
+// has more than 256 colours. A row of the graph is long runs of one colour, so
+// each pixel is compared with the one before it first; Qt's own conversion
+// looks every pixel up in a hash table and took longer than the compression.
+QImage PaletteImage(const QImage& rgb) {
+    QImage out(rgb.size(), QImage::Format_Indexed8);
+    if (out.isNull())
+        return out;
+    QList<QRgb> table;
+    const int width = rgb.width(), height = rgb.height();
+    for (int y = 0; y < height; ++y) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* to = out.scanLine(y);
+        QRgb last = 0;
+        uchar index = 0;
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = from[x] | 0xFF000000u;
+            if (p != last || x == 0) {
+                const qsizetype at = table.indexOf(p);
+                if (at >= 0) {
+                    index = static_cast<uchar>(at);
+                } else {
+                    if (table.size() == 256)
+                        return {};
+                    index = static_cast<uchar>(table.size());
+                    table.append(p);
+                }
+                last = p;
+            }
+            to[x] = index;
+        }
+    }
+    out.setColorTable(table);
+    out.setDotsPerMeterX(rgb.dotsPerMeterX());
+    out.setDotsPerMeterY(rgb.dotsPerMeterY());
+    out.setOffset(rgb.offset());
+    out.setColorSpace(rgb.colorSpace());
+    return out;
+}
+
 } // namespace
+
+QByteArray CompactPng(const QImage& painted) {
+    QImage image = painted.format() == QImage::Format_RGB32 ? PaletteImage(painted) : QImage();
+    if (image.isNull())
+        image =
+            painted.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // Qt maps the quality 80 to zlib's level 1.
+    if (!image.save(&buffer, "PNG", 80))
+        return {};
+    return bytes;
+}
 
 const std::vector<TPictureType>& PictureTypes() {
     static const std::vector<TPictureType> types = {

@@ -74,6 +74,13 @@ QByteArray PictureOfPainted(TPictureFormat format, const QImage& painted, const 
 QByteArray RenderPicture(TPictureFormat format, const TTask& task, const TGraphView& view,
                          const TGraphOptions& options, int width, int height);
 
+// A painted picture (Format_RGB32) as a small PNG made fast, for many
+// pictures at once (kvartalis-cli variants): a palette image of exactly the
+// same pixels when it has at most 256 colours (the graph has a handful and no
+// smoothing), compressed at zlib's fastest level. Empty when it cannot be
+// encoded.
+QByteArray CompactPng(const QImage& painted);
+
 // Writes content to fileName through WriteReplacing, so that a failed write
 // keeps the old file. Returns an empty string when written, else the reason.
 QString SavePicture(const QString& fileName, const QByteArray& content);

@@ -1,6 +1,8 @@
 // How many problems of each kind MakeVariant makes per second on one core
 // (kvartalis-cli variants wants at least 1000), and, per problem, what its two
 // pictures cost: the graph pass on a new bitmap, and the PNG encoding.
+// BM_PictureFloor is both for one picture at a time, the floor that run.sh
+// holds the whole kvartalis-cli variants process against.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -11,6 +13,8 @@
 
 #include "Bitmap.h"
 #include "Fonts.h"
+#include "Picture.h"
+#include "Report.h"
 #include "TaskGraph.h"
 #include "Variants.h"
 
@@ -35,27 +39,46 @@ void BM_MakeVariant(benchmark::State& state) {
 }
 BENCHMARK(BM_MakeVariant)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
+// The problems of kvartalis-cli variants --count 1000 --seed 1 (of the mixed
+// kind), solved as the command solves them before it draws.
 const std::vector<kv::TVariant>& Problems() {
-    static const std::vector<kv::TVariant> problems =
-        kv::MakeVariants({kv::TVariantKind::Mixed, 0}, 64, 7);
+    static const std::vector<kv::TVariant> problems = [] {
+        std::vector<kv::TVariant> made = kv::MakeVariants({kv::TVariantKind::Mixed, 0}, 1000, 1);
+        for (kv::TVariant& v : made) {
+            kv::TPlainTextSink sink;
+            kv::SolveTask(v.Task, sink);
+        }
+        return made;
+    }();
     return problems;
 }
 
-// The two pictures of a problem as kvartalis-cli variants paints them.
-void PaintBoth(const kv::TTask& task, kv::TBitmap& question, kv::TBitmap& solution) {
-    kv::TGraphOptions q;
-    q.FShowShading = q.FShowHatching = q.FShowGradientArrow = false;
-    q.FShowOptimum = q.FShowOptimalSet = q.FShowVertices = false;
-    q.FShowGrowthArrow = q.FShowConflictingRows = false;
-    q.FShowTask = true;
-    kv::TGraphOptions s;
-    s.FShowTask = true;
-    for (auto [bitmap, options] : {std::pair{&question, q}, std::pair{&solution, s}}) {
-        bitmap->SetSize(684, 595);
-        kv::TGraphView view;
-        view.FitTo(684, 595);
-        kv::PaintGraph(*bitmap, task, view, options);
+// The options of the question's and the solution's picture, as
+// kvartalis-cli variants has them (VariantWorkers.cpp).
+kv::TGraphOptions PictureOptions(bool solution) {
+    kv::TGraphOptions o;
+    if (!solution) {
+        o.FShowShading = o.FShowHatching = o.FShowGradientArrow = false;
+        o.FShowOptimum = o.FShowOptimalSet = o.FShowVertices = false;
+        o.FShowGrowthArrow = o.FShowConflictingRows = false;
     }
+    o.FShowTask = true;
+    o.FFitToRegion = true;
+    return o;
+}
+
+// One picture of a problem as kvartalis-cli variants paints it: on a new
+// bitmap of the window's graph size, in the fitted view.
+void Paint(const kv::TTask& task, bool solution, kv::TBitmap& bitmap) {
+    bitmap.SetSize(684, 595);
+    kv::TGraphView view;
+    view.FitTo(684, 595);
+    kv::PaintGraph(bitmap, task, view, PictureOptions(solution));
+}
+
+void PaintBoth(const kv::TTask& task, kv::TBitmap& question, kv::TBitmap& solution) {
+    Paint(task, false, question);
+    Paint(task, true, solution);
 }
 
 void BM_PaintPictures(benchmark::State& state) {
@@ -79,17 +102,28 @@ void BM_EncodePng(benchmark::State& state) {
     }
     std::size_t k = 0;
     for (auto _ : state) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        // As kvartalis-cli variants writes them: palette, faster compression.
-        images[k++ % images.size()]
-            .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)
-            .save(&buffer, "PNG", 80);
+        // As kvartalis-cli variants writes them.
+        const QByteArray bytes = kv::CompactPng(images[k++ % images.size()]);
         benchmark::DoNotOptimize(bytes.data());
     }
 }
 BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond);
+
+// Paint and encode of one picture, the question's and the solution's of each
+// problem in turn: what kvartalis-cli variants cannot do without for each
+// picture it writes.
+void BM_PictureFloor(benchmark::State& state) {
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const kv::TVariant& v = Problems()[(k / 2) % Problems().size()];
+        kv::TBitmap bitmap;
+        Paint(v.Task, k % 2 == 1, bitmap);
+        const QByteArray bytes = kv::CompactPng(bitmap.Image());
+        benchmark::DoNotOptimize(bytes.data());
+        ++k;
+    }
+}
+BENCHMARK(BM_PictureFloor)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
 } // namespace
 

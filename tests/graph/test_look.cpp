@@ -208,6 +208,34 @@ TEST(DashedPen, VectorPicturesDashTheSafeLevelLineAndConflictingRows) {
     }
 }
 
+// ---- Compact PNG ----
+
+// The pictures of kvartalis-cli variants: the PNG decodes to exactly the
+// painted pixels, whichever problem (the worked example, an unbounded and an
+// infeasible one); a picture of more colours than a palette holds still
+// gives a PNG of its size.
+TEST(CompactPng, DecodesToThePaintedPixels) {
+    TTask unbounded = MakeTask({{1, -1, LE, 2}, {1, 1, GE, 3}}, 1, 1);
+    Solve(unbounded);
+    TTask infeasible = MakeTask({{1, 1, GE, 6}, {1, 1, LE, 2}}, 1, 1);
+    Solve(infeasible);
+    for (const TTask& task : std::vector<TTask>{WorkedExample(), unbounded, infeasible}) {
+        TBitmap bitmap;
+        bitmap.SetSize(W, H);
+        TGraphView view = ViewFor(W, H);
+        PaintGraph(bitmap, task, view, AllOptions());
+        const QImage decoded = QImage::fromData(CompactPng(bitmap.Image()), "PNG");
+        EXPECT_EQ(decoded.format(), QImage::Format_Indexed8);
+        EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), bitmap.Image());
+    }
+    QImage many(40, 20, QImage::Format_RGB32);
+    for (int y = 0; y < many.height(); ++y)
+        for (int x = 0; x < many.width(); ++x)
+            many.setPixel(x, y, qRgb(x * 6, y * 12, (x * y) % 256));
+    const QImage decoded = QImage::fromData(CompactPng(many), "PNG");
+    EXPECT_EQ(decoded.size(), many.size());
+}
+
 // ---- Colours for everyone ----
 
 // A colour as a deuteranope sees it (the simulation of Machado, Oliveira and
