@@ -7,9 +7,10 @@ target_sources(kv_app PRIVATE TheoryView.cpp TheoryView.h TheoryFile.cpp TheoryF
 # pixel ratio above 1.
 target_include_directories(kv_app PRIVATE ${CMAKE_SOURCE_DIR}/resources/theory)
 
-# The web archive reader, the only user of GMime, is a module the theory view
-# loads on first use: linked into the program, GMime and the GLib libraries
-# behind it would be loaded on every start. It is built beside the program
+# The web archive reader, the only user of GMime, is a module loaded when the
+# theory article is first made ready (on a worker thread, once the window is
+# up): linked into the program, GMime and the GLib libraries behind it would
+# be loaded before the window shows. It is built beside the program
 # (add_executable(kvartalis) in this directory) and installed under the
 # library folder; the program looks in both places relative to itself and
 # nowhere else, so an installed program never loads what stands at a path of
