@@ -10,4 +10,6 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVARTALIS_SANITIZE=
   -DKVARTALIS_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build build-test -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build-test --output-on-failure -j"$(nproc)" "$@"
+# One test more than there are cores: the window tests spend part of their
+# time waiting for the window system.
+ctest --test-dir build-test --output-on-failure -j"$(($(nproc) + 1))" "$@"
