@@ -10,11 +10,9 @@
 #include <optional>
 #include <string>
 
-#include <QString>
-
 #include "Commands.h"
-#include "Language.h"
 #include "NumberText.h"
+#include "Texts.h"
 #include "Translate.h"
 
 namespace kv::cli {
@@ -100,9 +98,8 @@ std::optional<int> ChooseLanguage(int& argc, char** argv) {
     }
     argc = kept;
     argv[argc] = nullptr;
-    const QString code = asked ? QString::fromStdString(*asked) : QString();
-    const bool known = asked && kv::IsAvailableLanguage(code);
-    kv::InstallLanguage(known ? code : kv::SystemLanguage());
+    const bool known = asked && kv::IsTextLanguage(*asked);
+    kv::InstallTexts(known ? *asked : kv::SystemTextLanguage());
     // The C library's words in the messages (strerror's "No such file or
     // directory") follow the choice too: it reads LANGUAGE at each lookup.
     if (known)

@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 #include "Bitmap.h"
-#include "ReplaceFile.h"
+#include "ReplaceFileDevice.h"
 #include "TikzCanvas.h"
 #include "VectorCanvas.h"
 
