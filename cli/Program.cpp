@@ -151,7 +151,13 @@ int RunProgram(int argc, char** argv, std::span<const TCommand> commands) {
     // with its reason.
     static char outputBuffer[1 << 16];
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-    std::setlocale(LC_ALL, "");
+    // The parts of the user's locale a command uses: its characters, its
+    // messages (strerror's words) and its decimal separator. Loading every
+    // part cost a third of a solve's time in the system. (kvartalis-draw's Qt
+    // loads the rest for itself.)
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_NUMERIC, "");
     // Report numbers use the user's decimal separator, as in the program's window.
     kv::SetDecimalSeparatorFromLocale();
     return CheckedOutput(Run(argc, argv, commands));
