@@ -8,18 +8,6 @@ namespace {
 
 std::atomic<TTranslator> GTranslator{nullptr};
 
-std::string EnglishText(const char* source, int n) {
-    std::string text = source ? source : "";
-    if (n < 0)
-        return text;
-    const std::string number = std::to_string(n);
-    for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at)) {
-        text.replace(at, 2, number);
-        at += number.size();
-    }
-    return text;
-}
-
 } // namespace
 
 void SetTranslator(TTranslator translator) {
@@ -29,7 +17,18 @@ void SetTranslator(TTranslator translator) {
 std::string Tr(const char* context, const char* source, const char* disambiguation, int n) {
     if (const TTranslator translator = GTranslator.load(std::memory_order_acquire))
         return translator(context, source, disambiguation, n);
-    return EnglishText(source, n);
+    return PutCount(source ? source : "", n);
+}
+
+std::string PutCount(std::string text, int n) {
+    if (n < 0)
+        return text;
+    const std::string number = std::to_string(n);
+    for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at)) {
+        text.replace(at, 2, number);
+        at += number.size();
+    }
+    return text;
 }
 
 std::string FillArgs(std::string_view pattern, std::span<const std::string_view> args) {

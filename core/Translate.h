@@ -31,6 +31,10 @@ void SetTranslator(TTranslator translator);
 std::string Tr(const char* context, const char* source, const char* disambiguation = nullptr,
                int n = -1);
 
+// The text with n written where it has %n, as Qt's translate() puts the
+// count; the text as it is for n < 0.
+std::string PutCount(std::string text, int n);
+
 // The pattern with %1 ... %9 replaced by the arguments in order, as Qt's
 // QString::arg puts them: each marker stands for one argument wherever the
 // translation moved it; a marker without an argument stays as written.

@@ -209,19 +209,20 @@ int main(int argc, char** argv) {
         if (language.Messages.empty())
             tables += "    {0, 0, 0, 0, 0},\n";
         tables += "};\n\n";
-        list += "    {" + std::to_string(strings.Add(language.Code)) + ", TPluralRule::" +
-                language.Rule + ", " + name + ", " + std::to_string(language.Messages.size()) +
-                "},\n";
+        list += "    {" + std::to_string(strings.Add(language.Code)) +
+                ", TPluralRule::" + language.Rule + ", " + name + ", " +
+                std::to_string(language.Messages.size()) + "},\n";
     }
     list += "};\n";
 
-    std::string out = "// Made by kv_make_texts from the translations; do not edit.\n"
-                      "#include \"TextsData.h\"\n\n"
-                      "namespace kv::texts {\n\n"
-                      "const char kStrings[] =\n" +
-                      strings.Literal() + ";\n\n" + tables + list +
-                      "const std::size_t kLanguageTextsCount = " +
-                      std::to_string(languages.size()) + ";\n\n} // namespace kv::texts\n";
+    std::string out =
+        "// Made by kv_make_texts from the translations; do not edit.\n"
+        "#include \"TextsData.h\"\n\n"
+        "namespace kv::texts {\n\n"
+        "const char kStrings[] =\n" +
+        strings.Literal() + ";\n\n" + tables + list +
+        "const std::size_t kLanguageTextsCount = " + std::to_string(languages.size()) +
+        ";\n\n} // namespace kv::texts\n";
     try {
         kv::WriteReplacing(argv[1], [&out](kv::TFileOutput& file) { return file.Write(out); });
     } catch (const std::exception& e) {

@@ -56,9 +56,9 @@ const TMessageText* FindMessage(const TLanguageTexts& language, const char* cont
                                std::string_view(kStrings + m.Comment));
     };
     const TMessageText* end = language.Messages + language.Count;
-    const TMessageText* at = std::lower_bound(
-        language.Messages, end, key,
-        [&keyOf](const TMessageText& m, const auto& k) { return keyOf(m) < k; });
+    const TMessageText* at =
+        std::lower_bound(language.Messages, end, key,
+                         [&keyOf](const TMessageText& m, const auto& k) { return keyOf(m) < k; });
     return at != end && keyOf(*at) == key ? at : nullptr;
 }
 
@@ -82,24 +82,13 @@ const char* Translation(const TLanguageTexts& language, const char* context, con
     return text;
 }
 
-std::string PutCount(std::string text, int n) {
-    if (n < 0)
-        return text;
-    const std::string number = std::to_string(n);
-    for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at)) {
-        text.replace(at, 2, number);
-        at += number.size();
-    }
-    return text;
-}
-
 std::atomic<const TLanguageTexts*> GInstalled{nullptr};
 
 std::string TranslateText(const char* context, const char* source, const char* disambiguation,
                           int n) {
     const TLanguageTexts* language = GInstalled.load(std::memory_order_acquire);
-    const char* text = language ? Translation(*language, context, source, disambiguation, n)
-                                : nullptr;
+    const char* text =
+        language ? Translation(*language, context, source, disambiguation, n) : nullptr;
     return PutCount(text ? text : (source ? source : ""), n);
 }
 
@@ -172,8 +161,8 @@ bool InstallTexts(std::string_view code) {
 std::string TextIn(std::string_view code, const char* context, const char* source,
                    const char* disambiguation, int n) {
     const TLanguageTexts* language = FindLanguage(code);
-    const char* text = language ? Translation(*language, context, source, disambiguation, n)
-                                : nullptr;
+    const char* text =
+        language ? Translation(*language, context, source, disambiguation, n) : nullptr;
     return PutCount(text ? text : (source ? source : ""), n);
 }
 
