@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -44,8 +45,10 @@ struct TEdge {
 
 class TAnswerFinder {
 public:
-    TAnswerFinder(const TTask& task, TExactKernel& kernel)
-        : T(task), K(kernel), FM(task.FM), FMasks(task.FM + 2 <= 64) {
+    TAnswerFinder(const TTask& task, TExactKernel& kernel,
+                  answer_detail::TVertexSearch search = answer_detail::TVertexSearch::Clip)
+        : T(task), K(kernel), FM(task.FM), FMasks(task.FM + 2 <= 64),
+          FClip(FMasks && search == answer_detail::TVertexSearch::Clip) {
         const std::size_t n2 = static_cast<std::size_t>(FM) + 2;
         FLines.reserve(n2);
         FAllRows.reserve(n2);
@@ -66,9 +69,12 @@ public:
         FCheckOrder.push_back(K.X1Axis());
         for (int l = 0; l < FM; ++l)
             FCheckOrder.push_back(l);
-        // The search order of the candidates (see FindAnswer). A candidate
-        // met again (the pair (j, i) after (i, j), an intercept after row 0)
-        // has its first rank: as comparisons are exact it cannot beat itself.
+        if (FClip)
+            return; // SearchRank counts the order out
+        // The search order of the candidates (see FindAnswer), as a table for
+        // the pairs. A candidate met again (the pair (j, i) after (i, j), an
+        // intercept after row 0) has its first rank: as comparisons are exact
+        // it cannot beat itself.
         const int n = FM + 2;
         FSearchRank.assign(static_cast<std::size_t>(n) * n, 0);
         int rank = 0;
@@ -112,6 +118,19 @@ private:
     TList<std::uint64_t> FTight{&FArena};
     bool FMasks = false;
     TList<TEdge> FEdges{&FArena};
+    bool FClip = false; // the vertices by clipping (ClipVertices), not by pairs
+
+    // The clip's boundary: a cycle of nodes, each a point (a vertex in FPool)
+    // or a point at infinity (the direction S * (a2, -a1) of line Line), and
+    // the line of the boundary from each node to the next (-1 at infinity).
+    struct TNode {
+        int Vertex = -1;
+        int Line = 0, S = 1;
+        int Edge = -1;
+    };
+    TList<TVertex> FPool{&FArena};
+    TList<TNode> FNodes{&FArena}, FNext{&FArena};
+    TList<signed char> FSides{&FArena};
 
     bool IsZeroRow(int l) const { return l < FM && T.A[l][0] == 0 && T.A[l][1] == 0; }
     TSign SignOf(int l) const { return l < FM ? T.S[l] : TSign::GreaterEqual; }
@@ -148,7 +167,25 @@ private:
         return c != 0 ? c < 0 : K.CompareAt(K.X1Axis(), FVertices[v], FVertices[w]) < 0;
     }
 
-    void CollectVertices();
+    // Every feasible vertex into FVertices, FTight and FRank: the vertices
+    // in the order the pairs search meets them, each named by its first pair
+    // of crossing lines in that order.
+    void CollectVertices() {
+        if (FClip)
+            ClipVertices();
+        else
+            PairVertices();
+    }
+    // Every pair of crossing lines whose common point satisfies every row.
+    void PairVertices();
+    // The quadrant cut by each row's half-plane in turn (both sides of an
+    // equation); the points left on its boundary are the vertices.
+    void ClipVertices();
+    // Cuts the boundary by side * (a . x - b) >= 0 of line r; false when
+    // nothing is left.
+    bool Clip(int r, int side);
+    // The search order's rank of the pair of kernel lines l, k (see FindAnswer).
+    int SearchRank(int l, int k) const;
     // The kernel vertex with the best objective value, of equal values the
     // earliest in the search order (without an objective every vertex ties).
     int BestVertex();
@@ -220,7 +257,7 @@ std::vector<int> TAnswerFinder::SmallestConflict() {
     return {FAllRows.begin(), FAllRows.end()}; // not reached for an empty region
 }
 
-void TAnswerFinder::CollectVertices() {
+void TAnswerFinder::PairVertices() {
     // Whether the side of row r holds (SideHolds, here where it inlines).
     auto holds = [&](int side, int r) {
         const TSign sign = SignOf(r);
@@ -262,8 +299,7 @@ void TAnswerFinder::CollectVertices() {
                 continue;
             // Two points on the same two crossing lines are one point, so
             // equal sets of lines through them mean the same vertex.
-            const int rank =
-                FSearchRank[static_cast<std::size_t>(FLines[i]) * (FM + 2) + FLines[j]];
+            const int rank = SearchRank(FLines[i], FLines[j]);
             std::size_t w = 0;
             while (w < FVertices.size() &&
                    !(FMasks ? FTight[w] == tight : K.SamePoint(v, FVertices[w])))
@@ -276,6 +312,163 @@ void TAnswerFinder::CollectVertices() {
                 FRank.push_back(rank);
             }
         }
+}
+
+int TAnswerFinder::SearchRank(int l, int k) const {
+    if (!FClip)
+        return FSearchRank[static_cast<std::size_t>(l) * (FM + 2) + k];
+    if (l > k)
+        std::swap(l, k);
+    const int m = FM;
+    // Row 0 with every later row, then every row's two intercepts, then each
+    // later row i with the rows after it, the origin last.
+    if (k < m) {
+        if (l == 0)
+            return k - 1;
+        return (m - 1) + 2 * m + (l - 1) * (m - 1) - (l - 1) * l / 2 + (k - l - 1);
+    }
+    if (l < m)
+        return (m - 1) + 2 * l + (k == K.X2Axis() ? 0 : 1);
+    return m * (m - 1) / 2 + 2 * m;
+}
+
+bool TAnswerFinder::Clip(int r, int side) {
+    const std::size_t n = FNodes.size();
+    FSides.resize(n);
+    bool cut = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const TNode& x = FNodes[i];
+        const int s = side * (x.Vertex >= 0 ? K.SideAtVertex(r, FPool[x.Vertex])
+                                            : K.DirectionSign(r, x.Line, x.S));
+        FSides[i] = static_cast<signed char>(s);
+        cut = cut || s < 0;
+    }
+    if (!cut)
+        return true;
+    // The point at infinity of line r inside the quadrant (where its
+    // direction has no negative part), for an edge at infinity that r cuts.
+    const double a1 = A1(r), a2 = A2(r);
+    const int rs = a2 > 0 ? 1 : a2 < 0 ? -1 : a1 < 0 ? 1 : -1;
+    FNext.clear();
+    bool finite = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const TNode& x = FNodes[i];
+        const int s = FSides[i], t = FSides[i + 1 < n ? i + 1 : 0];
+        if (s >= 0) {
+            TNode kept = x;
+            if (s == 0 && t < 0)
+                kept.Edge = r; // the boundary leaves along line r
+            FNext.push_back(kept);
+            finite = finite || x.Vertex >= 0;
+        }
+        if (s * t < 0) {
+            // The edge crosses line r: the edge's line and r cross there.
+            TNode y;
+            if (x.Edge < 0) {
+                y.Line = r;
+                y.S = rs;
+            } else {
+                TVertex v;
+                K.MakeVertex(x.Edge, r, v);
+                y.Vertex = static_cast<int>(FPool.size());
+                FPool.push_back(v);
+                finite = true;
+            }
+            y.Edge = s > 0 ? r : x.Edge;
+            FNext.push_back(y);
+        }
+    }
+    FNodes.swap(FNext);
+    return finite;
+}
+
+void TAnswerFinder::ClipVertices() {
+    // The quadrant: down the x2 axis from infinity to the origin, then along
+    // the x1 axis back to infinity (the region on the left).
+    FPool.reserve(static_cast<std::size_t>(2 * FM + 1));
+    FNodes.reserve(static_cast<std::size_t>(2 * FM + 6));
+    FNext.reserve(static_cast<std::size_t>(2 * FM + 6));
+    {
+        TVertex origin;
+        K.MakeVertex(K.X2Axis(), K.X1Axis(), origin);
+        FPool.push_back(origin);
+    }
+    FNodes.push_back({-1, K.X2Axis(), -1, K.X2Axis()});
+    FNodes.push_back({0, 0, 1, K.X1Axis()});
+    FNodes.push_back({-1, K.X1Axis(), 1, -1});
+    for (int r = 0; r < FM; ++r) {
+        if (IsZeroRow(r)) {
+            // 0 {sign} b holds everywhere or nowhere.
+            if (!SideHolds(K.SideAtVertex(r, FPool[0]), SignOf(r)))
+                return;
+            continue;
+        }
+        const TSign sign = SignOf(r);
+        if (sign != TSign::LessEqual && !Clip(r, 1))
+            return;
+        if (sign != TSign::GreaterEqual && !Clip(r, -1))
+            return;
+    }
+    // The points left, once each, with every line through them and the
+    // first pair of crossing lines the pairs search would meet there.
+    std::uint64_t lineBits = 0;
+    for (int l : FLines)
+        lineBits |= std::uint64_t{1} << l;
+    struct TFound {
+        int Key;
+        TVertex V;
+        std::uint64_t Tight;
+        int Rank;
+    };
+    TList<TFound> found{&FArena};
+    found.reserve(FNodes.size());
+    for (const TNode& x : FNodes) {
+        if (x.Vertex < 0)
+            continue;
+        const TVertex& v = FPool[x.Vertex];
+        std::uint64_t tight = 0;
+        for (int r : FCheckOrder)
+            if (K.SideAtVertex(r, v) == 0)
+                tight |= std::uint64_t{1} << r;
+        if (std::any_of(found.begin(), found.end(),
+                        [&](const TFound& f) { return f.Tight == tight; }))
+            continue;
+        int first = -1, second = -1, rank = 0;
+        const std::uint64_t lines = tight & lineBits;
+        if (std::popcount(lines) == 2) {
+            first = std::min(v.L, v.M);
+            second = std::max(v.L, v.M);
+            rank = SearchRank(first, second);
+        } else {
+            for (int l = 0; l < FM + 2; ++l) {
+                if (!(lines >> l & 1))
+                    continue;
+                for (int k = l + 1; k < FM + 2; ++k) {
+                    if (!(lines >> k & 1) || K.DetSign(l, k) == 0)
+                        continue;
+                    const int rk = SearchRank(l, k);
+                    if (first < 0) {
+                        first = l;
+                        second = k;
+                        rank = rk;
+                    } else {
+                        rank = std::min(rank, rk);
+                    }
+                }
+            }
+        }
+        TFound f{first * (FM + 2) + second, v, tight, rank};
+        if (v.L != first || v.M != second)
+            K.MakeVertex(first, second, f.V);
+        found.push_back(f);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const TFound& a, const TFound& b) { return a.Key < b.Key; });
+    for (const TFound& f : found) {
+        FVertices.push_back(f.V);
+        FTight.push_back(f.Tight);
+        FRank.push_back(f.Rank);
+    }
 }
 
 int TAnswerFinder::BestVertex() {
@@ -607,5 +800,19 @@ TAnswer FindAnswer(const TTask& task, TExactKernel& kernel) {
 bool FindBestVertex(const TTask& task, TExactKernel& kernel, TAnswerVertex& best) {
     return TAnswerFinder(task, kernel).FindBest(best);
 }
+
+namespace answer_detail {
+
+TAnswer FindAnswer(const TTask& task, TVertexSearch search) {
+    TExactKernel kernel(task.A, task.B, task.C, task.FM);
+    return TAnswerFinder(task, kernel, search).Find();
+}
+
+bool FindBestVertex(const TTask& task, TExactKernel& kernel, TAnswerVertex& best,
+                    TVertexSearch search) {
+    return TAnswerFinder(task, kernel, search).FindBest(best);
+}
+
+} // namespace answer_detail
 
 } // namespace kv

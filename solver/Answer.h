@@ -116,4 +116,15 @@ TAnswer FindAnswer(const TTask& task, TExactKernel& kernel);
 // empty. For callers that want the optimal vertex and nothing else.
 bool FindBestVertex(const TTask& task, TExactKernel& kernel, TAnswerVertex& best);
 
+namespace answer_detail {
+// How the search finds the feasible vertices: by cutting the quadrant with
+// each row in turn (what FindAnswer and FindBestVertex do), or by testing the
+// common point of every pair of lines against every row, the plain way the
+// tests hold the cut to. Both give the same answer.
+enum class TVertexSearch { Clip, Pairs };
+TAnswer FindAnswer(const TTask& task, TVertexSearch search);
+bool FindBestVertex(const TTask& task, TExactKernel& kernel, TAnswerVertex& best,
+                    TVertexSearch search);
+} // namespace answer_detail
+
 } // namespace kv
