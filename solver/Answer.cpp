@@ -123,14 +123,25 @@ private:
     // The clip's boundary: a cycle of nodes, each a point (a vertex in FPool)
     // or a point at infinity (the direction S * (a2, -a1) of line Line), and
     // the line of the boundary from each node to the next (-1 at infinity).
+    // Tight holds the lines cut so far that pass through the node (for a
+    // point at infinity: that run along its direction).
     struct TNode {
         int Vertex = -1;
         int Line = 0, S = 1;
         int Edge = -1;
+        std::uint64_t Tight = 0;
     };
-    TList<TVertex> FPool{&FArena};
-    TList<TNode> FNodes{&FArena}, FNext{&FArena};
-    TList<signed char> FSides{&FArena};
+    // Fixed arrays in the arena: a cut adds at most one node (it crosses the
+    // boundary at most twice, and only where it cuts a node off) and makes at
+    // most two points; Clip falls back to the pairs beyond (not expected).
+    TVertex* FPool = nullptr;
+    TNode* FNodes = nullptr;
+    TNode* FNext = nullptr;
+    signed char* FSides = nullptr;
+    int FPoolSize = 0, FPoolCapacity = 0, FNodeCount = 0, FNodeCapacity = 0;
+    template <class X> X* Allocate(int n) {
+        return static_cast<X*>(FArena.allocate(sizeof(X) * static_cast<std::size_t>(n), alignof(X)));
+    }
 
     bool IsZeroRow(int l) const { return l < FM && T.A[l][0] == 0 && T.A[l][1] == 0; }
     TSign SignOf(int l) const { return l < FM ? T.S[l] : TSign::GreaterEqual; }
@@ -181,9 +192,9 @@ private:
     // The quadrant cut by each row's half-plane in turn (both sides of an
     // equation); the points left on its boundary are the vertices.
     void ClipVertices();
-    // Cuts the boundary by side * (a . x - b) >= 0 of line r; false when
-    // nothing is left.
-    bool Clip(int r, int side);
+    // Cuts the boundary by side * (a . x - b) >= 0 of line r: 1, or 0 when
+    // nothing is left, or -1 when the arrays are full.
+    int Clip(int r, int side);
     // The search order's rank of the pair of kernel lines l, k (see FindAnswer).
     int SearchRank(int l, int k) const;
     // The kernel vertex with the best objective value, of equal values the
@@ -332,109 +343,129 @@ int TAnswerFinder::SearchRank(int l, int k) const {
     return m * (m - 1) / 2 + 2 * m;
 }
 
-bool TAnswerFinder::Clip(int r, int side) {
-    const std::size_t n = FNodes.size();
-    FSides.resize(n);
+int TAnswerFinder::Clip(int r, int side) {
+    const int n = FNodeCount;
+    const std::uint64_t bit = std::uint64_t{1} << r;
     bool cut = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        const TNode& x = FNodes[i];
+    for (int i = 0; i < n; ++i) {
+        TNode& x = FNodes[i];
         const int s = side * (x.Vertex >= 0 ? K.SideAtVertex(r, FPool[x.Vertex])
                                             : K.DirectionSign(r, x.Line, x.S));
         FSides[i] = static_cast<signed char>(s);
+        if (s == 0)
+            x.Tight |= bit;
         cut = cut || s < 0;
     }
     if (!cut)
-        return true;
+        return 1;
     // The point at infinity of line r inside the quadrant (where its
     // direction has no negative part), for an edge at infinity that r cuts.
     const double a1 = A1(r), a2 = A2(r);
     const int rs = a2 > 0 ? 1 : a2 < 0 ? -1 : a1 < 0 ? 1 : -1;
-    FNext.clear();
+    int count = 0;
     bool finite = false;
-    for (std::size_t i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i) {
         const TNode& x = FNodes[i];
-        const int s = FSides[i], t = FSides[i + 1 < n ? i + 1 : 0];
+        const int j = i + 1 < n ? i + 1 : 0;
+        const int s = FSides[i], t = FSides[j];
         if (s >= 0) {
-            TNode kept = x;
+            if (count == FNodeCapacity)
+                return -1;
+            TNode& kept = FNext[count++] = x;
             if (s == 0 && t < 0)
                 kept.Edge = r; // the boundary leaves along line r
-            FNext.push_back(kept);
             finite = finite || x.Vertex >= 0;
         }
         if (s * t < 0) {
-            // The edge crosses line r: the edge's line and r cross there.
-            TNode y;
+            // The edge crosses line r. Of the lines cut before, those through
+            // the crossing are the ones along the whole edge (any other would
+            // cut the edge there), so they pass through both its ends.
+            if (count == FNodeCapacity)
+                return -1;
+            TNode& y = FNext[count++];
+            y.Tight = (x.Tight & FNodes[j].Tight) | bit;
             if (x.Edge < 0) {
+                y.Vertex = -1;
                 y.Line = r;
                 y.S = rs;
             } else {
-                TVertex v;
-                K.MakeVertex(x.Edge, r, v);
-                y.Vertex = static_cast<int>(FPool.size());
-                FPool.push_back(v);
+                if (FPoolSize == FPoolCapacity)
+                    return -1;
+                K.MakeVertex(x.Edge, r, FPool[FPoolSize]);
+                y.Vertex = FPoolSize++;
                 finite = true;
             }
             y.Edge = s > 0 ? r : x.Edge;
-            FNext.push_back(y);
         }
     }
-    FNodes.swap(FNext);
-    return finite;
+    std::swap(FNodes, FNext);
+    FNodeCount = count;
+    return finite ? 1 : 0;
 }
 
 void TAnswerFinder::ClipVertices() {
+    FPoolCapacity = 4 * FM + 2;
+    FNodeCapacity = 2 * FM + 6;
+    FPool = Allocate<TVertex>(FPoolCapacity);
+    FNodes = Allocate<TNode>(FNodeCapacity);
+    FNext = Allocate<TNode>(FNodeCapacity);
+    FSides = Allocate<signed char>(FNodeCapacity);
     // The quadrant: down the x2 axis from infinity to the origin, then along
     // the x1 axis back to infinity (the region on the left).
-    FPool.reserve(static_cast<std::size_t>(2 * FM + 1));
-    FNodes.reserve(static_cast<std::size_t>(2 * FM + 6));
-    FNext.reserve(static_cast<std::size_t>(2 * FM + 6));
-    {
-        TVertex origin;
-        K.MakeVertex(K.X2Axis(), K.X1Axis(), origin);
-        FPool.push_back(origin);
-    }
-    FNodes.push_back({-1, K.X2Axis(), -1, K.X2Axis()});
-    FNodes.push_back({0, 0, 1, K.X1Axis()});
-    FNodes.push_back({-1, K.X1Axis(), 1, -1});
+    const std::uint64_t x2Axis = std::uint64_t{1} << K.X2Axis();
+    const std::uint64_t x1Axis = std::uint64_t{1} << K.X1Axis();
+    K.MakeVertex(K.X2Axis(), K.X1Axis(), FPool[0]);
+    FPoolSize = 1;
+    FNodes[0] = {-1, K.X2Axis(), -1, K.X2Axis(), x2Axis};
+    FNodes[1] = {0, 0, 1, K.X1Axis(), x2Axis | x1Axis};
+    FNodes[2] = {-1, K.X1Axis(), 1, -1, x1Axis};
+    FNodeCount = 3;
+    std::uint64_t everywhere = 0; // the zero rows 0 = 0, 0 <= 0, 0 >= 0
     for (int r = 0; r < FM; ++r) {
         if (IsZeroRow(r)) {
             // 0 {sign} b holds everywhere or nowhere.
-            if (!SideHolds(K.SideAtVertex(r, FPool[0]), SignOf(r)))
+            const int side = K.SideAtVertex(r, FPool[0]);
+            if (!SideHolds(side, SignOf(r)))
                 return;
+            if (side == 0)
+                everywhere |= std::uint64_t{1} << r;
             continue;
         }
         const TSign sign = SignOf(r);
-        if (sign != TSign::LessEqual && !Clip(r, 1))
+        int left = 1;
+        if (sign != TSign::LessEqual)
+            left = Clip(r, 1);
+        if (left > 0 && sign != TSign::GreaterEqual)
+            left = Clip(r, -1);
+        if (left < 0) {
+            PairVertices();
             return;
-        if (sign != TSign::GreaterEqual && !Clip(r, -1))
+        }
+        if (left == 0)
             return;
     }
-    // The points left, once each, with every line through them and the
-    // first pair of crossing lines the pairs search would meet there.
+    // The points left, once each, named by the first pair of crossing lines
+    // through them that the pairs search would meet.
     std::uint64_t lineBits = 0;
     for (int l : FLines)
         lineBits |= std::uint64_t{1} << l;
     struct TFound {
         int Key;
-        TVertex V;
-        std::uint64_t Tight;
+        int Node;
         int Rank;
     };
-    TList<TFound> found{&FArena};
-    found.reserve(FNodes.size());
-    for (const TNode& x : FNodes) {
+    TFound* found = Allocate<TFound>(FNodeCount);
+    int nFound = 0;
+    for (int i = 0; i < FNodeCount; ++i) {
+        const TNode& x = FNodes[i];
         if (x.Vertex < 0)
             continue;
-        const TVertex& v = FPool[x.Vertex];
-        std::uint64_t tight = 0;
-        for (int r : FCheckOrder)
-            if (K.SideAtVertex(r, v) == 0)
-                tight |= std::uint64_t{1} << r;
-        if (std::any_of(found.begin(), found.end(),
-                        [&](const TFound& f) { return f.Tight == tight; }))
+        if (std::any_of(found, found + nFound,
+                        [&](const TFound& f) { return FNodes[f.Node].Tight == x.Tight; }))
             continue;
+        const TVertex& v = FPool[x.Vertex];
         int first = -1, second = -1, rank = 0;
-        const std::uint64_t lines = tight & lineBits;
+        const std::uint64_t lines = x.Tight & lineBits;
         if (std::popcount(lines) == 2) {
             first = std::min(v.L, v.M);
             second = std::max(v.L, v.M);
@@ -457,17 +488,19 @@ void TAnswerFinder::ClipVertices() {
                 }
             }
         }
-        TFound f{first * (FM + 2) + second, v, tight, rank};
-        if (v.L != first || v.M != second)
-            K.MakeVertex(first, second, f.V);
-        found.push_back(f);
+        found[nFound++] = {first * (FM + 2) + second, i, rank};
     }
-    std::sort(found.begin(), found.end(),
+    std::sort(found, found + nFound,
               [](const TFound& a, const TFound& b) { return a.Key < b.Key; });
-    for (const TFound& f : found) {
-        FVertices.push_back(f.V);
-        FTight.push_back(f.Tight);
-        FRank.push_back(f.Rank);
+    for (int f = 0; f < nFound; ++f) {
+        const TNode& x = FNodes[found[f].Node];
+        const TVertex& v = FPool[x.Vertex];
+        const int first = found[f].Key / (FM + 2), second = found[f].Key % (FM + 2);
+        FVertices.push_back(v);
+        if (v.L != first || v.M != second)
+            K.MakeVertex(first, second, FVertices.back());
+        FTight.push_back(x.Tight | everywhere);
+        FRank.push_back(found[f].Rank);
     }
 }
 
