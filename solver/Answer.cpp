@@ -51,24 +51,14 @@ public:
           FClip(FMasks && search == answer_detail::TVertexSearch::Clip) {
         const std::size_t n2 = static_cast<std::size_t>(FM) + 2;
         FLines.reserve(n2);
-        FAllRows.reserve(n2);
-        FCheckOrder.reserve(n2);
         FVertices.reserve(n2 + 2);
         FTight.reserve(n2 + 2);
         FRank.reserve(n2 + 2);
-        FEdges.reserve(n2 + 2);
         for (int l = 0; l < FM; ++l)
             if (!IsZeroRow(l))
                 FLines.push_back(l);
         FLines.push_back(K.X2Axis());
         FLines.push_back(K.X1Axis());
-        for (int l = 0; l < FM + 2; ++l)
-            FAllRows.push_back(l);
-        // The conditions first: they reject most candidates soonest.
-        FCheckOrder.push_back(K.X2Axis());
-        FCheckOrder.push_back(K.X1Axis());
-        for (int l = 0; l < FM; ++l)
-            FCheckOrder.push_back(l);
         if (FClip)
             return; // SearchRank counts the order out
         // The search order of the candidates (see FindAnswer), as a table for
@@ -106,8 +96,6 @@ private:
     alignas(std::max_align_t) std::array<std::byte, 12288> FBuffer;
     std::pmr::monotonic_buffer_resource FArena{FBuffer.data(), FBuffer.size()};
     TInts FLines{&FArena};      // kernel lines with a direction: rows, then the axes
-    TInts FAllRows{&FArena};    // every row and both conditions, by kernel index
-    TInts FCheckOrder{&FArena}; // the same, in the order feasibility is tested
     TList<TVertex> FVertices{&FArena};
     // Each vertex's rank in the search order: the first examination of a
     // pair of lines through it.
@@ -252,7 +240,7 @@ bool TAnswerFinder::SubsetFeasible(const std::vector<int>& rows) {
 std::vector<int> TAnswerFinder::SmallestConflict() {
     // In the plane, when convex sets have no common point some three of them
     // already have none (Helly), so sets of one, two and three rows suffice.
-    const int n = static_cast<int>(FAllRows.size());
+    const int n = FM + 2; // every row and both conditions, by kernel index
     for (int a = 0; a < n; ++a)
         if (!SubsetFeasible({a}))
             return {a};
@@ -265,7 +253,9 @@ std::vector<int> TAnswerFinder::SmallestConflict() {
             for (int c = b + 1; c < n; ++c)
                 if (!SubsetFeasible({a, b, c}))
                     return {a, b, c};
-    return {FAllRows.begin(), FAllRows.end()}; // not reached for an empty region
+    std::vector<int> all(static_cast<std::size_t>(n));
+    std::iota(all.begin(), all.end(), 0);
+    return all; // not reached for an empty region
 }
 
 void TAnswerFinder::PairVertices() {
@@ -276,6 +266,14 @@ void TAnswerFinder::PairVertices() {
                : sign == TSign::GreaterEqual ? side >= 0
                                              : side <= 0;
     };
+    // Every row and both conditions, the conditions first: they reject most
+    // candidates soonest.
+    TInts checkOrder{&FArena};
+    checkOrder.reserve(static_cast<std::size_t>(FM) + 2);
+    checkOrder.push_back(K.X2Axis());
+    checkOrder.push_back(K.X1Axis());
+    for (int l = 0; l < FM; ++l)
+        checkOrder.push_back(l);
     // The row that cut off the last candidate is tried first: the next
     // candidate shares a line with it, and one row cuts off many of them.
     int cut = -1;
@@ -294,7 +292,7 @@ void TAnswerFinder::PairVertices() {
                     tight |= std::uint64_t{1} << cut;
             }
             bool feasible = true;
-            for (int r : FCheckOrder) {
+            for (int r : checkOrder) {
                 if (r == cut)
                     continue;
                 const int side = K.SideAtVertex(r, v);
@@ -525,6 +523,7 @@ bool TAnswerFinder::FindBest(TAnswerVertex& best) {
 }
 
 void TAnswerFinder::CollectEdges() {
+    FEdges.reserve(FLines.size() + 2);
     TInts on{&FArena};
     on.reserve(FVertices.size());
     for (int l : FLines) {

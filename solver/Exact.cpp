@@ -344,30 +344,6 @@ int TExactKernel::DetSignExact(int l, int k) {
     return cmp(P.a1 * Q.a2, P.a2 * Q.a1);
 }
 
-bool TExactKernel::MakeVertex(int l, int k, TVertex& v) {
-    const int ds = DetSign(l, k);
-    if (ds == 0)
-        return false;
-    v.L = l;
-    v.M = k;
-    v.DSign = ds;
-    const TLine& p = Line(l);
-    const TLine& q = Line(k);
-    v.Filterable = p.Filterable && q.Filterable;
-    if (v.Filterable) {
-        const double x1 = p.b * q.a2, x2 = p.a2 * q.b;
-        const double y1 = p.a1 * q.b, y2 = p.b * q.a1;
-        const double d1 = p.a1 * q.a2, d2 = p.a2 * q.a1;
-        v.Nx = x1 - x2;
-        v.Ny = y1 - y2;
-        v.D = d1 - d2;
-        v.MNx = std::fabs(x1) + std::fabs(x2);
-        v.MNy = std::fabs(y1) + std::fabs(y2);
-        v.MD = std::fabs(d1) + std::fabs(d2);
-    }
-    return true;
-}
-
 const TExactKernel::TExactVertex& TExactKernel::ExactVertex(const TVertex& v) {
     TExactData& e = Exact();
     for (const auto& x : e.Vertices)

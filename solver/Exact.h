@@ -108,7 +108,36 @@ public:
         return DetSignExact(l, k);
     }
     // The vertex of lines l and k; false when they are parallel.
-    bool MakeVertex(int l, int k, TVertex& v);
+    bool MakeVertex(int l, int k, TVertex& v) {
+        const TLine& p = Line(l);
+        const TLine& q = Line(k);
+        v.Filterable = p.Filterable && q.Filterable && l != k;
+        int ds = exact_detail::kUndecided;
+        if (v.Filterable) {
+            // The determinant's filter (as in DetSign) on the products that
+            // make D.
+            const double d1 = p.a1 * q.a2, d2 = p.a2 * q.a1;
+            v.D = d1 - d2;
+            v.MD = std::fabs(d1) + std::fabs(d2);
+            ds = exact_detail::FilterSign(v.D, v.MD);
+        }
+        if (ds == exact_detail::kUndecided)
+            ds = DetSign(l, k);
+        if (ds == 0)
+            return false;
+        v.L = l;
+        v.M = k;
+        v.DSign = ds;
+        if (v.Filterable) {
+            const double x1 = p.b * q.a2, x2 = p.a2 * q.b;
+            const double y1 = p.a1 * q.b, y2 = p.b * q.a1;
+            v.Nx = x1 - x2;
+            v.Ny = y1 - y2;
+            v.MNx = std::fabs(x1) + std::fabs(x2);
+            v.MNy = std::fabs(y1) + std::fabs(y2);
+        }
+        return true;
+    }
     // Sign of a_k . X - b_k at the vertex X of v (k may be an axis: the sign of
     // the coordinate). Line k through v gives 0 without arithmetic.
     int SideAtVertex(int k, const TVertex& v) {
