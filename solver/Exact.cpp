@@ -299,8 +299,13 @@ TExactKernel::TExactKernel(const TMatrix& A, const TVector& B, const TVector& C,
         FHeap.resize(n);
         FLines = FHeap.data();
     }
+    // Small is filled when SmallLine first reads the line.
     auto set = [](TLine& line, double a1, double a2, double b) {
-        line = {a1, a2, b, Filterable(a1) && Filterable(a2) && Filterable(b), 0, {}};
+        line.a1 = a1;
+        line.a2 = a2;
+        line.b = b;
+        line.Filterable = Filterable(a1) && Filterable(a2) && Filterable(b);
+        line.SmallState = 0;
     };
     for (int i = 0; i < m; ++i)
         set(FLines[i], A[i][0], A[i][1], B[i]);
@@ -521,7 +526,19 @@ TFraction SmallFractionOf(__int128 num, __int128 den) {
     U a = num < 0 ? -static_cast<U>(num) : static_cast<U>(num);
     U b = den < 0 ? -static_cast<U>(den) : static_cast<U>(den);
     constexpr U kWord = ~std::uint64_t{0};
-    if (a <= kWord && b <= kWord) {
+    constexpr U kHalf = ~std::uint32_t{0};
+    if (a <= kHalf && b <= kHalf) {
+        // The common case, by Euclid's remainders in 32-bit words (faster
+        // here than std::gcd's shifts).
+        std::uint32_t x = static_cast<std::uint32_t>(a), y = static_cast<std::uint32_t>(b);
+        while (y != 0) {
+            const std::uint32_t r = x % y;
+            x = y;
+            y = r;
+        }
+        a = static_cast<std::uint32_t>(a) / x;
+        b = static_cast<std::uint32_t>(b) / x;
+    } else if (a <= kWord && b <= kWord) {
         // The usual case, in 64-bit words (no 128-bit division).
         const std::uint64_t g =
             std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));

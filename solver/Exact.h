@@ -62,8 +62,8 @@ inline int FilterSign(double p, double m) {
 // A line's decimals as integers (|x| <= 2^31) times a common 10^-k, when they
 // are that small: the exact path then works in 128-bit integers.
 struct TSmallLine {
-    long long a1 = 0, a2 = 0, b = 0;
-    int k = 0;
+    long long a1, a2, b;
+    int k;
 };
 } // namespace exact_detail
 
