@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -107,6 +106,7 @@ private:
     bool FMasks = false;
     TList<TEdge> FEdges{&FArena};
     bool FClip = false; // the vertices by clipping (ClipVertices), not by pairs
+    bool FBounded = false; // the clip found the region bounded
 
     // The clip's boundary: a cycle of nodes, each a point (a vertex in FPool)
     // or a point at infinity (the direction S * (a2, -a1) of line Line), and
@@ -180,11 +180,12 @@ private:
     // The quadrant cut by each row's half-plane in turn (both sides of an
     // equation); the points left on its boundary are the vertices.
     void ClipVertices();
-    // Cuts the boundary by side * (a . x - b) >= 0 of line r: 1, or 0 when
-    // nothing is left, or -1 when the arrays are full.
+    // Cuts the boundary by side * (a . x - b) >= 0 of line r, or by
+    // a . x - b = 0 for side 0: 1, or 0 when nothing is left, or -1 when the
+    // arrays are full.
     int Clip(int r, int side);
     // The search order's rank of the pair of kernel lines l, k (see FindAnswer).
-    int SearchRank(int l, int k) const;
+    inline int SearchRank(int l, int k) const;
     // The kernel vertex with the best objective value, of equal values the
     // earliest in the search order (without an objective every vertex ties).
     int BestVertex();
@@ -323,7 +324,7 @@ void TAnswerFinder::PairVertices() {
         }
 }
 
-int TAnswerFinder::SearchRank(int l, int k) const {
+inline int TAnswerFinder::SearchRank(int l, int k) const {
     if (!FClip)
         return FSearchRank[static_cast<std::size_t>(l) * (FM + 2) + k];
     if (l > k)
@@ -344,6 +345,9 @@ int TAnswerFinder::SearchRank(int l, int k) const {
 int TAnswerFinder::Clip(int r, int side) {
     const int n = FNodeCount;
     const std::uint64_t bit = std::uint64_t{1} << r;
+    const bool equation = side == 0;
+    if (equation)
+        side = 1;
     bool cut = false;
     for (int i = 0; i < n; ++i) {
         TNode& x = FNodes[i];
@@ -352,7 +356,7 @@ int TAnswerFinder::Clip(int r, int side) {
         FSides[i] = static_cast<signed char>(s);
         if (s == 0)
             x.Tight |= bit;
-        cut = cut || s < 0;
+        cut = cut || s < 0 || (equation && s > 0);
     }
     if (!cut)
         return 1;
@@ -366,11 +370,13 @@ int TAnswerFinder::Clip(int r, int side) {
         const TNode& x = FNodes[i];
         const int j = i + 1 < n ? i + 1 : 0;
         const int s = FSides[i], t = FSides[j];
-        if (s >= 0) {
+        // An equation keeps the points on line r and where the boundary
+        // crosses it, all joined along r (as cutting by both sides would).
+        if (equation ? s == 0 : s >= 0) {
             if (count == FNodeCapacity)
                 return -1;
             TNode& kept = FNext[count++] = x;
-            if (s == 0 && t < 0)
+            if (s == 0 && (t < 0 || equation))
                 kept.Edge = r; // the boundary leaves along line r
             finite = finite || x.Vertex >= 0;
         }
@@ -393,7 +399,7 @@ int TAnswerFinder::Clip(int r, int side) {
                 y.Vertex = FPoolSize++;
                 finite = true;
             }
-            y.Edge = s > 0 ? r : x.Edge;
+            y.Edge = s > 0 || equation ? r : x.Edge;
         }
     }
     std::swap(FNodes, FNext);
@@ -430,11 +436,7 @@ void TAnswerFinder::ClipVertices() {
             continue;
         }
         const TSign sign = SignOf(r);
-        int left = 1;
-        if (sign != TSign::LessEqual)
-            left = Clip(r, 1);
-        if (left > 0 && sign != TSign::GreaterEqual)
-            left = Clip(r, -1);
+        const int left = Clip(r, sign == TSign::GreaterEqual ? 1 : sign == TSign::LessEqual ? -1 : 0);
         if (left < 0) {
             PairVertices();
             return;
@@ -442,6 +444,7 @@ void TAnswerFinder::ClipVertices() {
         if (left == 0)
             return;
     }
+    FBounded = std::all_of(FNodes, FNodes + FNodeCount, [](const TNode& x) { return x.Vertex >= 0; });
     // The points left, once each, named by the first pair of crossing lines
     // through them that the pairs search would meet.
     std::uint64_t lineBits = 0;
@@ -464,7 +467,8 @@ void TAnswerFinder::ClipVertices() {
         const TVertex& v = FPool[x.Vertex];
         int first = -1, second = -1, rank = 0;
         const std::uint64_t lines = x.Tight & lineBits;
-        if (std::popcount(lines) == 2) {
+        const std::uint64_t rest = lines & (lines - 1); // without the lowest line
+        if (rest != 0 && (rest & (rest - 1)) == 0) { // two lines: v's own
             first = std::min(v.L, v.M);
             second = std::max(v.L, v.M);
             rank = SearchRank(first, second);
@@ -488,8 +492,9 @@ void TAnswerFinder::ClipVertices() {
         }
         found[nFound++] = {first * (FM + 2) + second, i, rank};
     }
-    std::sort(found, found + nFound,
-              [](const TFound& a, const TFound& b) { return a.Key < b.Key; });
+    for (int f = 1; f < nFound; ++f) // a few: by insertion
+        for (int g = f; g > 0 && found[g].Key < found[g - 1].Key; --g)
+            std::swap(found[g], found[g - 1]);
     for (int f = 0; f < nFound; ++f) {
         const TNode& x = FNodes[found[f].Node];
         const TVertex& v = FPool[x.Vertex];
@@ -545,8 +550,9 @@ void TAnswerFinder::CollectEdges() {
         const int up = K.DetSign(k, l);
         // Which rays along l stay feasible: every row holds along the
         // direction (one determinant per row tells for both directions).
-        bool upward = true, downward = true;
-        for (int r : FLines) {
+        // None when the clip left no point at infinity.
+        bool upward = !FBounded, downward = !FBounded;
+        for (int r : FBounded ? std::span<const int>() : std::span<const int>(FLines)) {
             const int ds = K.DetSign(r, l);
             upward = upward && SideHolds(up * ds, SignOf(r));
             downward = downward && SideHolds(-up * ds, SignOf(r));

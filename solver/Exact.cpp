@@ -83,8 +83,11 @@ bool SmallDecimal(double d, long long& t, int& k) {
     if (!(std::fabs(d) <= 0x1p31))
         return false;
     for (k = 0; k <= 9; ++k) {
-        const double r = std::rint(d * kPow10[k]);
-        if (std::fabs(r) <= 0x1p31 && r / kPow10[k] == d) {
+        // d * 10^k lies within 2^-21 of t for the right k: the others are
+        // turned away without the division.
+        const double x = d * kPow10[k];
+        const double r = std::rint(x);
+        if (std::fabs(x - r) <= 0x1p-20 && std::fabs(r) <= 0x1p31 && r / kPow10[k] == d) {
             t = static_cast<long long>(r);
             return true;
         }
@@ -304,6 +307,9 @@ TExactKernel::TExactKernel(const TMatrix& A, const TVector& B, const TVector& C,
         line.a1 = a1;
         line.a2 = a2;
         line.b = b;
+        line.Abs1 = std::fabs(a1);
+        line.Abs2 = std::fabs(a2);
+        line.AbsB = std::fabs(b);
         line.Filterable = Filterable(a1) && Filterable(a2) && Filterable(b);
         line.SmallState = 0;
     };

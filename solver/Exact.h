@@ -147,7 +147,7 @@ public:
         if (v.Filterable && a.Filterable) {
             const double p = (a.a1 * v.Nx + a.a2 * v.Ny) - a.b * v.D;
             const double m =
-                (std::fabs(a.a1) * v.MNx + std::fabs(a.a2) * v.MNy) + std::fabs(a.b) * v.MD;
+                (a.Abs1 * v.MNx + a.Abs2 * v.MNy) + a.AbsB * v.MD;
             const int s = exact_detail::FilterSign(p, m);
             if (s != exact_detail::kUndecided)
                 return s * v.DSign;
@@ -164,8 +164,8 @@ public:
         if (v.Filterable && w.Filterable && c.Filterable) {
             const double fv = c.a1 * v.Nx + c.a2 * v.Ny;
             const double fw = c.a1 * w.Nx + c.a2 * w.Ny;
-            const double mv = std::fabs(c.a1) * v.MNx + std::fabs(c.a2) * v.MNy;
-            const double mw = std::fabs(c.a1) * w.MNx + std::fabs(c.a2) * w.MNy;
+            const double mv = c.Abs1 * v.MNx + c.Abs2 * v.MNy;
+            const double mw = c.Abs1 * w.MNx + c.Abs2 * w.MNy;
             const int s = exact_detail::FilterSign(fv * w.D - fw * v.D, mv * w.MD + mw * v.MD);
             if (s != exact_detail::kUndecided)
                 return s * v.DSign * w.DSign;
@@ -204,6 +204,7 @@ public:
 private:
     struct TLine {
         double a1, a2, b;
+        double Abs1, Abs2, AbsB; // |a1|, |a2|, |b| for the filters' bounds
         bool Filterable;        // every entry zero or of a magnitude the filters cover
         signed char SmallState; // 0 not yet known, 1 Small holds the line, -1 too large
         exact_detail::TSmallLine Small;
