@@ -540,10 +540,11 @@ void TAnswerFinder::CollectEdges() {
             continue;
         const int k = Transversal(l);
         int lo = on[0], hi = on[0];
-        for (int v : on) {
+        for (std::size_t i = 1; i < on.size(); ++i) {
+            const int v = on[i];
             if (K.CompareAt(k, FVertices[v], FVertices[lo]) < 0)
-                lo = v;
-            if (K.CompareAt(k, FVertices[v], FVertices[hi]) > 0)
+                lo = v; // then below hi too
+            else if (K.CompareAt(k, FVertices[v], FVertices[hi]) > 0)
                 hi = v;
         }
         // The direction along l in which the measure k grows.

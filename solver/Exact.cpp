@@ -82,7 +82,13 @@ bool SmallDecimal(double d, long long& t, int& k) {
     static constexpr double kPow10[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     if (!(std::fabs(d) <= 0x1p31))
         return false;
-    for (k = 0; k <= 9; ++k) {
+    const double whole = std::rint(d);
+    if (whole == d) {
+        t = static_cast<long long>(whole);
+        k = 0;
+        return true;
+    }
+    for (k = 1; k <= 9; ++k) {
         // d * 10^k lies within 2^-21 of t for the right k: the others are
         // turned away without the division.
         const double x = d * kPow10[k];
@@ -583,8 +589,26 @@ bool TExactKernel::QuickNumbers(const TVertex& v, double& x1, double& x2, double
         den *= 10;
     const __int128 num = c->a1 * nx + c->a2 * ny;
     double a, b, g;
-    if (!QuickRound(nx, d, a) || !QuickRound(ny, d, b) || !QuickRound(num, den, g))
+    // Every part exact in a double (the usual case): one correctly rounded
+    // division each, when the quotients come out normal (or zero).
+    constexpr __int128 kExact = static_cast<__int128>(1) << 53;
+    auto exact = [&](__int128 x) { return x <= kExact && x >= -kExact; };
+    auto normal = [](double q) { return q == 0 || std::fabs(q) >= 0x1p-1022; };
+    // (A zero numerator gives +0 as QuickRound does, whatever the sign of d.)
+    auto divide = [](__int128 x, __int128 y) {
+        return x == 0 ? 0.0
+                      : static_cast<double>(static_cast<long long>(x)) /
+                            static_cast<double>(static_cast<long long>(y));
+    };
+    if (exact(nx) && exact(ny) && exact(num) && exact(den)) {
+        a = divide(nx, d);
+        b = divide(ny, d);
+        g = divide(num, den);
+        if (!normal(a) || !normal(b) || !normal(g))
+            return false;
+    } else if (!QuickRound(nx, d, a) || !QuickRound(ny, d, b) || !QuickRound(num, den, g)) {
         return false;
+    }
     x1 = a;
     x2 = b;
     f = g;
