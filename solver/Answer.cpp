@@ -722,6 +722,7 @@ TAnswerVertex TAnswerFinder::MakeAnswerVertex(int v, int row1, int row2) {
 std::vector<int> TAnswerFinder::RowsActiveOn(std::span<const int> vertices,
                                              std::initializer_list<TRay> rays) {
     std::vector<int> rows;
+    rows.reserve(FLines.size());
     for (int l : FLines) {
         bool active = true;
         for (int v : vertices)
@@ -803,6 +804,8 @@ TAnswer TAnswerFinder::Find() {
     answer.ValueExact = answer.Vertices[best].FExact;
     // A segment's ends from left to right (then bottom to top).
     std::sort(optimal.begin(), optimal.end(), [&](int v, int w) { return LessXY(v, w); });
+    answer.Points.reserve(optimal.size());
+    answer.PointsExact.reserve(optimal.size());
     for (int v : optimal) {
         const TAnswerVertex& p = answer.Vertices[position[v]];
         answer.Points.push_back({p.X1, p.X2});
