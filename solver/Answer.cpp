@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -107,6 +108,7 @@ private:
     TList<TEdge> FEdges{&FArena};
     bool FClip = false; // the vertices by clipping (ClipVertices), not by pairs
     bool FBounded = false; // the clip found the region bounded
+    TInts FCycle{&FArena};  // then its vertices around the boundary, when it has an interior
 
     // The clip's boundary: a cycle of nodes, each a point (a vertex in FPool)
     // or a point at infinity (the direction S * (a2, -a1) of line Line), and
@@ -190,6 +192,10 @@ private:
     // earliest in the search order (without an objective every vertex ties).
     int BestVertex();
     void CollectEdges();
+    // The answer's vertices of a bounded region with an interior straight
+    // from the clip's boundary (FCycle), as OrderBoundary orders and names
+    // them; returns the order.
+    TInts OrderCycle(TAnswer& answer);
     // Fills the answer's vertex order and region directions; returns the rays
     // that leave Vertices.front() and Vertices.back() (Vertex -1 when bounded).
     TInts OrderBoundary(TAnswer& answer, TRay& first, TRay& last);
@@ -505,6 +511,46 @@ void TAnswerFinder::ClipVertices() {
         FTight.push_back(x.Tight | everywhere);
         FRank.push_back(found[f].Rank);
     }
+    // A bounded region with three vertices or more has an interior, and the
+    // nodes go once around its boundary, counterclockwise: keep that order
+    // for OrderCycle.
+    if (FBounded && nFound >= 3) {
+        FCycle.reserve(static_cast<std::size_t>(nFound));
+        for (int i = 0; i < FNodeCount; ++i) {
+            int v = 0;
+            while (FTight[v] != (FNodes[i].Tight | everywhere))
+                ++v;
+            if (FCycle.empty() || (FCycle.back() != v && (i + 1 < FNodeCount || FCycle[0] != v)))
+                FCycle.push_back(v);
+        }
+        if (static_cast<int>(FCycle.size()) != nFound)
+            FCycle.clear(); // a point met twice: left to the general way
+    }
+}
+
+TInts TAnswerFinder::OrderCycle(TAnswer& answer) {
+    const int nv = static_cast<int>(FCycle.size());
+    int start = 0;
+    for (int i = 1; i < nv; ++i)
+        if (LessXY(FCycle[i], FCycle[start]))
+            start = i;
+    TInts order{&FArena};
+    order.reserve(static_cast<std::size_t>(nv));
+    for (int i = 0; i < nv; ++i)
+        order.push_back(FCycle[(start + i) % nv]);
+    // The line of the edge from u to w: of the lines through both, the first
+    // (as CollectEdges names it).
+    std::uint64_t lineBits = 0;
+    for (int l : FLines)
+        lineBits |= std::uint64_t{1} << l;
+    auto edge = [&](int u, int w) { return std::countr_zero(FTight[u] & FTight[w] & lineBits); };
+    answer.Vertices.reserve(static_cast<std::size_t>(nv));
+    for (int i = 0; i < nv; ++i) {
+        const int v = order[i];
+        const int before = order[(i + nv - 1) % nv], after = order[(i + 1) % nv];
+        answer.Vertices.push_back(MakeAnswerVertex(v, edge(before, v), edge(v, after)));
+    }
+    return order;
 }
 
 int TAnswerFinder::BestVertex() {
@@ -744,9 +790,10 @@ TAnswer TAnswerFinder::Find() {
             answer.Rows.push_back(RowOf(l));
         return answer;
     }
-    CollectEdges();
     TRay first, last;
-    const TInts order = OrderBoundary(answer, first, last);
+    if (FCycle.empty())
+        CollectEdges();
+    const TInts order = FCycle.empty() ? OrderBoundary(answer, first, last) : OrderCycle(answer);
     const int nv = static_cast<int>(order.size());
 
     const bool maximize = T.FTaskType == ttMaximize;
