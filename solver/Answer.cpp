@@ -431,25 +431,32 @@ void TAnswerFinder::ClipVertices() {
     FNodes[2] = {-1, K.X1Axis(), 1, -1, x1Axis};
     FNodeCount = 3;
     std::uint64_t everywhere = 0; // the zero rows 0 = 0, 0 <= 0, 0 >= 0
-    for (int r = 0; r < FM; ++r) {
-        if (IsZeroRow(r)) {
-            // 0 {sign} b holds everywhere or nowhere.
-            const int side = K.SideAtVertex(r, FPool[0]);
-            if (!SideHolds(side, SignOf(r)))
+    // The equations first: each leaves at most a segment, which the other
+    // rows then cut in a few tests. (The points left do not depend on the
+    // order.)
+    for (const bool equations : {true, false})
+        for (int r = 0; r < FM; ++r) {
+            const TSign sign = SignOf(r);
+            if ((sign == TSign::Equal) != equations)
+                continue;
+            if (IsZeroRow(r)) {
+                // 0 {sign} b holds everywhere or nowhere.
+                const int side = K.SideAtVertex(r, FPool[0]);
+                if (!SideHolds(side, sign))
+                    return;
+                if (side == 0)
+                    everywhere |= std::uint64_t{1} << r;
+                continue;
+            }
+            const int left =
+                Clip(r, sign == TSign::GreaterEqual ? 1 : sign == TSign::LessEqual ? -1 : 0);
+            if (left < 0) {
+                PairVertices();
                 return;
-            if (side == 0)
-                everywhere |= std::uint64_t{1} << r;
-            continue;
+            }
+            if (left == 0)
+                return;
         }
-        const TSign sign = SignOf(r);
-        const int left = Clip(r, sign == TSign::GreaterEqual ? 1 : sign == TSign::LessEqual ? -1 : 0);
-        if (left < 0) {
-            PairVertices();
-            return;
-        }
-        if (left == 0)
-            return;
-    }
     FBounded = std::all_of(FNodes, FNodes + FNodeCount, [](const TNode& x) { return x.Vertex >= 0; });
     // The points left, once each, named by the first pair of crossing lines
     // through them that the pairs search would meet.
