@@ -109,6 +109,7 @@ private:
     bool FClip = false; // the vertices by clipping (ClipVertices), not by pairs
     bool FBounded = false; // the clip found the region bounded
     TInts FCycle{&FArena};  // then its vertices around the boundary, when it has an interior
+    bool FWantCycle = false; // FCycle is read (by Find)
 
     // The clip's boundary: a cycle of nodes, each a point (a vertex in FPool)
     // or a point at infinity (the direction S * (a2, -a1) of line Line), and
@@ -521,7 +522,7 @@ void TAnswerFinder::ClipVertices() {
     // A bounded region with three vertices or more has an interior, and the
     // nodes go once around its boundary, counterclockwise: keep that order
     // for OrderCycle.
-    if (FBounded && nFound >= 3) {
+    if (FWantCycle && FBounded && nFound >= 3) {
         FCycle.reserve(static_cast<std::size_t>(nFound));
         for (int i = 0; i < FNodeCount; ++i) {
             int v = 0;
@@ -790,6 +791,7 @@ std::vector<int> TAnswerFinder::RowsActiveOn(std::span<const int> vertices,
 
 TAnswer TAnswerFinder::Find() {
     TAnswer answer;
+    FWantCycle = true;
     CollectVertices();
     if (FVertices.empty()) {
         answer.Kind = TAnswerKind::Infeasible;

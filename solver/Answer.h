@@ -99,11 +99,12 @@ struct TAnswer {
 // problem fields (FM, FTaskType, A, B, C, S). Never raises: a value beyond the
 // double range is kept as an infinity.
 //
-// The search examines each candidate vertex (the common point of two lines)
-// once; the order that ranks tied vertices for Best is, for each row i, its
+// The search cuts the quadrant with each row in turn and keeps the points left
+// on the boundary. Tied vertices are ranked for Best by an order of the
+// candidate vertices (the common points of two lines): for each row i, its
 // pairs (i, j) for every j > i, after row 0's also the intercepts of every
-// row with the x2 axis and with the x1 axis; the origin last. The earliest
-// examination of a point counts.
+// row with the x2 axis and with the x1 axis; the origin last. A point's
+// earliest pair counts.
 TAnswer FindAnswer(const TTask& task);
 // The same with the kernel of the task's arrays (built on task.A, task.B,
 // task.C and task.FM), so that a solve decides everything on one kernel and
