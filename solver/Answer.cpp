@@ -95,7 +95,7 @@ private:
     int FM;
     alignas(std::max_align_t) std::array<std::byte, 12288> FBuffer;
     std::pmr::monotonic_buffer_resource FArena{FBuffer.data(), FBuffer.size()};
-    TInts FLines{&FArena};      // kernel lines with a direction: rows, then the axes
+    TInts FLines{&FArena}; // kernel lines with a direction: rows, then the axes
     TList<TVertex> FVertices{&FArena};
     // Each vertex's rank in the search order: the first examination of a
     // pair of lines through it.
@@ -106,9 +106,9 @@ private:
     TList<std::uint64_t> FTight{&FArena};
     bool FMasks = false;
     TList<TEdge> FEdges{&FArena};
-    bool FClip = false; // the vertices by clipping (ClipVertices), not by pairs
-    bool FBounded = false; // the clip found the region bounded
-    TInts FCycle{&FArena};  // then its vertices around the boundary, when it has an interior
+    bool FClip = false;      // the vertices by clipping (ClipVertices), not by pairs
+    bool FBounded = false;   // the clip found the region bounded
+    TInts FCycle{&FArena};   // then its vertices around the boundary, when it has an interior
     bool FWantCycle = false; // FCycle is read (by Find)
 
     // The clip's boundary: a cycle of nodes, each a point (a vertex in FPool)
@@ -131,7 +131,8 @@ private:
     signed char* FSides = nullptr;
     int FPoolSize = 0, FPoolCapacity = 0, FNodeCount = 0, FNodeCapacity = 0;
     template <class X> X* Allocate(int n) {
-        return static_cast<X*>(FArena.allocate(sizeof(X) * static_cast<std::size_t>(n), alignof(X)));
+        return static_cast<X*>(
+            FArena.allocate(sizeof(X) * static_cast<std::size_t>(n), alignof(X)));
     }
 
     bool IsZeroRow(int l) const { return l < FM && T.A[l][0] == 0 && T.A[l][1] == 0; }
@@ -449,8 +450,9 @@ void TAnswerFinder::ClipVertices() {
                     everywhere |= std::uint64_t{1} << r;
                 continue;
             }
-            const int left =
-                Clip(r, sign == TSign::GreaterEqual ? 1 : sign == TSign::LessEqual ? -1 : 0);
+            const int left = Clip(r, sign == TSign::GreaterEqual ? 1
+                                     : sign == TSign::LessEqual  ? -1
+                                                                 : 0);
             if (left < 0) {
                 PairVertices();
                 return;
@@ -458,7 +460,8 @@ void TAnswerFinder::ClipVertices() {
             if (left == 0)
                 return;
         }
-    FBounded = std::all_of(FNodes, FNodes + FNodeCount, [](const TNode& x) { return x.Vertex >= 0; });
+    FBounded =
+        std::all_of(FNodes, FNodes + FNodeCount, [](const TNode& x) { return x.Vertex >= 0; });
     // The points left, once each, named by the first pair of crossing lines
     // through them that the pairs search would meet.
     std::uint64_t lineBits = 0;
@@ -482,7 +485,7 @@ void TAnswerFinder::ClipVertices() {
         int first = -1, second = -1, rank = 0;
         const std::uint64_t lines = x.Tight & lineBits;
         const std::uint64_t rest = lines & (lines - 1); // without the lowest line
-        if (rest != 0 && (rest & (rest - 1)) == 0) { // two lines: v's own
+        if (rest != 0 && (rest & (rest - 1)) == 0) {    // two lines: v's own
             first = std::min(v.L, v.M);
             second = std::max(v.L, v.M);
             rank = SearchRank(first, second);

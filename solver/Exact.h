@@ -146,8 +146,7 @@ public:
         const TLine& a = Line(k);
         if (v.Filterable && a.Filterable) {
             const double p = (a.a1 * v.Nx + a.a2 * v.Ny) - a.b * v.D;
-            const double m =
-                (a.Abs1 * v.MNx + a.Abs2 * v.MNy) + a.AbsB * v.MD;
+            const double m = (a.Abs1 * v.MNx + a.Abs2 * v.MNy) + a.AbsB * v.MD;
             const int s = exact_detail::FilterSign(p, m);
             if (s != exact_detail::kUndecided)
                 return s * v.DSign;
@@ -205,8 +204,8 @@ private:
     struct TLine {
         double a1, a2, b;
         double Abs1, Abs2, AbsB; // |a1|, |a2|, |b| for the filters' bounds
-        bool Filterable;        // every entry zero or of a magnitude the filters cover
-        signed char SmallState; // 0 not yet known, 1 Small holds the line, -1 too large
+        bool Filterable;         // every entry zero or of a magnitude the filters cover
+        signed char SmallState;  // 0 not yet known, 1 Small holds the line, -1 too large
         exact_detail::TSmallLine Small;
     };
     struct TExactData;
