@@ -186,7 +186,7 @@ private:
     void ClipVertices();
     // Cuts the boundary by side * (a . x - b) >= 0 of line r, or by
     // a . x - b = 0 for side 0: 1, or 0 when nothing is left, or -1 when the
-    // arrays are full.
+    // clip cannot go on (its arrays full) and the pairs must decide.
     int Clip(int r, int side);
     // The search order's rank of the pair of kernel lines l, k (see FindAnswer).
     inline int SearchRank(int l, int k) const;
@@ -403,7 +403,8 @@ int TAnswerFinder::Clip(int r, int side) {
             } else {
                 if (FPoolSize == FPoolCapacity)
                     return -1;
-                K.MakeVertex(x.Edge, r, FPool[FPoolSize]);
+                if (!K.MakeVertex(x.Edge, r, FPool[FPoolSize]))
+                    return -1; // parallel after all (not expected): the pairs decide
                 y.Vertex = FPoolSize++;
                 finite = true;
             }
