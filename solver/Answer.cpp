@@ -508,6 +508,10 @@ void TAnswerFinder::ClipVertices() {
                 }
             }
         }
+        if (first < 0) { // not expected: every point left lies on two crossing lines
+            PairVertices();
+            return;
+        }
         found[nFound++] = {first * (FM + 2) + second, i, rank};
     }
     for (int f = 1; f < nFound; ++f) // a few: by insertion
