@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -44,31 +45,26 @@ struct TEdge {
 
 class TAnswerFinder {
 public:
-    TAnswerFinder(const TTask& task, TExactKernel& kernel)
-        : T(task), K(kernel), FM(task.FM), FMasks(task.FM + 2 <= 64) {
+    TAnswerFinder(const TTask& task, TExactKernel& kernel,
+                  answer_detail::TVertexSearch search = answer_detail::TVertexSearch::Clip)
+        : T(task), K(kernel), FM(task.FM), FMasks(task.FM + 2 <= 64),
+          FClip(FMasks && search == answer_detail::TVertexSearch::Clip) {
         const std::size_t n2 = static_cast<std::size_t>(FM) + 2;
         FLines.reserve(n2);
-        FAllRows.reserve(n2);
-        FCheckOrder.reserve(n2);
         FVertices.reserve(n2 + 2);
         FTight.reserve(n2 + 2);
         FRank.reserve(n2 + 2);
-        FEdges.reserve(n2 + 2);
         for (int l = 0; l < FM; ++l)
             if (!IsZeroRow(l))
                 FLines.push_back(l);
         FLines.push_back(K.X2Axis());
         FLines.push_back(K.X1Axis());
-        for (int l = 0; l < FM + 2; ++l)
-            FAllRows.push_back(l);
-        // The conditions first: they reject most candidates soonest.
-        FCheckOrder.push_back(K.X2Axis());
-        FCheckOrder.push_back(K.X1Axis());
-        for (int l = 0; l < FM; ++l)
-            FCheckOrder.push_back(l);
-        // The search order of the candidates (see FindAnswer). A candidate
-        // met again (the pair (j, i) after (i, j), an intercept after row 0)
-        // has its first rank: as comparisons are exact it cannot beat itself.
+        if (FClip)
+            return; // SearchRank counts the order out
+        // The search order of the candidates (see FindAnswer), as a table for
+        // the pairs. A candidate met again (the pair (j, i) after (i, j), an
+        // intercept after row 0) has its first rank: as comparisons are exact
+        // it cannot beat itself.
         const int n = FM + 2;
         FSearchRank.assign(static_cast<std::size_t>(n) * n, 0);
         int rank = 0;
@@ -99,9 +95,7 @@ private:
     int FM;
     alignas(std::max_align_t) std::array<std::byte, 12288> FBuffer;
     std::pmr::monotonic_buffer_resource FArena{FBuffer.data(), FBuffer.size()};
-    TInts FLines{&FArena};      // kernel lines with a direction: rows, then the axes
-    TInts FAllRows{&FArena};    // every row and both conditions, by kernel index
-    TInts FCheckOrder{&FArena}; // the same, in the order feasibility is tested
+    TInts FLines{&FArena}; // kernel lines with a direction: rows, then the axes
     TList<TVertex> FVertices{&FArena};
     // Each vertex's rank in the search order: the first examination of a
     // pair of lines through it.
@@ -112,6 +106,34 @@ private:
     TList<std::uint64_t> FTight{&FArena};
     bool FMasks = false;
     TList<TEdge> FEdges{&FArena};
+    bool FClip = false;      // the vertices by clipping (ClipVertices), not by pairs
+    bool FBounded = false;   // the clip found the region bounded
+    TInts FCycle{&FArena};   // then its vertices around the boundary, when it has an interior
+    bool FWantCycle = false; // FCycle is read (by Find)
+
+    // The clip's boundary: a cycle of nodes, each a point (a vertex in FPool)
+    // or a point at infinity (the direction S * (a2, -a1) of line Line), and
+    // the line of the boundary from each node to the next (-1 at infinity).
+    // Tight holds the lines cut so far that pass through the node (for a
+    // point at infinity: that run along its direction).
+    struct TNode {
+        int Vertex = -1;
+        int Line = 0, S = 1;
+        int Edge = -1;
+        std::uint64_t Tight = 0;
+    };
+    // Fixed arrays in the arena: a cut adds at most one node (it crosses the
+    // boundary at most twice, and only where it cuts a node off) and makes at
+    // most two points; Clip falls back to the pairs beyond (not expected).
+    TVertex* FPool = nullptr;
+    TNode* FNodes = nullptr;
+    TNode* FNext = nullptr;
+    signed char* FSides = nullptr;
+    int FPoolSize = 0, FPoolCapacity = 0, FNodeCount = 0, FNodeCapacity = 0;
+    template <class X> X* Allocate(int n) {
+        return static_cast<X*>(
+            FArena.allocate(sizeof(X) * static_cast<std::size_t>(n), alignof(X)));
+    }
 
     bool IsZeroRow(int l) const { return l < FM && T.A[l][0] == 0 && T.A[l][1] == 0; }
     TSign SignOf(int l) const { return l < FM ? T.S[l] : TSign::GreaterEqual; }
@@ -148,11 +170,34 @@ private:
         return c != 0 ? c < 0 : K.CompareAt(K.X1Axis(), FVertices[v], FVertices[w]) < 0;
     }
 
-    void CollectVertices();
+    // Every feasible vertex into FVertices, FTight and FRank: the vertices
+    // in the order the pairs search meets them, each named by its first pair
+    // of crossing lines in that order.
+    void CollectVertices() {
+        if (FClip)
+            ClipVertices();
+        else
+            PairVertices();
+    }
+    // Every pair of crossing lines whose common point satisfies every row.
+    void PairVertices();
+    // The quadrant cut by each row's half-plane in turn (both sides of an
+    // equation); the points left on its boundary are the vertices.
+    void ClipVertices();
+    // Cuts the boundary by side * (a . x - b) >= 0 of line r, or by
+    // a . x - b = 0 for side 0: 1, or 0 when nothing is left, or -1 when the
+    // clip cannot go on (its arrays full) and the pairs must decide.
+    int Clip(int r, int side);
+    // The search order's rank of the pair of kernel lines l, k (see FindAnswer).
+    inline int SearchRank(int l, int k) const;
     // The kernel vertex with the best objective value, of equal values the
     // earliest in the search order (without an objective every vertex ties).
     int BestVertex();
     void CollectEdges();
+    // The answer's vertices of a bounded region with an interior straight
+    // from the clip's boundary (FCycle), as OrderBoundary orders and names
+    // them; returns the order.
+    TInts OrderCycle(TAnswer& answer);
     // Fills the answer's vertex order and region directions; returns the rays
     // that leave Vertices.front() and Vertices.back() (Vertex -1 when bounded).
     TInts OrderBoundary(TAnswer& answer, TRay& first, TRay& last);
@@ -204,7 +249,7 @@ bool TAnswerFinder::SubsetFeasible(const std::vector<int>& rows) {
 std::vector<int> TAnswerFinder::SmallestConflict() {
     // In the plane, when convex sets have no common point some three of them
     // already have none (Helly), so sets of one, two and three rows suffice.
-    const int n = static_cast<int>(FAllRows.size());
+    const int n = FM + 2; // every row and both conditions, by kernel index
     for (int a = 0; a < n; ++a)
         if (!SubsetFeasible({a}))
             return {a};
@@ -217,10 +262,12 @@ std::vector<int> TAnswerFinder::SmallestConflict() {
             for (int c = b + 1; c < n; ++c)
                 if (!SubsetFeasible({a, b, c}))
                     return {a, b, c};
-    return {FAllRows.begin(), FAllRows.end()}; // not reached for an empty region
+    std::vector<int> all(static_cast<std::size_t>(n));
+    std::iota(all.begin(), all.end(), 0);
+    return all; // not reached for an empty region
 }
 
-void TAnswerFinder::CollectVertices() {
+void TAnswerFinder::PairVertices() {
     // Whether the side of row r holds (SideHolds, here where it inlines).
     auto holds = [&](int side, int r) {
         const TSign sign = SignOf(r);
@@ -228,6 +275,14 @@ void TAnswerFinder::CollectVertices() {
                : sign == TSign::GreaterEqual ? side >= 0
                                              : side <= 0;
     };
+    // Every row and both conditions, the conditions first: they reject most
+    // candidates soonest.
+    TInts checkOrder{&FArena};
+    checkOrder.reserve(static_cast<std::size_t>(FM) + 2);
+    checkOrder.push_back(K.X2Axis());
+    checkOrder.push_back(K.X1Axis());
+    for (int l = 0; l < FM; ++l)
+        checkOrder.push_back(l);
     // The row that cut off the last candidate is tried first: the next
     // candidate shares a line with it, and one row cuts off many of them.
     int cut = -1;
@@ -246,7 +301,7 @@ void TAnswerFinder::CollectVertices() {
                     tight |= std::uint64_t{1} << cut;
             }
             bool feasible = true;
-            for (int r : FCheckOrder) {
+            for (int r : checkOrder) {
                 if (r == cut)
                     continue;
                 const int side = K.SideAtVertex(r, v);
@@ -262,8 +317,7 @@ void TAnswerFinder::CollectVertices() {
                 continue;
             // Two points on the same two crossing lines are one point, so
             // equal sets of lines through them mean the same vertex.
-            const int rank =
-                FSearchRank[static_cast<std::size_t>(FLines[i]) * (FM + 2) + FLines[j]];
+            const int rank = SearchRank(FLines[i], FLines[j]);
             std::size_t w = 0;
             while (w < FVertices.size() &&
                    !(FMasks ? FTight[w] == tight : K.SamePoint(v, FVertices[w])))
@@ -276,6 +330,243 @@ void TAnswerFinder::CollectVertices() {
                 FRank.push_back(rank);
             }
         }
+}
+
+inline int TAnswerFinder::SearchRank(int l, int k) const {
+    if (!FClip)
+        return FSearchRank[static_cast<std::size_t>(l) * (FM + 2) + k];
+    if (l > k)
+        std::swap(l, k);
+    const int m = FM;
+    // Row 0 with every later row, then every row's two intercepts, then each
+    // later row i with the rows after it, the origin last.
+    if (k < m) {
+        if (l == 0)
+            return k - 1;
+        return (m - 1) + 2 * m + (l - 1) * (m - 1) - (l - 1) * l / 2 + (k - l - 1);
+    }
+    if (l < m)
+        return (m - 1) + 2 * l + (k == K.X2Axis() ? 0 : 1);
+    return m * (m - 1) / 2 + 2 * m;
+}
+
+int TAnswerFinder::Clip(int r, int side) {
+    const int n = FNodeCount;
+    const std::uint64_t bit = std::uint64_t{1} << r;
+    const bool equation = side == 0;
+    if (equation)
+        side = 1;
+    bool cut = false;
+    for (int i = 0; i < n; ++i) {
+        TNode& x = FNodes[i];
+        const int s = side * (x.Vertex >= 0 ? K.SideAtVertex(r, FPool[x.Vertex])
+                                            : K.DirectionSign(r, x.Line, x.S));
+        FSides[i] = static_cast<signed char>(s);
+        if (s == 0)
+            x.Tight |= bit;
+        cut = cut || s < 0 || (equation && s > 0);
+    }
+    if (!cut)
+        return 1;
+    // The point at infinity of line r inside the quadrant (where its
+    // direction has no negative part), for an edge at infinity that r cuts.
+    const double a1 = A1(r), a2 = A2(r);
+    const int rs = a2 > 0 ? 1 : a2 < 0 ? -1 : a1 < 0 ? 1 : -1;
+    int count = 0;
+    bool finite = false;
+    for (int i = 0; i < n; ++i) {
+        const TNode& x = FNodes[i];
+        const int j = i + 1 < n ? i + 1 : 0;
+        const int s = FSides[i], t = FSides[j];
+        // An equation keeps the points on line r and where the boundary
+        // crosses it, all joined along r (as cutting by both sides would).
+        if (equation ? s == 0 : s >= 0) {
+            if (count == FNodeCapacity)
+                return -1;
+            TNode& kept = FNext[count++] = x;
+            if (s == 0 && (t < 0 || equation))
+                kept.Edge = r; // the boundary leaves along line r
+            finite = finite || x.Vertex >= 0;
+        }
+        if (s * t < 0) {
+            // The edge crosses line r. Of the lines cut before, those through
+            // the crossing are the ones along the whole edge (any other would
+            // cut the edge there), so they pass through both its ends.
+            if (count == FNodeCapacity)
+                return -1;
+            TNode& y = FNext[count++];
+            y.Tight = (x.Tight & FNodes[j].Tight) | bit;
+            if (x.Edge < 0) {
+                y.Vertex = -1;
+                y.Line = r;
+                y.S = rs;
+            } else {
+                if (FPoolSize == FPoolCapacity)
+                    return -1;
+                if (!K.MakeVertex(x.Edge, r, FPool[FPoolSize]))
+                    return -1; // parallel after all (not expected): the pairs decide
+                y.Vertex = FPoolSize++;
+                finite = true;
+            }
+            y.Edge = s > 0 || equation ? r : x.Edge;
+        }
+    }
+    std::swap(FNodes, FNext);
+    FNodeCount = count;
+    return finite ? 1 : 0;
+}
+
+void TAnswerFinder::ClipVertices() {
+    FPoolCapacity = 4 * FM + 2;
+    FNodeCapacity = 2 * FM + 6;
+    FPool = Allocate<TVertex>(FPoolCapacity);
+    FNodes = Allocate<TNode>(FNodeCapacity);
+    FNext = Allocate<TNode>(FNodeCapacity);
+    FSides = Allocate<signed char>(FNodeCapacity);
+    // The quadrant: down the x2 axis from infinity to the origin, then along
+    // the x1 axis back to infinity (the region on the left).
+    const std::uint64_t x2Axis = std::uint64_t{1} << K.X2Axis();
+    const std::uint64_t x1Axis = std::uint64_t{1} << K.X1Axis();
+    K.MakeVertex(K.X2Axis(), K.X1Axis(), FPool[0]);
+    FPoolSize = 1;
+    FNodes[0] = {-1, K.X2Axis(), -1, K.X2Axis(), x2Axis};
+    FNodes[1] = {0, 0, 1, K.X1Axis(), x2Axis | x1Axis};
+    FNodes[2] = {-1, K.X1Axis(), 1, -1, x1Axis};
+    FNodeCount = 3;
+    std::uint64_t everywhere = 0; // the zero rows 0 = 0, 0 <= 0, 0 >= 0
+    // The equations first: each leaves at most a segment, which the other
+    // rows then cut in a few tests. (The points left do not depend on the
+    // order.)
+    for (const bool equations : {true, false})
+        for (int r = 0; r < FM; ++r) {
+            const TSign sign = SignOf(r);
+            if ((sign == TSign::Equal) != equations)
+                continue;
+            if (IsZeroRow(r)) {
+                // 0 {sign} b holds everywhere or nowhere.
+                const int side = K.SideAtVertex(r, FPool[0]);
+                if (!SideHolds(side, sign))
+                    return;
+                if (side == 0)
+                    everywhere |= std::uint64_t{1} << r;
+                continue;
+            }
+            const int left = Clip(r, sign == TSign::GreaterEqual ? 1
+                                     : sign == TSign::LessEqual  ? -1
+                                                                 : 0);
+            if (left < 0) {
+                PairVertices();
+                return;
+            }
+            if (left == 0)
+                return;
+        }
+    FBounded =
+        std::all_of(FNodes, FNodes + FNodeCount, [](const TNode& x) { return x.Vertex >= 0; });
+    // The points left, once each, named by the first pair of crossing lines
+    // through them that the pairs search would meet.
+    std::uint64_t lineBits = 0;
+    for (int l : FLines)
+        lineBits |= std::uint64_t{1} << l;
+    struct TFound {
+        int Key;
+        int Node;
+        int Rank;
+    };
+    TFound* found = Allocate<TFound>(FNodeCount);
+    int nFound = 0;
+    for (int i = 0; i < FNodeCount; ++i) {
+        const TNode& x = FNodes[i];
+        if (x.Vertex < 0)
+            continue;
+        if (std::any_of(found, found + nFound,
+                        [&](const TFound& f) { return FNodes[f.Node].Tight == x.Tight; }))
+            continue;
+        const TVertex& v = FPool[x.Vertex];
+        int first = -1, second = -1, rank = 0;
+        const std::uint64_t lines = x.Tight & lineBits;
+        const std::uint64_t rest = lines & (lines - 1); // without the lowest line
+        if (rest != 0 && (rest & (rest - 1)) == 0) {    // two lines: v's own
+            first = std::min(v.L, v.M);
+            second = std::max(v.L, v.M);
+            rank = SearchRank(first, second);
+        } else {
+            for (int l = 0; l < FM + 2; ++l) {
+                if (!(lines >> l & 1))
+                    continue;
+                for (int k = l + 1; k < FM + 2; ++k) {
+                    if (!(lines >> k & 1) || K.DetSign(l, k) == 0)
+                        continue;
+                    const int rk = SearchRank(l, k);
+                    if (first < 0) {
+                        first = l;
+                        second = k;
+                        rank = rk;
+                    } else {
+                        rank = std::min(rank, rk);
+                    }
+                }
+            }
+        }
+        if (first < 0) { // not expected: every point left lies on two crossing lines
+            PairVertices();
+            return;
+        }
+        found[nFound++] = {first * (FM + 2) + second, i, rank};
+    }
+    for (int f = 1; f < nFound; ++f) // a few: by insertion
+        for (int g = f; g > 0 && found[g].Key < found[g - 1].Key; --g)
+            std::swap(found[g], found[g - 1]);
+    for (int f = 0; f < nFound; ++f) {
+        const TNode& x = FNodes[found[f].Node];
+        const TVertex& v = FPool[x.Vertex];
+        const int first = found[f].Key / (FM + 2), second = found[f].Key % (FM + 2);
+        FVertices.push_back(v);
+        if (v.L != first || v.M != second)
+            K.MakeVertex(first, second, FVertices.back());
+        FTight.push_back(x.Tight | everywhere);
+        FRank.push_back(found[f].Rank);
+    }
+    // A bounded region with three vertices or more has an interior, and the
+    // nodes go once around its boundary, counterclockwise: keep that order
+    // for OrderCycle.
+    if (FWantCycle && FBounded && nFound >= 3) {
+        FCycle.reserve(static_cast<std::size_t>(nFound));
+        for (int i = 0; i < FNodeCount; ++i) {
+            int v = 0;
+            while (FTight[v] != (FNodes[i].Tight | everywhere))
+                ++v;
+            if (FCycle.empty() || (FCycle.back() != v && (i + 1 < FNodeCount || FCycle[0] != v)))
+                FCycle.push_back(v);
+        }
+        if (static_cast<int>(FCycle.size()) != nFound)
+            FCycle.clear(); // a point met twice: left to the general way
+    }
+}
+
+TInts TAnswerFinder::OrderCycle(TAnswer& answer) {
+    const int nv = static_cast<int>(FCycle.size());
+    int start = 0;
+    for (int i = 1; i < nv; ++i)
+        if (LessXY(FCycle[i], FCycle[start]))
+            start = i;
+    TInts order{&FArena};
+    order.reserve(static_cast<std::size_t>(nv));
+    for (int i = 0; i < nv; ++i)
+        order.push_back(FCycle[(start + i) % nv]);
+    // The line of the edge from u to w: of the lines through both, the first
+    // (as CollectEdges names it).
+    std::uint64_t lineBits = 0;
+    for (int l : FLines)
+        lineBits |= std::uint64_t{1} << l;
+    auto edge = [&](int u, int w) { return std::countr_zero(FTight[u] & FTight[w] & lineBits); };
+    answer.Vertices.reserve(static_cast<std::size_t>(nv));
+    for (int i = 0; i < nv; ++i) {
+        const int v = order[i];
+        const int before = order[(i + nv - 1) % nv], after = order[(i + 1) % nv];
+        answer.Vertices.push_back(MakeAnswerVertex(v, edge(before, v), edge(v, after)));
+    }
+    return order;
 }
 
 int TAnswerFinder::BestVertex() {
@@ -299,6 +590,7 @@ bool TAnswerFinder::FindBest(TAnswerVertex& best) {
 }
 
 void TAnswerFinder::CollectEdges() {
+    FEdges.reserve(FLines.size() + 2);
     TInts on{&FArena};
     on.reserve(FVertices.size());
     for (int l : FLines) {
@@ -310,18 +602,20 @@ void TAnswerFinder::CollectEdges() {
             continue;
         const int k = Transversal(l);
         int lo = on[0], hi = on[0];
-        for (int v : on) {
+        for (std::size_t i = 1; i < on.size(); ++i) {
+            const int v = on[i];
             if (K.CompareAt(k, FVertices[v], FVertices[lo]) < 0)
-                lo = v;
-            if (K.CompareAt(k, FVertices[v], FVertices[hi]) > 0)
+                lo = v; // then below hi too
+            else if (K.CompareAt(k, FVertices[v], FVertices[hi]) > 0)
                 hi = v;
         }
         // The direction along l in which the measure k grows.
         const int up = K.DetSign(k, l);
         // Which rays along l stay feasible: every row holds along the
         // direction (one determinant per row tells for both directions).
-        bool upward = true, downward = true;
-        for (int r : FLines) {
+        // None when the clip left no point at infinity.
+        bool upward = !FBounded, downward = !FBounded;
+        for (int r : FBounded ? std::span<const int>() : std::span<const int>(FLines)) {
             const int ds = K.DetSign(r, l);
             upward = upward && SideHolds(up * ds, SignOf(r));
             downward = downward && SideHolds(-up * ds, SignOf(r));
@@ -490,6 +784,7 @@ TAnswerVertex TAnswerFinder::MakeAnswerVertex(int v, int row1, int row2) {
 std::vector<int> TAnswerFinder::RowsActiveOn(std::span<const int> vertices,
                                              std::initializer_list<TRay> rays) {
     std::vector<int> rows;
+    rows.reserve(FLines.size());
     for (int l : FLines) {
         bool active = true;
         for (int v : vertices)
@@ -504,6 +799,7 @@ std::vector<int> TAnswerFinder::RowsActiveOn(std::span<const int> vertices,
 
 TAnswer TAnswerFinder::Find() {
     TAnswer answer;
+    FWantCycle = true;
     CollectVertices();
     if (FVertices.empty()) {
         answer.Kind = TAnswerKind::Infeasible;
@@ -511,9 +807,10 @@ TAnswer TAnswerFinder::Find() {
             answer.Rows.push_back(RowOf(l));
         return answer;
     }
-    CollectEdges();
     TRay first, last;
-    const TInts order = OrderBoundary(answer, first, last);
+    if (FCycle.empty())
+        CollectEdges();
+    const TInts order = FCycle.empty() ? OrderBoundary(answer, first, last) : OrderCycle(answer);
     const int nv = static_cast<int>(order.size());
 
     const bool maximize = T.FTaskType == ttMaximize;
@@ -571,6 +868,8 @@ TAnswer TAnswerFinder::Find() {
     answer.ValueExact = answer.Vertices[best].FExact;
     // A segment's ends from left to right (then bottom to top).
     std::sort(optimal.begin(), optimal.end(), [&](int v, int w) { return LessXY(v, w); });
+    answer.Points.reserve(optimal.size());
+    answer.PointsExact.reserve(optimal.size());
     for (int v : optimal) {
         const TAnswerVertex& p = answer.Vertices[position[v]];
         answer.Points.push_back({p.X1, p.X2});
@@ -607,5 +906,19 @@ TAnswer FindAnswer(const TTask& task, TExactKernel& kernel) {
 bool FindBestVertex(const TTask& task, TExactKernel& kernel, TAnswerVertex& best) {
     return TAnswerFinder(task, kernel).FindBest(best);
 }
+
+namespace answer_detail {
+
+TAnswer FindAnswer(const TTask& task, TVertexSearch search) {
+    TExactKernel kernel(task.A, task.B, task.C, task.FM);
+    return TAnswerFinder(task, kernel, search).Find();
+}
+
+bool FindBestVertex(const TTask& task, TExactKernel& kernel, TAnswerVertex& best,
+                    TVertexSearch search) {
+    return TAnswerFinder(task, kernel, search).FindBest(best);
+}
+
+} // namespace answer_detail
 
 } // namespace kv

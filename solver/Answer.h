@@ -99,11 +99,12 @@ struct TAnswer {
 // problem fields (FM, FTaskType, A, B, C, S). Never raises: a value beyond the
 // double range is kept as an infinity.
 //
-// The search examines each candidate vertex (the common point of two lines)
-// once; the order that ranks tied vertices for Best is, for each row i, its
+// The search cuts the quadrant with each row in turn and keeps the points left
+// on the boundary. Tied vertices are ranked for Best by an order of the
+// candidate vertices (the common points of two lines): for each row i, its
 // pairs (i, j) for every j > i, after row 0's also the intercepts of every
-// row with the x2 axis and with the x1 axis; the origin last. The earliest
-// examination of a point counts.
+// row with the x2 axis and with the x1 axis; the origin last. A point's
+// earliest pair counts.
 TAnswer FindAnswer(const TTask& task);
 // The same with the kernel of the task's arrays (built on task.A, task.B,
 // task.C and task.FM), so that a solve decides everything on one kernel and
@@ -115,5 +116,16 @@ TAnswer FindAnswer(const TTask& task, TExactKernel& kernel);
 // and objective value rounded as in TAnswerVertex. False when the region is
 // empty. For callers that want the optimal vertex and nothing else.
 bool FindBestVertex(const TTask& task, TExactKernel& kernel, TAnswerVertex& best);
+
+namespace answer_detail {
+// How the search finds the feasible vertices: by cutting the quadrant with
+// each row in turn (what FindAnswer and FindBestVertex do), or by testing the
+// common point of every pair of lines against every row, the plain way the
+// tests hold the cut to. Both give the same answer.
+enum class TVertexSearch { Clip, Pairs };
+TAnswer FindAnswer(const TTask& task, TVertexSearch search);
+bool FindBestVertex(const TTask& task, TExactKernel& kernel, TAnswerVertex& best,
+                    TVertexSearch search);
+} // namespace answer_detail
 
 } // namespace kv

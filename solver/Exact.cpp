@@ -82,9 +82,18 @@ bool SmallDecimal(double d, long long& t, int& k) {
     static constexpr double kPow10[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     if (!(std::fabs(d) <= 0x1p31))
         return false;
-    for (k = 0; k <= 9; ++k) {
-        const double r = std::rint(d * kPow10[k]);
-        if (std::fabs(r) <= 0x1p31 && r / kPow10[k] == d) {
+    const double whole = std::rint(d);
+    if (whole == d) {
+        t = static_cast<long long>(whole);
+        k = 0;
+        return true;
+    }
+    for (k = 1; k <= 9; ++k) {
+        // d * 10^k lies within 2^-21 of t for the right k: the others are
+        // turned away without the division.
+        const double x = d * kPow10[k];
+        const double r = std::rint(x);
+        if (std::fabs(x - r) <= 0x1p-20 && std::fabs(r) <= 0x1p31 && r / kPow10[k] == d) {
             t = static_cast<long long>(r);
             return true;
         }
@@ -299,8 +308,16 @@ TExactKernel::TExactKernel(const TMatrix& A, const TVector& B, const TVector& C,
         FHeap.resize(n);
         FLines = FHeap.data();
     }
+    // Small is filled when SmallLine first reads the line.
     auto set = [](TLine& line, double a1, double a2, double b) {
-        line = {a1, a2, b, Filterable(a1) && Filterable(a2) && Filterable(b), 0, {}};
+        line.a1 = a1;
+        line.a2 = a2;
+        line.b = b;
+        line.Abs1 = std::fabs(a1);
+        line.Abs2 = std::fabs(a2);
+        line.AbsB = std::fabs(b);
+        line.Filterable = Filterable(a1) && Filterable(a2) && Filterable(b);
+        line.SmallState = 0;
     };
     for (int i = 0; i < m; ++i)
         set(FLines[i], A[i][0], A[i][1], B[i]);
@@ -342,30 +359,6 @@ int TExactKernel::DetSignExact(int l, int k) {
     const TIntLine& P = ExactLine(l);
     const TIntLine& Q = ExactLine(k);
     return cmp(P.a1 * Q.a2, P.a2 * Q.a1);
-}
-
-bool TExactKernel::MakeVertex(int l, int k, TVertex& v) {
-    const int ds = DetSign(l, k);
-    if (ds == 0)
-        return false;
-    v.L = l;
-    v.M = k;
-    v.DSign = ds;
-    const TLine& p = Line(l);
-    const TLine& q = Line(k);
-    v.Filterable = p.Filterable && q.Filterable;
-    if (v.Filterable) {
-        const double x1 = p.b * q.a2, x2 = p.a2 * q.b;
-        const double y1 = p.a1 * q.b, y2 = p.b * q.a1;
-        const double d1 = p.a1 * q.a2, d2 = p.a2 * q.a1;
-        v.Nx = x1 - x2;
-        v.Ny = y1 - y2;
-        v.D = d1 - d2;
-        v.MNx = std::fabs(x1) + std::fabs(x2);
-        v.MNy = std::fabs(y1) + std::fabs(y2);
-        v.MD = std::fabs(d1) + std::fabs(d2);
-    }
-    return true;
 }
 
 const TExactKernel::TExactVertex& TExactKernel::ExactVertex(const TVertex& v) {
@@ -545,7 +538,19 @@ TFraction SmallFractionOf(__int128 num, __int128 den) {
     U a = num < 0 ? -static_cast<U>(num) : static_cast<U>(num);
     U b = den < 0 ? -static_cast<U>(den) : static_cast<U>(den);
     constexpr U kWord = ~std::uint64_t{0};
-    if (a <= kWord && b <= kWord) {
+    constexpr U kHalf = ~std::uint32_t{0};
+    if (a <= kHalf && b <= kHalf) {
+        // The common case, by Euclid's remainders in 32-bit words (faster
+        // here than std::gcd's shifts).
+        std::uint32_t x = static_cast<std::uint32_t>(a), y = static_cast<std::uint32_t>(b);
+        while (y != 0) {
+            const std::uint32_t r = x % y;
+            x = y;
+            y = r;
+        }
+        a = static_cast<std::uint32_t>(a) / x;
+        b = static_cast<std::uint32_t>(b) / x;
+    } else if (a <= kWord && b <= kWord) {
         // The usual case, in 64-bit words (no 128-bit division).
         const std::uint64_t g =
             std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
@@ -584,8 +589,26 @@ bool TExactKernel::QuickNumbers(const TVertex& v, double& x1, double& x2, double
         den *= 10;
     const __int128 num = c->a1 * nx + c->a2 * ny;
     double a, b, g;
-    if (!QuickRound(nx, d, a) || !QuickRound(ny, d, b) || !QuickRound(num, den, g))
+    // Every part exact in a double (the usual case): one correctly rounded
+    // division each, when the quotients come out normal (or zero).
+    constexpr __int128 kExact = static_cast<__int128>(1) << 53;
+    auto exact = [&](__int128 x) { return x <= kExact && x >= -kExact; };
+    auto normal = [](double q) { return q == 0 || std::fabs(q) >= 0x1p-1022; };
+    // (A zero numerator gives +0 as QuickRound does, whatever the sign of d.)
+    auto divide = [](__int128 x, __int128 y) {
+        return x == 0 ? 0.0
+                      : static_cast<double>(static_cast<long long>(x)) /
+                            static_cast<double>(static_cast<long long>(y));
+    };
+    if (exact(nx) && exact(ny) && exact(num) && exact(den)) {
+        a = divide(nx, d);
+        b = divide(ny, d);
+        g = divide(num, den);
+        if (!normal(a) || !normal(b) || !normal(g))
+            return false;
+    } else if (!QuickRound(nx, d, a) || !QuickRound(ny, d, b) || !QuickRound(num, den, g)) {
         return false;
+    }
     x1 = a;
     x2 = b;
     f = g;

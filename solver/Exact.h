@@ -62,8 +62,8 @@ inline int FilterSign(double p, double m) {
 // A line's decimals as integers (|x| <= 2^31) times a common 10^-k, when they
 // are that small: the exact path then works in 128-bit integers.
 struct TSmallLine {
-    long long a1 = 0, a2 = 0, b = 0;
-    int k = 0;
+    long long a1, a2, b;
+    int k;
 };
 } // namespace exact_detail
 
@@ -108,7 +108,36 @@ public:
         return DetSignExact(l, k);
     }
     // The vertex of lines l and k; false when they are parallel.
-    bool MakeVertex(int l, int k, TVertex& v);
+    bool MakeVertex(int l, int k, TVertex& v) {
+        const TLine& p = Line(l);
+        const TLine& q = Line(k);
+        v.Filterable = p.Filterable && q.Filterable && l != k;
+        int ds = exact_detail::kUndecided;
+        if (v.Filterable) {
+            // The determinant's filter (as in DetSign) on the products that
+            // make D.
+            const double d1 = p.a1 * q.a2, d2 = p.a2 * q.a1;
+            v.D = d1 - d2;
+            v.MD = std::fabs(d1) + std::fabs(d2);
+            ds = exact_detail::FilterSign(v.D, v.MD);
+        }
+        if (ds == exact_detail::kUndecided)
+            ds = DetSign(l, k);
+        if (ds == 0)
+            return false;
+        v.L = l;
+        v.M = k;
+        v.DSign = ds;
+        if (v.Filterable) {
+            const double x1 = p.b * q.a2, x2 = p.a2 * q.b;
+            const double y1 = p.a1 * q.b, y2 = p.b * q.a1;
+            v.Nx = x1 - x2;
+            v.Ny = y1 - y2;
+            v.MNx = std::fabs(x1) + std::fabs(x2);
+            v.MNy = std::fabs(y1) + std::fabs(y2);
+        }
+        return true;
+    }
     // Sign of a_k . X - b_k at the vertex X of v (k may be an axis: the sign of
     // the coordinate). Line k through v gives 0 without arithmetic.
     int SideAtVertex(int k, const TVertex& v) {
@@ -117,8 +146,7 @@ public:
         const TLine& a = Line(k);
         if (v.Filterable && a.Filterable) {
             const double p = (a.a1 * v.Nx + a.a2 * v.Ny) - a.b * v.D;
-            const double m =
-                (std::fabs(a.a1) * v.MNx + std::fabs(a.a2) * v.MNy) + std::fabs(a.b) * v.MD;
+            const double m = (a.Abs1 * v.MNx + a.Abs2 * v.MNy) + a.AbsB * v.MD;
             const int s = exact_detail::FilterSign(p, m);
             if (s != exact_detail::kUndecided)
                 return s * v.DSign;
@@ -135,8 +163,8 @@ public:
         if (v.Filterable && w.Filterable && c.Filterable) {
             const double fv = c.a1 * v.Nx + c.a2 * v.Ny;
             const double fw = c.a1 * w.Nx + c.a2 * w.Ny;
-            const double mv = std::fabs(c.a1) * v.MNx + std::fabs(c.a2) * v.MNy;
-            const double mw = std::fabs(c.a1) * w.MNx + std::fabs(c.a2) * w.MNy;
+            const double mv = c.Abs1 * v.MNx + c.Abs2 * v.MNy;
+            const double mw = c.Abs1 * w.MNx + c.Abs2 * w.MNy;
             const int s = exact_detail::FilterSign(fv * w.D - fw * v.D, mv * w.MD + mw * v.MD);
             if (s != exact_detail::kUndecided)
                 return s * v.DSign * w.DSign;
@@ -175,8 +203,9 @@ public:
 private:
     struct TLine {
         double a1, a2, b;
-        bool Filterable;        // every entry zero or of a magnitude the filters cover
-        signed char SmallState; // 0 not yet known, 1 Small holds the line, -1 too large
+        double Abs1, Abs2, AbsB; // |a1|, |a2|, |b| for the filters' bounds
+        bool Filterable;         // every entry zero or of a magnitude the filters cover
+        signed char SmallState;  // 0 not yet known, 1 Small holds the line, -1 too large
         exact_detail::TSmallLine Small;
     };
     struct TExactData;

@@ -2,6 +2,7 @@
 // and the report's closing line, on textbook problems with known answers.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <ostream>
 #include <random>
@@ -463,3 +464,107 @@ TEST(AnswerBest, SearchAloneAgreesWithTheWholeAnswer) {
 }
 
 } // namespace
+
+namespace {
+
+// The answer found by cutting the quadrant row by row and the one found by
+// testing every pair of lines against every row, field by field: they must
+// agree to the last bit and to the naming of every vertex.
+void ExpectSameAnswer(const TAnswer& a, const TAnswer& b, int n) {
+    EXPECT_EQ(static_cast<int>(a.Kind), static_cast<int>(b.Kind)) << n;
+    EXPECT_EQ(a.Value, b.Value) << n;
+    EXPECT_EQ(a.ValueExact, b.ValueExact) << n;
+    EXPECT_EQ(a.Points, b.Points) << n;
+    EXPECT_EQ(a.PointsExact, b.PointsExact) << n;
+    EXPECT_EQ(a.Direction, b.Direction) << n;
+    EXPECT_EQ(a.Rows, b.Rows) << n;
+    EXPECT_EQ(a.Vertices, b.Vertices) << n;
+    EXPECT_EQ(a.RegionUnbounded, b.RegionUnbounded) << n;
+    EXPECT_EQ(a.FirstDirection, b.FirstDirection) << n;
+    EXPECT_EQ(a.LastDirection, b.LastDirection) << n;
+    EXPECT_EQ(a.Best, b.Best) << n;
+}
+
+// Seeded problems of up to twelve rows made to be degenerate: rows through a
+// common point, parallel and coincident rows (multiples, a unit of the last
+// digit apart), zero coefficients and zero rows, equations, numbers far
+// outside the filters' range, and no objective.
+TTask DegenerateProblem(std::mt19937_64& rng) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<>(lo, hi)(rng); };
+    const int scale = pick(0, 5); // how the numbers are written
+    auto number = [&](int k) -> double {
+        switch (scale) {
+        case 0:
+            return k;
+        case 1:
+            return k / 10.0;
+        case 2:
+            return pick(0, 1) ? k : k / 100.0;
+        case 3:
+            return k * 1e60; // beyond the filters' range
+        case 4:
+            return pick(0, 3) ? k : k * 1e-70;
+        default:
+            return pick(0, 4) ? k / 10.0 : k * 1e200;
+        }
+    };
+    const int m = pick(1, 12);
+    const int p1 = pick(0, 4), p2 = pick(0, 4); // a point many rows pass through
+    std::vector<Row> rows;
+    std::vector<std::array<int, 3>> ints; // the rows as whole numbers before writing
+    for (int i = 0; i < m; ++i) {
+        int a1 = pick(0, 2) ? pick(-4, 4) : 0, a2 = pick(0, 2) ? pick(-4, 4) : 0;
+        int b = pick(-6, 12);
+        switch (i > 0 ? pick(0, 5) : 5) {
+        case 0: // through the common point
+            b = a1 * p1 + a2 * p2;
+            break;
+        case 1: { // parallel to an earlier row or the same line, scaled
+            const auto& r = ints[static_cast<std::size_t>(pick(0, i - 1))];
+            const int f = pick(0, 1) ? 1 : pick(-3, 3);
+            a1 = f * r[0];
+            a2 = f * r[1];
+            b = f * r[2] + pick(-1, 1);
+            break;
+        }
+        case 2: // a unit off an earlier row in one coefficient
+            a1 = ints[static_cast<std::size_t>(pick(0, i - 1))][0] + 1;
+            break;
+        default:
+            break;
+        }
+        ints.push_back({a1, a2, b});
+        rows.push_back({number(a1), number(a2), static_cast<TSign>(pick(0, 9) < 2 ? 0 : pick(1, 2)),
+                        number(b)});
+    }
+    const int c1 = pick(0, 5) ? pick(-3, 3) : 0, c2 = pick(0, 5) ? pick(-3, 3) : 0;
+    return MakeTask(rows, number(c1), number(c2), pick(0, 1) ? ttMaximize : ttMinimize);
+}
+
+} // namespace
+
+// The clip against the plain search over every pair, on many seeded problems
+// that are degenerate in every way the clip must not get wrong.
+TEST(AnswerSearch, ClipAgreesWithEveryPair) {
+    using answer_detail::TVertexSearch;
+    std::mt19937_64 rng(3030);
+    int kinds[7] = {};
+    for (int n = 0; n < 20000; ++n) {
+        const TTask t = DegenerateProblem(rng);
+        const TAnswer clip = answer_detail::FindAnswer(t, TVertexSearch::Clip);
+        const TAnswer pairs = answer_detail::FindAnswer(t, TVertexSearch::Pairs);
+        ExpectSameAnswer(clip, pairs, n);
+        ++kinds[static_cast<int>(clip.Kind)];
+        TExactKernel k1(t.A, t.B, t.C, t.FM), k2(t.A, t.B, t.C, t.FM);
+        TAnswerVertex v1, v2;
+        ASSERT_EQ(answer_detail::FindBestVertex(t, k1, v1, TVertexSearch::Clip),
+                  answer_detail::FindBestVertex(t, k2, v2, TVertexSearch::Pairs))
+            << n;
+        EXPECT_EQ(v1, v2) << n;
+        if (HasFailure())
+            break;
+    }
+    // Every outcome came up often.
+    for (int k = 1; k < 7; ++k)
+        EXPECT_GT(kinds[k], 200) << k;
+}
