@@ -128,7 +128,7 @@ struct TIndexed {
 };
 
 // Fills indexed from an RGB32 picture; false when it has more than 256
-// colours. A row is long runs of one colour, so each run is found first (two
+// colours. A row is long runs of one colour, so each run is found first (four
 // pixels at a time) and then filled.
 bool IndexColours(const QImage& rgb, TIndexed& indexed) {
     const int width = rgb.width(), height = rgb.height();
@@ -151,9 +151,9 @@ bool IndexColours(const QImage& rgb, TIndexed& indexed) {
                 colours.push_back(p);
             const int start = x++;
             const std::uint64_t pair = (std::uint64_t{p} << 32) | p;
-            for (std::uint64_t two; x + 2 <= width; x += 2) {
-                std::memcpy(&two, from + x, sizeof two);
-                if ((two | kOpaquePair) != pair)
+            for (std::uint64_t four[2]; x + 4 <= width; x += 4) {
+                std::memcpy(four, from + x, sizeof four);
+                if ((((four[0] | kOpaquePair) ^ pair) | ((four[1] | kOpaquePair) ^ pair)) != 0)
                     break;
             }
             while (x < width && (from[x] | kOpaque) == p)
