@@ -22,7 +22,7 @@
 
 #include "GraphDescription.h"
 #include "KvApplication.h"
-#include "ReplaceFile.h"
+#include "ReplaceFileDevice.h"
 #include "SweepAnimation.h"
 #include "VectorCanvas.h"
 

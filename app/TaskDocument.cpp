@@ -14,7 +14,7 @@
 #include "Language.h"
 #include "LpFile.h"
 #include "NumberText.h"
-#include "ReplaceFile.h"
+#include "ReplaceFileDevice.h"
 #include "Report.h"
 
 namespace kv {

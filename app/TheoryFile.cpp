@@ -17,7 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ReplaceFile.h"
+#include "ReplaceFileDevice.h"
 
 extern char** environ;
 

@@ -1,13 +1,13 @@
 // kvartalis-cli check: a student's answer to a problem file checked exactly,
 // with the first mistake named; or a class's answers (a CSV of student,
 // variant, answer) marked against a folder of variants.
-#include <QByteArray>
-#include <QFile>
-#include <QIODevice>
-#include <QString>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -34,7 +34,7 @@ std::string ShortUsage() {
 }
 
 // The largest answers file read (a class's answers take a few kilobytes).
-constexpr qint64 kMaxAnswersBytes = 16 << 20;
+constexpr std::size_t kMaxAnswersBytes = 16 << 20;
 
 // An answer word that looks like an option: a negative number.
 bool NegativeNumber(const std::string& arg) {
@@ -139,15 +139,39 @@ std::optional<std::filesystem::path> VariantFile(const std::filesystem::path& di
     return file;
 }
 
+// The file's bytes, read until there are more than kMaxAnswersBytes (a file
+// too large to mark); false with errno set when it cannot be read.
+bool ReadAnswers(const std::string& path, std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    char buffer[1 << 16];
+    while (bytes.size() <= kMaxAnswersBytes) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return false;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
 int MarkClass(const std::string& keyDir, const std::string& answers, std::string out,
               int decimals) {
-    QFile in(QString::fromLocal8Bit(answers.c_str()));
-    if (!in.open(QIODevice::ReadOnly)) {
+    std::string bytes;
+    if (!ReadAnswers(answers, bytes)) {
         Complain(FillArgs(Tr("kvartalis-cli check", "kvartalis-cli check: cannot read %1: %2"),
-                          {answers, in.errorString().toStdString()}));
+                          {answers, std::strerror(errno)}));
         return 1;
     }
-    const QByteArray bytes = in.read(kMaxAnswersBytes + 1);
     if (bytes.size() > kMaxAnswersBytes) {
         Complain(
             FillArgs(Tr("kvartalis-cli check", "kvartalis-cli check: %1 is too large"), {answers}));
@@ -167,7 +191,7 @@ int MarkClass(const std::string& keyDir, const std::string& answers, std::string
     std::map<std::string, std::optional<TTask>> tasks;
     std::string csv = "student,variant,answer,mark,mistake,message\n";
     int total = 0, right = 0;
-    std::vector<std::vector<std::string>> records = ReadCsv(bytes.toStdString());
+    std::vector<std::vector<std::string>> records = ReadCsv(bytes);
     for (std::size_t k = 0; k < records.size(); ++k) {
         std::vector<std::string> r = records[k];
         r.resize(std::max<std::size_t>(r.size(), 3));
@@ -216,10 +240,7 @@ int MarkClass(const std::string& keyDir, const std::string& answers, std::string
                mistake + "," + CsvField(message) + "\n";
     }
     try {
-        WriteReplacing(QString::fromLocal8Bit(out.c_str()), [&](QIODevice& device) {
-            return device.write(csv.data(), static_cast<qint64>(csv.size())) ==
-                   static_cast<qint64>(csv.size());
-        });
+        WriteReplacing(out, [&](TFileOutput& file) { return file.Write(csv); });
     } catch (const std::exception& e) {
         Complain(std::string("kvartalis-cli check: ") + e.what());
         return 1;

@@ -10,11 +10,9 @@
 #include <optional>
 #include <string>
 
-#include <QString>
-
 #include "Commands.h"
-#include "Language.h"
 #include "NumberText.h"
+#include "Texts.h"
 #include "Translate.h"
 
 namespace kv::cli {
@@ -100,9 +98,8 @@ std::optional<int> ChooseLanguage(int& argc, char** argv) {
     }
     argc = kept;
     argv[argc] = nullptr;
-    const QString code = asked ? QString::fromStdString(*asked) : QString();
-    const bool known = asked && kv::IsAvailableLanguage(code);
-    kv::InstallLanguage(known ? code : kv::SystemLanguage());
+    const bool known = asked && kv::IsTextLanguage(*asked);
+    kv::InstallTexts(known ? *asked : kv::SystemTextLanguage());
     // The C library's words in the messages (strerror's "No such file or
     // directory") follow the choice too: it reads LANGUAGE at each lookup.
     if (known)
@@ -154,7 +151,13 @@ int RunProgram(int argc, char** argv, std::span<const TCommand> commands) {
     // with its reason.
     static char outputBuffer[1 << 16];
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-    std::setlocale(LC_ALL, "");
+    // The parts of the user's locale a command uses: its characters, its
+    // messages (strerror's words) and its decimal separator. Loading every
+    // part cost a third of a solve's time in the system. (kvartalis-draw's Qt
+    // loads the rest for itself.)
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_NUMERIC, "");
     // Report numbers use the user's decimal separator, as in the program's window.
     kv::SetDecimalSeparatorFromLocale();
     return CheckedOutput(Run(argc, argv, commands));

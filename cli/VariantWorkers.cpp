@@ -20,7 +20,7 @@
 #include "Check.h"
 #include "LpFile.h"
 #include "Picture.h"
-#include "ReplaceFile.h"
+#include "ReplaceFileDevice.h"
 #include "Task.h"
 #include "Translate.h"
 #include "VariantFiles.h"

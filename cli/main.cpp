@@ -1,11 +1,11 @@
 // kvartalis-cli: solves and draws problem files from the command line, and
 // makes problems for a class.
 //
-// The commands that need no pictures run here, in a program that loads Qt
-// Core and nothing graphical, so that they start as fast as a C program. The
-// commands that draw run in kvartalis-draw (DrawMain.cpp), started in place of
-// this process with the same arguments: Qt Gui, its fonts and its image and
-// SVG writers are loaded only by them.
+// The commands that need no pictures run here, in a program that loads no Qt
+// at all (its texts come from the catalogue of Texts.h), so that they start
+// as fast as a C program. The commands that draw run in kvartalis-draw
+// (DrawMain.cpp), started in place of this process with the same arguments:
+// Qt, its fonts and its image and SVG writers are loaded only by them.
 #include <unistd.h>
 
 #include <cerrno>

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -10,28 +11,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <QFileInfo>
-#include <QIODevice>
-#include <QRandomGenerator>
-
 #include "Translate.h"
 
 namespace kv {
 
 namespace {
 
-[[noreturn]] void Fail(const QString& fileName, const QString& reason) {
-    throw std::runtime_error(FillArgs(Tr("ReplaceFile", "Cannot create file \"%1\". %2"),
-                                      {fileName.toStdString(), reason.toStdString()}));
+[[noreturn]] void Fail(const std::string& fileName, const std::string& reason) {
+    throw std::runtime_error(
+        FillArgs(Tr("ReplaceFile", "Cannot create file \"%1\". %2"), {fileName, reason}));
 }
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QString ErrnoText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+std::string ErrnoText(int error) {
+    return std::strerror(error);
 }
 
 mode_t NewFileMode() {
@@ -51,8 +43,8 @@ public:
     ~TNewFile() {
         if (Fd >= 0)
             ::close(Fd);
-        if (!Name.isEmpty())
-            ::unlink(QFile::encodeName(Name).constData());
+        if (!Name.empty())
+            ::unlink(Name.c_str());
     }
 
     // Creates folder + "/.kvartalis-" + six random letters and digits,
@@ -60,15 +52,14 @@ public:
     // name's length does not depend on the target's, so any name the folder
     // takes can be written. Returns false with errno set when no such file can
     // be created.
-    bool Create(const QString& folder) {
+    bool Create(const std::string& folder) {
         static const char kLetters[] =
             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
         for (int attempt = 0; attempt < 100; ++attempt) {
-            QString name = folder + QStringLiteral("/.kvartalis-");
+            std::string name = folder + "/.kvartalis-";
             for (int i = 0; i < 6; ++i)
-                name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
-            Fd = ::open(QFile::encodeName(name).constData(),
-                        O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
+                name += kLetters[::arc4random_uniform(62)];
+            Fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
             if (Fd >= 0) {
                 Name = name;
                 return true;
@@ -80,71 +71,54 @@ public:
         return false;
     }
     // The file stays, under its name; returns that name.
-    QString Release() {
-        QString name = Name;
+    std::string Release() {
+        std::string name = Name;
         Name.clear();
         return name;
     }
 
     int Fd = -1;
-    QString Name;
-};
-
-// The new file as the writer sees it: each write goes straight to the
-// descriptor, and the errno of a failed one is kept for the message (a short
-// write followed by a failure would otherwise leave no reason behind).
-class TDescriptorDevice : public QIODevice {
-public:
-    explicit TDescriptorDevice(int fd) : FFd(fd) {
-        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return true; }
-    // The errno of the first failed write, 0 while none failed.
-    int Error = 0;
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override {
-        qint64 done = 0;
-        while (done < size) {
-            const ssize_t n = ::write(FFd, data + done, static_cast<size_t>(size - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                const int error = n < 0 ? errno : EIO;
-                if (Error == 0)
-                    Error = error;
-                setErrorString(ErrnoText(error));
-                return done > 0 ? done : -1;
-            }
-            done += n;
-        }
-        return done;
-    }
-
-private:
-    int FFd;
+    std::string Name;
 };
 
 } // namespace
 
-QString WriteReplacing(const QString& fileName, const TFileWriter& write, TOnRefusal onRefusal,
-                       TFileSync sync) {
-    const QString target = QFileInfo(fileName).absoluteFilePath();
-    const QByteArray targetPath = QFile::encodeName(target);
+bool TFileOutput::Write(const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(FFd, data + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (FError == 0)
+                FError = n < 0 ? errno : EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::string WriteReplacing(const std::string& fileName, const TOutputWriter& write,
+                           TOnRefusal onRefusal, TFileSync sync) {
+    std::error_code absoluteError;
+    const std::filesystem::path target = std::filesystem::absolute(fileName, absoluteError);
+    if (absoluteError)
+        Fail(fileName, absoluteError.message());
+    const std::string targetPath = target.string();
     struct stat old {};
-    const bool exists = ::lstat(targetPath.constData(), &old) == 0;
+    const bool exists = ::lstat(targetPath.c_str(), &old) == 0;
     // A link at the target name is replaced by the new file, never followed:
     // nothing of the file it points to is read or written.
     const bool link = exists && S_ISLNK(old.st_mode);
     if (exists && S_ISDIR(old.st_mode))
-        Fail(fileName, Q(Tr("ReplaceFile", "It is a folder.")));
+        Fail(fileName, Tr("ReplaceFile", "It is a folder."));
     if (exists && !link && !S_ISREG(old.st_mode))
-        Fail(fileName, Q(Tr("ReplaceFile", "It is not a plain file.")));
+        Fail(fileName, Tr("ReplaceFile", "It is not a plain file."));
     // A rename would replace a file the user may not write; refuse it the way
     // opening that file for writing would.
     bool refused = false;
-    if (exists && !link && ::faccessat(AT_FDCWD, targetPath.constData(), W_OK, AT_EACCESS) != 0) {
+    if (exists && !link && ::faccessat(AT_FDCWD, targetPath.c_str(), W_OK, AT_EACCESS) != 0) {
         const int error = errno;
         if (onRefusal == TOnRefusal::Throw)
             Fail(fileName, ErrnoText(error));
@@ -153,17 +127,17 @@ QString WriteReplacing(const QString& fileName, const TFileWriter& write, TOnRef
     const mode_t mode = exists && !link ? (old.st_mode & 0777) : NewFileMode();
 
     TNewFile temp;
-    if (!temp.Create(QFileInfo(target).path())) {
+    if (!temp.Create(target.parent_path().string())) {
         const int error = errno;
         Fail(fileName, ErrnoText(error));
     }
     {
-        TDescriptorDevice file(temp.Fd);
+        TFileOutput file(temp.Fd);
         const bool written = write(file);
-        if (file.Error != 0)
-            Fail(fileName, ErrnoText(file.Error));
+        if (file.Error() != 0)
+            Fail(fileName, ErrnoText(file.Error()));
         if (!written)
-            Fail(fileName, Q(Tr("ReplaceFile", "The content could not be written.")));
+            Fail(fileName, Tr("ReplaceFile", "The content could not be written."));
     }
     if (::fchmod(temp.Fd, mode) != 0) {
         const int error = errno;
@@ -194,17 +168,17 @@ QString WriteReplacing(const QString& fileName, const TFileWriter& write, TOnRef
         Fail(fileName, ErrnoText(error));
     }
     struct stat named {};
-    if (::lstat(QFile::encodeName(temp.Name).constData(), &named) != 0 ||
-        named.st_dev != written.st_dev || named.st_ino != written.st_ino) {
+    if (::lstat(temp.Name.c_str(), &named) != 0 || named.st_dev != written.st_dev ||
+        named.st_ino != written.st_ino) {
         // Not ours any more: left where it is.
-        const QString name = temp.Release();
+        const std::string name = temp.Release();
         Fail(fileName,
-             Q(FillArgs(Tr("ReplaceFile", "The new file \"%1\" was replaced while it was written."),
-                        {name.toStdString()})));
+             FillArgs(Tr("ReplaceFile", "The new file \"%1\" was replaced while it was written."),
+                      {name}));
     }
     if (refused)
         return temp.Release();
-    if (std::rename(QFile::encodeName(temp.Name).constData(), targetPath.constData()) != 0) {
+    if (std::rename(temp.Name.c_str(), targetPath.c_str()) != 0) {
         const int error = errno;
         // Another user's file in a folder with the sticky bit.
         if ((error == EPERM || error == EACCES) && onRefusal == TOnRefusal::KeepNewFile)

@@ -19,7 +19,7 @@
 #include <zlib.h>
 
 #include "Bitmap.h"
-#include "ReplaceFile.h"
+#include "ReplaceFileDevice.h"
 #include "TikzCanvas.h"
 #include "VectorCanvas.h"
 

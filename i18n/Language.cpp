@@ -1,12 +1,15 @@
 #include "Language.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include "Texts.h"
 #include "Translate.h"
 
 namespace kv {
@@ -24,22 +27,6 @@ TInstalled& Installed() {
     return installed;
 }
 
-// The texts of the libraries without Qt: looked up in the program's
-// translator directly, so they work without an application object (the
-// command line's solve needs none).
-std::string TranslateText(const char* context, const char* source, const char* disambiguation,
-                          int n) {
-    const QTranslator* translator = Installed().Program.get();
-    QString text;
-    if (translator)
-        text = translator->translate(context, source, disambiguation, n);
-    if (text.isNull())
-        text = QString::fromUtf8(source);
-    if (n >= 0)
-        text.replace(QLatin1String("%n"), QString::number(n));
-    return text.toStdString();
-}
-
 void Uninstall(std::unique_ptr<QTranslator>& translator) {
     if (translator && QCoreApplication::instance())
         QCoreApplication::removeTranslator(translator.get());
@@ -49,29 +36,25 @@ void Uninstall(std::unique_ptr<QTranslator>& translator) {
 } // namespace
 
 QStringList AvailableLanguages() {
-    return {QStringLiteral("en"), QStringLiteral("ru")};
+    QStringList codes;
+    for (const std::string& code : TextLanguages())
+        codes.append(QString::fromStdString(code));
+    return codes;
 }
 
 bool IsAvailableLanguage(const QString& code) {
-    return AvailableLanguages().contains(code);
+    return IsTextLanguage(code.toStdString());
 }
 
 QString LanguageForUiLanguages(const QStringList& uiLanguages) {
-    for (const QString& name : uiLanguages) {
-        // "ru-RU", "ru_RU.UTF-8", "ru": the language is the part before the
-        // first separator.
-        const QString language = name.section(QLatin1Char('-'), 0, 0)
-                                     .section(QLatin1Char('_'), 0, 0)
-                                     .section(QLatin1Char('.'), 0, 0)
-                                     .toLower();
-        if (IsAvailableLanguage(language))
-            return language;
-    }
-    return QStringLiteral("en");
+    std::vector<std::string> names;
+    for (const QString& name : uiLanguages)
+        names.push_back(name.toStdString());
+    return QString::fromStdString(LanguageForNames(names));
 }
 
 QString SystemLanguage() {
-    return LanguageForUiLanguages(QLocale::system().uiLanguages());
+    return QString::fromStdString(SystemTextLanguage());
 }
 
 bool InstallLanguage(const QString& code) {
@@ -88,13 +71,12 @@ bool InstallLanguage(const QString& code) {
             qt.reset(); // Qt's texts stay English; the program's are translated.
     }
     TInstalled& installed = Installed();
-    SetTranslator(nullptr);
     Uninstall(installed.Qt);
     Uninstall(installed.Program);
     installed.Program = std::move(program);
     installed.Qt = std::move(qt);
     installed.Code = code;
-    SetTranslator(TranslateText);
+    InstallTexts(code.toStdString());
     if (QCoreApplication::instance()) {
         if (installed.Qt)
             QCoreApplication::installTranslator(installed.Qt.get());

@@ -3,6 +3,9 @@
 // system's UI language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt reads them)
 // picks Russian or English, and any other language gets English. Numbers keep
 // the user's regional separator whatever the language.
+//
+// This is the window's side, with Qt's translators for the widgets' texts and
+// Qt's own; the texts of the libraries without Qt switch with it (Texts.h).
 #pragma once
 
 #include <QString>
@@ -17,10 +20,11 @@ QStringList AvailableLanguages();
 bool IsAvailableLanguage(const QString& code);
 
 // The first of the user's preferred UI languages (best first, as
-// QLocale::uiLanguages gives them) that the program speaks; "en" when none.
+// QLocale::uiLanguages gives them) that the program speaks; "en" when none
+// (LanguageForNames).
 QString LanguageForUiLanguages(const QStringList& uiLanguages);
 
-// LanguageForUiLanguages of the system's locale.
+// The language the system asks for (SystemTextLanguage).
 QString SystemLanguage();
 
 // Switches every text to the language `code` (an available one, else false

@@ -580,7 +580,9 @@ namespace {
 
 // Reads from fd until its end or until more than the limit has arrived.
 bool ReadAtMost(int fd, std::string& bytes, std::string& error) {
-    char buf[1 << 16];
+    // A problem file is a few hundred bytes: a small buffer, read as often as
+    // a large file needs.
+    char buf[4096];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n == 0)

@@ -1530,16 +1530,18 @@ TEST(CliSimplex, TextLatexAndUsage) {
 // The commands that need no pictures start without anything graphical: the
 // dynamic loader opens no Qt Gui, Qt SVG, D-Bus, font or X library for them
 // (the drawing commands run in kvartalis-draw).
-TEST(Cli, CommandsWithoutPicturesLoadNothingGraphical) {
+TEST(Cli, CommandsWithoutPicturesLoadNoQt) {
     const std::string file = std::string(KV_EXAMPLES_DIR) + "/worked-example.lp";
     const std::vector<std::vector<std::string>> commands = {
         {"solve", file}, {"solve", "--json", file}, {"simplex", file}, {"--help"}, {"--version"}};
     for (const auto& args : commands) {
         const TRun r = RunCli(args, "LD_DEBUG=files");
         EXPECT_EQ(r.Status, 0) << args[0];
-        // The loader's trace is there (Qt Core is loaded for the languages).
-        ASSERT_NE(r.Err.find("libQt6Core"), std::string::npos) << args[0] << "\n" << r.Err;
-        for (const char* lib : {"libQt6Gui", "libQt6Svg", "libQt6DBus", "libfontconfig",
+        // The loader's trace is there.
+        ASSERT_NE(r.Err.find("libc.so"), std::string::npos) << args[0] << "\n" << r.Err;
+        // No Qt at all (the texts come from the program's own catalogue), nor
+        // what Qt Core brings.
+        for (const char* lib : {"libQt6", "libicu", "libglib", "libpcre2", "libfontconfig",
                                 "libfreetype", "libxcb", "libEGL", "libGL", "libpng"})
             EXPECT_EQ(r.Err.find(lib), std::string::npos) << args[0] << " loads " << lib;
     }

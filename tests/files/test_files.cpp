@@ -19,7 +19,7 @@
 #include <QString>
 
 #include "OtherUser.h"
-#include "ReplaceFile.h"
+#include "ReplaceFileDevice.h"
 #include "TempDir.h"
 
 using namespace kv;

@@ -16,7 +16,7 @@
 #include "Fonts.h"
 #include "ImageCanvas.h"
 #include "PixelHelpers.h"
-#include "ReplaceFile.h"
+#include "ReplaceFileDevice.h"
 
 using namespace kv;
 using namespace kv::test;

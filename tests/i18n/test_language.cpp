@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include <QFile>
 #include <QStringList>
+#include <QTranslator>
+#include <QXmlStreamReader>
 
 #include "Language.h"
+#include "Texts.h"
 #include "Translate.h"
 
 using namespace kv;
@@ -82,3 +90,121 @@ TEST(TrTest, EnglishWithoutTranslatorPutsTheCount) {
     EXPECT_EQ(Tr("Report", "Answer"), "Answer");
     EXPECT_EQ(Tr("Report", "%n rows conflict", nullptr, 3), "3 rows conflict");
 }
+
+// Every message of the translations, as the .ts files list them: context,
+// source, disambiguation.
+struct TsMessage {
+    std::string context, source, comment;
+};
+
+std::vector<TsMessage> TsMessages(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    std::vector<TsMessage> messages;
+    std::string context;
+    TsMessage message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText().toStdString();
+        else if (xml.name() == QLatin1String("message"))
+            message = TsMessage{context, {}, {}};
+        else if (xml.name() == QLatin1String("source"))
+            message.source = xml.readElementText().toStdString();
+        else if (xml.name() == QLatin1String("comment"))
+            message.comment = xml.readElementText().toStdString();
+        else if (xml.name() == QLatin1String("translation"))
+            messages.push_back(message);
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return messages;
+}
+
+// The catalogue the command line reads without Qt gives what Qt's translator
+// gives from the .qm made of the same file: every message, in every plural
+// form, with and without its disambiguation.
+TEST(TextsTest, CatalogueSpeaksAsQtsTranslator) {
+    for (const std::string& code : TextLanguages()) {
+        QTranslator qt;
+        ASSERT_TRUE(
+            qt.load(QStringLiteral(":/i18n/kvartalis_%1.qm").arg(QString::fromStdString(code))));
+        const std::vector<TsMessage> messages =
+            TsMessages(QStringLiteral(KV_TRANSLATIONS_DIR "/kvartalis_%1.ts")
+                           .arg(QString::fromStdString(code)));
+        EXPECT_FALSE(messages.empty()) << code;
+        for (const TsMessage& m : messages) {
+            for (int n = -1; n <= 120; ++n) {
+                QString expected = qt.translate(m.context.c_str(), m.source.c_str(),
+                                                m.comment.empty() ? nullptr : m.comment.c_str(), n);
+                if (expected.isNull())
+                    expected = QString::fromStdString(m.source);
+                if (n >= 0)
+                    expected.replace(QLatin1String("%n"), QString::number(n));
+                ASSERT_EQ(TextIn(code, m.context.c_str(), m.source.c_str(),
+                                 m.comment.empty() ? nullptr : m.comment.c_str(), n),
+                          expected.toStdString())
+                    << code << " " << m.context << " / " << m.source << " n=" << n;
+                if (n > 2)
+                    n += 7; // the forms repeat by tens past the first few
+            }
+        }
+        // A text the translations do not have stays as written.
+        EXPECT_EQ(TextIn(code, "Nowhere", "No such text", nullptr, -1), "No such text");
+    }
+}
+
+struct EnvironmentCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> variables;
+    const char* language;
+};
+
+void PrintTo(const EnvironmentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SystemLanguageTest : public ::testing::TestWithParam<EnvironmentCase> {};
+
+// The system's language as Qt reads it for a window: LANGUAGE's list first,
+// then LC_ALL, LC_MESSAGES, LANG, then LC_NUMERIC.
+TEST_P(SystemLanguageTest, ReadsTheEnvironmentAsQtDoes) {
+    const char* const names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "LC_NUMERIC"};
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        ::unsetenv(name);
+    }
+    for (const auto& [name, value] : GetParam().variables)
+        ::setenv(name, value, 1);
+    const std::string language = SystemTextLanguage();
+    for (const auto& [name, value] : saved) {
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
+    EXPECT_EQ(language, GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SystemLanguageTest,
+    ::testing::Values(
+        EnvironmentCase{"Nothing", {}, "en"},
+        EnvironmentCase{"Lang", {{"LANG", "ru_RU.UTF-8"}}, "ru"},
+        EnvironmentCase{
+            "LcAllOverLang", {{"LC_ALL", "en_US.UTF-8"}, {"LANG", "ru_RU.UTF-8"}}, "en"},
+        EnvironmentCase{
+            "LcMessagesOverLang", {{"LC_MESSAGES", "ru_RU.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "ru"},
+        EnvironmentCase{"LanguageOverAll", {{"LANGUAGE", "ru"}, {"LC_ALL", "en_US.UTF-8"}}, "ru"},
+        EnvironmentCase{"LanguageListSkipsOthers", {{"LANGUAGE", "de_DE:fr:ru_RU"}}, "ru"},
+        EnvironmentCase{
+            "LanguageListOthersOnly", {{"LANGUAGE", "de:fr"}, {"LANG", "ru_RU.UTF-8"}}, "en"},
+        EnvironmentCase{"EmptyLanguageIgnored", {{"LANGUAGE", ""}, {"LANG", "ru_RU"}}, "ru"},
+        EnvironmentCase{"NumericLast", {{"LC_NUMERIC", "ru_RU.UTF-8"}}, "ru"},
+        EnvironmentCase{"CLocale", {{"LC_ALL", "C"}, {"LC_NUMERIC", "ru_RU.UTF-8"}}, "en"},
+        EnvironmentCase{"Modifier", {{"LANG", "ru_UA@latin"}}, "ru"}),
+    [](const auto& info) { return std::string(info.param.name); });
