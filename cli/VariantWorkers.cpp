@@ -41,9 +41,11 @@ TSolvedVariant Solve(const TVariant& v) {
     return s;
 }
 
-// The picture as the window shows it in the fitted view.
-QImage Picture(const TTask& task, const TGraphOptions& options) {
-    TBitmap bitmap;
+// The picture as the window shows it in the fitted view, painted over the
+// last one as the window repaints its bitmap: each thread keeps one, since a
+// new bitmap a picture costs the mapping of its memory and its first fill.
+// The picture stays valid until the next paint.
+const QImage& Picture(TBitmap& bitmap, const TTask& task, const TGraphOptions& options) {
     bitmap.SetSize(kPictureWidth, kPictureHeight);
     TGraphView view;
     view.FitTo(bitmap.Width(), bitmap.Height());
@@ -87,9 +89,9 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
 
 namespace {
 
-// CompactPng (Picture.h): a palette image of the same pixels at zlib's
-// fastest level, for files of about 14 KB; encoded in memory and written at
-// once.
+// CompactPng (Picture.h): a palette image of the same pixels, 2 or 4 bits a
+// pixel, at zlib's fastest level, for files of about 10 KB; encoded in memory
+// and written at once.
 void WritePng(const QString& path, const QImage& image) {
     const QByteArray png = CompactPng(image);
     WriteReplacing(
@@ -120,6 +122,7 @@ std::vector<TSolvedVariant> WriteVariantFiles(const std::vector<TVariant>& varia
         Tr("kvartalis-cli variants", "kvartalis-cli variants: %1 of %2");
     const std::string howToAnswer = AnswerSyntaxText();
     auto worker = [&] {
+        TBitmap bitmap;
         for (;;) {
             const int k = next.fetch_add(1);
             if (k >= count || stop)
@@ -131,8 +134,10 @@ std::vector<TSolvedVariant> WriteVariantFiles(const std::vector<TVariant>& varia
                 // Marked as an exercise: the window opens it with the answer
                 // hidden; its comments say how to answer for kvartalis-cli check.
                 WriteText(stem + QLatin1String(".lp"), ExerciseFileText(v.Task, howToAnswer));
-                WritePng(stem + QLatin1String("-question.png"), Picture(v.Task, QuestionOptions()));
-                WritePng(stem + QLatin1String("-solution.png"), Picture(v.Task, SolutionOptions()));
+                WritePng(stem + QLatin1String("-question.png"),
+                         Picture(bitmap, v.Task, QuestionOptions()));
+                WritePng(stem + QLatin1String("-solution.png"),
+                         Picture(bitmap, v.Task, SolutionOptions()));
             } catch (const std::exception& e) {
                 const std::lock_guard<std::mutex> lock(errorLock);
                 if (firstError.empty())

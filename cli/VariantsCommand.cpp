@@ -162,7 +162,7 @@ int RunVariants(int argc, char** argv) {
 
     std::vector<TVariant> variants;
     try {
-        variants = MakeVariants(opt.spec, opt.count, opt.seed);
+        variants = MakeVariants(opt.spec, opt.count, opt.seed, opt.jobs);
         // The solution pictures and the key draw what the solve leaves: the
         // shading's seeds, the level line, the optimum and the whole answer.
         for (TVariant& v : variants) {

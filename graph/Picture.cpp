@@ -9,8 +9,14 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
+#include <vector>
+
+#include <zlib.h>
 
 #include "Bitmap.h"
 #include "ReplaceFileDevice.h"
@@ -108,57 +114,209 @@ QByteArray WriteBmp(const TPictureSource& source) {
     return EncodeWith(source.Painted, "BMP");
 }
 
-// The picture as a palette image of the same pixels, or a null image when it
-// has more than 256 colours. A row of the graph is long runs of one colour, so
-// each pixel is compared with the one before it first; Qt's own conversion
-// looks every pixel up in a hash table and took longer than the compression.
-QImage PaletteImage(const QImage& rgb) {
-    QImage out(rgb.size(), QImage::Format_Indexed8);
-    if (out.isNull())
-        return out;
-    QList<QRgb> table;
+// CompactPng's parts. The graph has a handful of colours in long runs and no
+// smoothing, so its pictures are palette images of 1, 2 or 4 bits a pixel,
+// which Qt's writer does not make (it writes 8 bits a pixel from an indexed
+// image): these write the PNG's few chunks themselves and leave the
+// compression to zlib.
+
+// A picture's pixels as palette indices: colours in the order they first
+// appear, row by row.
+struct TIndexed {
+    std::vector<uchar> Pixels; // width x height, one byte a pixel
+    std::vector<QRgb> Colours;
+};
+
+// Fills indexed from an RGB32 picture; false when it has more than 256
+// colours. A row is long runs of one colour, so each run is found first (four
+// pixels at a time) and then filled.
+bool IndexColours(const QImage& rgb, TIndexed& indexed) {
     const int width = rgb.width(), height = rgb.height();
+    constexpr QRgb kOpaque = 0xFF000000u;
+    constexpr std::uint64_t kOpaquePair = 0xFF000000FF000000ull;
+    indexed.Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    std::vector<QRgb>& colours = indexed.Colours;
+    colours.clear();
     for (int y = 0; y < height; ++y) {
         const QRgb* from = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        uchar* to = out.scanLine(y);
-        QRgb last = 0;
-        uchar index = 0;
-        for (int x = 0; x < width; ++x) {
-            const QRgb p = from[x] | 0xFF000000u;
-            if (p != last || x == 0) {
-                const qsizetype at = table.indexOf(p);
-                if (at >= 0) {
-                    index = static_cast<uchar>(at);
-                } else {
-                    if (table.size() == 256)
-                        return {};
-                    index = static_cast<uchar>(table.size());
-                    table.append(p);
-                }
-                last = p;
+        uchar* to = indexed.Pixels.data() + static_cast<std::size_t>(y) * width;
+        int x = 0;
+        while (x < width) {
+            const QRgb p = from[x] | kOpaque;
+            const auto found = std::find(colours.begin(), colours.end(), p);
+            if (found == colours.end() && colours.size() == 256)
+                return false;
+            const auto index = static_cast<uchar>(found - colours.begin());
+            if (found == colours.end())
+                colours.push_back(p);
+            const int start = x++;
+            const std::uint64_t pair = (std::uint64_t{p} << 32) | p;
+            for (std::uint64_t four[2]; x + 4 <= width; x += 4) {
+                std::memcpy(four, from + x, sizeof four);
+                if ((((four[0] | kOpaquePair) ^ pair) | ((four[1] | kOpaquePair) ^ pair)) != 0)
+                    break;
             }
-            to[x] = index;
+            while (x < width && (from[x] | kOpaque) == p)
+                ++x;
+            std::memset(to + start, index, static_cast<std::size_t>(x - start));
         }
     }
-    out.setColorTable(table);
-    out.setDotsPerMeterX(rgb.dotsPerMeterX());
-    out.setDotsPerMeterY(rgb.dotsPerMeterY());
-    out.setOffset(rgb.offset());
-    out.setColorSpace(rgb.colorSpace());
-    return out;
+    return true;
+}
+
+// The fewest bits a pixel that PNG allows for a palette of that many colours.
+int BitDepth(std::size_t colours) {
+    return colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8;
+}
+
+// The PNG's image data before compression: each row its filter byte (0, none:
+// the runs compress well as they are) and its pixels packed depth bits each,
+// the first in the high bits.
+void PackRows(const TIndexed& indexed, int width, int height, int depth, std::vector<uchar>& rows) {
+    const std::size_t rowBytes = (static_cast<std::size_t>(width) * depth + 7) / 8;
+    rows.assign((rowBytes + 1) * static_cast<std::size_t>(height), 0);
+    const int perByte = 8 / depth;
+    for (int y = 0; y < height; ++y) {
+        const uchar* from = indexed.Pixels.data() + static_cast<std::size_t>(y) * width;
+        uchar* to = rows.data() + (rowBytes + 1) * static_cast<std::size_t>(y) + 1;
+        if (depth == 8) {
+            std::memcpy(to, from, static_cast<std::size_t>(width));
+            continue;
+        }
+        const int whole = width / perByte;
+        if (depth == 4) {
+            for (int k = 0; k < whole; ++k)
+                to[k] = static_cast<uchar>(from[2 * k] << 4 | from[2 * k + 1]);
+        } else if (depth == 2) {
+            for (int k = 0; k < whole; ++k)
+                to[k] = static_cast<uchar>(from[4 * k] << 6 | from[4 * k + 1] << 4 |
+                                           from[4 * k + 2] << 2 | from[4 * k + 3]);
+        } else {
+            for (int k = 0; k < whole; ++k) {
+                uchar byte = 0;
+                for (int i = 0; i < 8; ++i)
+                    byte = static_cast<uchar>(byte << 1 | from[8 * k + i]);
+                to[k] = byte;
+            }
+        }
+        for (int x = whole * perByte; x < width; ++x)
+            to[whole] |= static_cast<uchar>(from[x] << (8 - depth * (x - whole * perByte + 1)));
+    }
+}
+
+// zlib's compressor at its fastest level, kept by each thread from picture to
+// picture: set up anew, its 256 KB of tables cost a tenth of a picture's
+// compression.
+class TDeflater {
+public:
+    TDeflater() { FReady = deflateInit(&FStream, Z_BEST_SPEED) == Z_OK; }
+    ~TDeflater() {
+        if (FReady)
+            deflateEnd(&FStream);
+    }
+    TDeflater(const TDeflater&) = delete;
+    TDeflater& operator=(const TDeflater&) = delete;
+
+    // data as a zlib stream, or false.
+    bool Compress(const std::vector<uchar>& data, std::vector<uchar>& out) {
+        if (!FReady || deflateReset(&FStream) != Z_OK)
+            return false;
+        out.resize(deflateBound(&FStream, static_cast<uLong>(data.size())));
+        FStream.next_in = const_cast<Bytef*>(data.data());
+        FStream.avail_in = static_cast<uInt>(data.size());
+        FStream.next_out = out.data();
+        FStream.avail_out = static_cast<uInt>(out.size());
+        if (deflate(&FStream, Z_FINISH) != Z_STREAM_END)
+            return false;
+        out.resize(out.size() - FStream.avail_out);
+        return true;
+    }
+
+private:
+    z_stream FStream{};
+    bool FReady = false;
+};
+
+// value as the 4 bytes of a PNG's number, the highest first.
+void PutBigEndian(uchar* to, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        to[i] = static_cast<uchar>(value >> (24 - 8 * i));
+}
+
+// A chunk: its length, type, data and the CRC of type and data.
+void AppendChunk(QByteArray& png, const char* type, const uchar* data, std::size_t size) {
+    uchar number[4];
+    PutBigEndian(number, static_cast<std::uint32_t>(size));
+    png.append(reinterpret_cast<const char*>(number), 4);
+    const qsizetype at = png.size();
+    png.append(type, 4);
+    png.append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    PutBigEndian(number, static_cast<std::uint32_t>(
+                             crc32(0, reinterpret_cast<const Bytef*>(png.constData() + at),
+                                   static_cast<uInt>(size + 4))));
+    png.append(reinterpret_cast<const char*>(number), 4);
+}
+
+// The PNG of an RGB32 picture of at most 256 colours, or empty. The chunks
+// Qt's writer gives such a picture: the header, the palette, the resolution
+// when the picture has one, the data and the end.
+QByteArray PalettePng(const QImage& rgb) {
+    thread_local TIndexed indexed;
+    thread_local std::vector<uchar> rows, compressed;
+    thread_local TDeflater deflater;
+    if (!IndexColours(rgb, indexed))
+        return {};
+    const int width = rgb.width(), height = rgb.height();
+    const int depth = BitDepth(indexed.Colours.size());
+    PackRows(indexed, width, height, depth, rows);
+    if (!deflater.Compress(rows, compressed))
+        return {};
+    QByteArray png;
+    png.reserve(static_cast<qsizetype>(compressed.size()) + 1024);
+    png.append("\x89PNG\r\n\x1a\n", 8);
+    uchar header[13] = {};
+    PutBigEndian(header, static_cast<std::uint32_t>(width));
+    PutBigEndian(header + 4, static_cast<std::uint32_t>(height));
+    header[8] = static_cast<uchar>(depth);
+    header[9] = 3; // a palette; compression, filter method and interlace 0
+    AppendChunk(png, "IHDR", header, sizeof header);
+    std::vector<uchar> palette;
+    for (const QRgb c : indexed.Colours)
+        palette.insert(palette.end(), {static_cast<uchar>(qRed(c)), static_cast<uchar>(qGreen(c)),
+                                       static_cast<uchar>(qBlue(c))});
+    AppendChunk(png, "PLTE", palette.data(), palette.size());
+    if (rgb.dotsPerMeterX() > 0 || rgb.dotsPerMeterY() > 0) {
+        uchar resolution[9] = {};
+        PutBigEndian(resolution, static_cast<std::uint32_t>(rgb.dotsPerMeterX()));
+        PutBigEndian(resolution + 4, static_cast<std::uint32_t>(rgb.dotsPerMeterY()));
+        resolution[8] = 1; // per metre
+        AppendChunk(png, "pHYs", resolution, sizeof resolution);
+    }
+    AppendChunk(png, "IDAT", compressed.data(), compressed.size());
+    AppendChunk(png, "IEND", nullptr, 0);
+    return png;
 }
 
 } // namespace
 
 QByteArray CompactPng(const QImage& painted) {
-    QImage image = painted.format() == QImage::Format_RGB32 ? PaletteImage(painted) : QImage();
-    if (image.isNull())
-        image =
-            painted.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    // Only the pixels and the resolution: a picture with more goes through
+    // Qt's writer, which writes that too.
+    const bool plain = painted.format() == QImage::Format_RGB32 && !painted.isNull() &&
+                       !painted.colorSpace().isValid() && painted.offset().isNull() &&
+                       painted.textKeys().isEmpty();
+    if (plain) {
+        QByteArray png = PalettePng(painted);
+        if (!png.isEmpty())
+            return png;
+    }
+    // Qt's own palette (of more colours: the nearest of 256) at zlib's level 1,
+    // which Qt maps the quality 80 to.
+    const QImage image =
+        painted.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    // Qt maps the quality 80 to zlib's level 1.
     if (!image.save(&buffer, "PNG", 80))
         return {};
     return bytes;

@@ -77,8 +77,9 @@ QByteArray RenderPicture(TPictureFormat format, const TTask& task, const TGraphV
 // A painted picture (Format_RGB32) as a small PNG made fast, for many
 // pictures at once (kvartalis-cli variants): a palette image of exactly the
 // same pixels when it has at most 256 colours (the graph has a handful and no
-// smoothing), compressed at zlib's fastest level. Empty when it cannot be
-// encoded.
+// smoothing), of 1, 2, 4 or 8 bits a pixel as the colours need, compressed at
+// zlib's fastest level; with more colours Qt's palette of 256 and writer.
+// Thread-safe. Empty when it cannot be encoded.
 QByteArray CompactPng(const QImage& painted);
 
 // Writes content to fileName through WriteReplacing, so that a failed write

@@ -6,7 +6,7 @@
 # root and without sudo it says which packages to install and fails.
 set -euo pipefail
 build=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libglpk-dev libgmime-3.0-dev libgmp-dev
-       fonts-wine fonts-dejavu-core qt6-translations-l10n qt6-tools-dev qt6-l10n-tools)
+       zlib1g-dev fonts-wine fonts-dejavu-core qt6-translations-l10n qt6-tools-dev qt6-l10n-tools)
 test=(glpk-utils clang-format libgtest-dev libbenchmark-dev xvfb xauth dpkg-dev file
       poppler-utils)
 list=0

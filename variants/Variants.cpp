@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "Answer.h"
 #include "GraphScale.h"
@@ -951,7 +954,32 @@ std::vector<long long> VariantKey(const TTask& task) {
     return key;
 }
 
-std::vector<TVariant> MakeVariants(const TVariantSpec& spec, int count, std::uint64_t seed) {
+std::vector<TVariant> MakeVariants(const TVariantSpec& spec, int count, std::uint64_t seed,
+                                   int jobs) {
+    auto make = [&](int k, std::uint64_t attempt) {
+        return MakeVariant(spec, MixSeed(MixSeed(seed, static_cast<std::uint64_t>(k)), attempt));
+    };
+    // Each problem's first try depends on the seed alone: made on the threads.
+    // One that fails is left for the pass in order below, which fails the same.
+    std::vector<std::optional<TVariant>> first(static_cast<std::size_t>(std::max(count, 0)));
+    std::atomic<int> next{0};
+    auto firstTries = [&] {
+        for (int k; (k = next.fetch_add(1)) < count;) {
+            try {
+                first[static_cast<std::size_t>(k)] = make(k, 0);
+            } catch (...) {
+                return;
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int j = 1; j < std::min(jobs, count); ++j)
+        threads.emplace_back(firstTries);
+    firstTries();
+    for (std::thread& t : threads)
+        t.join();
+    // In order: a try like a problem before it is made again, as one thread
+    // would.
     std::vector<TVariant> out;
     std::set<std::vector<long long>> seen;
     for (int k = 0; k < count; ++k) {
@@ -959,8 +987,8 @@ std::vector<TVariant> MakeVariants(const TVariantSpec& spec, int count, std::uin
             if (attempt > 10000)
                 throw std::runtime_error("cannot make " + std::to_string(count) +
                                          " different problems of this kind and size");
-            TVariant v =
-                MakeVariant(spec, MixSeed(MixSeed(seed, static_cast<std::uint64_t>(k)), attempt));
+            std::optional<TVariant>& made = first[static_cast<std::size_t>(k)];
+            TVariant v = attempt == 0 && made ? std::move(*made) : make(k, attempt);
             if (seen.insert(VariantKey(v.Task)).second) {
                 out.push_back(std::move(v));
                 break;

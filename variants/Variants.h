@@ -91,8 +91,10 @@ TVariant MakeVariant(const TVariantSpec& spec, std::uint64_t seed);
 // count problems for the seed, no two alike: not the same rows (in any order,
 // each up to a positive factor and written the other way round) with the same
 // objective (up to a positive factor, maximise c the same as minimise -c).
-// Problem k depends only on the seed and the problems before it.
-std::vector<TVariant> MakeVariants(const TVariantSpec& spec, int count, std::uint64_t seed);
+// Problem k depends only on the seed and the problems before it, whatever
+// the number of threads (jobs) that make the problems' first tries.
+std::vector<TVariant> MakeVariants(const TVariantSpec& spec, int count, std::uint64_t seed,
+                                   int jobs = 1);
 
 // The problem reduced to whole numbers as compared for likeness: rows sorted,
 // each in the normal form the generator writes its rows in (divided by its

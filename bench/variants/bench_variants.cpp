@@ -111,12 +111,13 @@ BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond);
 
 // Paint and encode of one picture, the question's and the solution's of each
 // problem in turn: what kvartalis-cli variants cannot do without for each
-// picture it writes.
+// picture it writes. Painted over the last one, as each of the command's
+// threads paints all its pictures on one bitmap.
 void BM_PictureFloor(benchmark::State& state) {
     std::size_t k = 0;
+    kv::TBitmap bitmap;
     for (auto _ : state) {
         const kv::TVariant& v = Problems()[(k / 2) % Problems().size()];
-        kv::TBitmap bitmap;
         Paint(v.Task, k % 2 == 1, bitmap);
         const QByteArray bytes = kv::CompactPng(bitmap.Image());
         benchmark::DoNotOptimize(bytes.data());

@@ -225,7 +225,6 @@ TEST(CompactPng, DecodesToThePaintedPixels) {
         TGraphView view = ViewFor(W, H);
         PaintGraph(bitmap, task, view, AllOptions());
         const QImage decoded = QImage::fromData(CompactPng(bitmap.Image()), "PNG");
-        EXPECT_EQ(decoded.format(), QImage::Format_Indexed8);
         EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), bitmap.Image());
     }
     QImage many(40, 20, QImage::Format_RGB32);
@@ -234,6 +233,45 @@ TEST(CompactPng, DecodesToThePaintedPixels) {
             many.setPixel(x, y, qRgb(x * 6, y * 12, (x * y) % 256));
     const QImage decoded = QImage::fromData(CompactPng(many), "PNG");
     EXPECT_EQ(decoded.size(), many.size());
+}
+
+// The bits a pixel follow the colours (1 for 2, 2 for 4, 4 for 16, 8 for 256),
+// with rows that end inside a byte (widths not a multiple of 8), runs of one
+// colour and lone pixels; the resolution goes along.
+TEST(CompactPng, PacksPixelsIntoTheFewestBits) {
+    struct TCase {
+        int Colours;
+        int Width;
+        int Bits;
+    };
+    const TCase cases[] = {{1, 5, 1},  {2, 13, 1}, {3, 7, 2},    {4, 9, 2},  {5, 3, 4},
+                           {16, 1, 4}, {17, 6, 8}, {256, 31, 8}, {2, 64, 1}, {16, 66, 4}};
+    for (const TCase& c : cases) {
+        QImage picture(c.Width, 37, QImage::Format_RGB32);
+        picture.setDotsPerMeterX(3780);
+        picture.setDotsPerMeterY(2835);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                // Runs on even rows, a new colour each pixel on odd ones; each
+                // colour appears somewhere.
+                const int k =
+                    y % 2 == 0 ? (x / 4 + y) % c.Colours : (x * 7 + y * c.Width) % c.Colours;
+                picture.setPixel(x, y, qRgb(k, 255 - k, (k * 37) % 256));
+            }
+        for (int k = 0; k < c.Colours; ++k)
+            picture.setPixel(k % c.Width, 2 * (k / c.Width) % 36 + 1,
+                             qRgb(k, 255 - k, (k * 37) % 256));
+        const QByteArray png = CompactPng(picture);
+        ASSERT_GT(png.size(), 26) << c.Colours << " colours";
+        // The header's bit depth (the signature, the chunk's length and type,
+        // the width and the height come first).
+        EXPECT_EQ(static_cast<int>(static_cast<uchar>(png[24])), c.Bits) << c.Colours << " colours";
+        const QImage decoded = QImage::fromData(png, "PNG");
+        EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), picture)
+            << c.Colours << " colours, " << c.Width << " wide";
+        EXPECT_EQ(decoded.dotsPerMeterX(), 3780);
+        EXPECT_EQ(decoded.dotsPerMeterY(), 2835);
+    }
 }
 
 // ---- Colours for everyone ----

@@ -268,6 +268,21 @@ TEST(Variants, TheSameSeedMakesTheSameProblems) {
     EXPECT_GT(differ, 40);
 }
 
+// The problems do not depend on the threads that make them: of every kind,
+// with the tries that come out like an earlier problem and are made again.
+TEST(Variants, ThreadsMakeTheSameProblems) {
+    std::vector<TVariantKind> kinds = VariantKinds();
+    kinds.push_back(TVariantKind::Mixed);
+    for (const TVariantKind kind : kinds) {
+        const auto one = MakeVariants({kind, 0}, 300, 7);
+        const auto three = MakeVariants({kind, 0}, 300, 7, 3);
+        ASSERT_EQ(one.size(), three.size()) << VariantKindName(kind);
+        for (std::size_t k = 0; k < one.size(); ++k)
+            EXPECT_EQ(LpFileText(one[k].Task), LpFileText(three[k].Task))
+                << VariantKindName(kind) << " " << k;
+    }
+}
+
 // Likeness of two problems: rows in any order, each up to a positive factor
 // and written the other way round, an equality up to any factor; the
 // objective up to a positive factor, maximise c as minimise -c.
