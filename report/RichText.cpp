@@ -6,27 +6,35 @@ namespace kv {
 
 void TPlainTextSink::Clear() {
     FText.clear();
-    FRuns.clear();
+    FCount = 0;
+}
+
+TRichRun& TPlainTextSink::NextRun() {
+    if (FCount == FRuns.size())
+        FRuns.emplace_back();
+    return FRuns[FCount++];
 }
 
 void TPlainTextSink::AddRun(const std::string& text, TColor color, int size, TFontStyles style) {
     FText += text;
-    FRuns.push_back({text, color, size, style == TFontStyles::Bold});
+    TRichRun& run = NextRun();
+    run.Text.assign(text);
+    run.Color = color;
+    run.Size = size;
+    run.Bold = style == TFontStyles::Bold;
 }
 
 void TPlainTextSink::AddLine(const std::string& text) {
     // The last run's colour, size and weight (not its text, which is not copied).
-    TRichRun run;
-    if (!FRuns.empty()) {
-        const TRichRun& last = FRuns.back();
-        run.Color = last.Color;
-        run.Size = last.Size;
-        run.Bold = last.Bold;
-    }
-    run.Text.reserve(text.size() + 1);
-    run.Text.append(text).push_back('\n');
+    TRichRun format;
+    if (FCount > 0)
+        format = {{}, FRuns[FCount - 1].Color, FRuns[FCount - 1].Size, FRuns[FCount - 1].Bold};
+    TRichRun& run = NextRun();
+    run.Text.assign(text).push_back('\n');
+    run.Color = format.Color;
+    run.Size = format.Size;
+    run.Bold = format.Bold;
     FText += run.Text;
-    FRuns.push_back(std::move(run));
 }
 
 std::vector<std::string> TPlainTextSink::Lines() const {

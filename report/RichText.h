@@ -4,6 +4,7 @@
 // rich-text pane; the command-line tool and the tests use TPlainTextSink.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,17 @@ public:
     const std::string& Text() const { return FText; }
     // The text split at paragraph breaks: what the pane shows line by line.
     std::vector<std::string> Lines() const;
-    const std::vector<TRichRun>& Runs() const { return FRuns; }
+    std::span<const TRichRun> Runs() const { return {FRuns.data(), FCount}; }
 
 private:
+    // The next run, its text's room kept from before the last Clear.
+    TRichRun& NextRun();
+
     std::string FText;
+    // The runs made since the last Clear are the first FCount; those past
+    // them wait to be used again (a solve makes a hundred runs).
     std::vector<TRichRun> FRuns;
+    std::size_t FCount = 0;
 };
 
 // Appends one run to the pane (the report's only way of writing formatted text).
