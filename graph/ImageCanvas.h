@@ -109,6 +109,21 @@ private:
         int RowHi() const { return rect ? dir - 1 : vertical ? std::max(start, end) : fixed; }
     };
     static void PaintRun(const TAxisRun& run, int rowLo, int rowHi, uchar* bits, qsizetype bpl);
+    // A vertical line's pixels by row: row y takes Colour[y mod 6] when bit
+    // y mod 6 of Paint is set (a dot, or a gap painted in the brush colour).
+    struct TRowPattern {
+        QRgb Colour[6];
+        unsigned Paint;
+    };
+    static TRowPattern RowPattern(const TAxisRun& run);
+    // Row y (y mod 6 = m) as the queued items items[0..count-1] paint it, in
+    // that order.
+    void PaintRow(const std::uint32_t* items, std::size_t count, int y, int m, uchar* bits,
+                  qsizetype bpl);
+    // Band y0..y1 (its items FBandItems[first..last-1]) from rows painted
+    // once and copied, when it can be; false when it cannot.
+    bool PaintBandFromTemplate(std::uint32_t first, std::uint32_t last, int y0, int y1, uchar* bits,
+                               qsizetype bpl);
     // Queues a rectangle clipped to the image; a whole image's one replaces the
     // queue.
     void QueueRect(int left, int top, int right, int bottom, QRgb colour);
@@ -153,6 +168,16 @@ private:
     std::vector<std::pair<int, int>> FChanged;
     // Scratch of Flush: the queued items of each band, in order.
     std::vector<std::uint32_t> FBandStart, FBandItems;
+    std::vector<TRowPattern> FRowPatterns; // of the queued vertical lines, by item
+    // Scratch of PaintBandFromTemplate: a band's items across it (by item and
+    // by place in the band) and its other ones (by place); six rows painted
+    // from the first Count items across FTemplateKey.
+    std::vector<std::uint32_t> FAcross, FAcrossAt, FPartial, FTemplateKey;
+    struct TTemplate {
+        std::uint32_t Count; // of the items across
+        std::vector<QRgb> Rows;
+    };
+    std::vector<TTemplate> FTemplates;
     std::vector<std::int64_t> FMinor; // scratch of WideSegment
 
     // Shapes of the texts drawn so far, by boldness, size and text: the labels of one
