@@ -19,6 +19,8 @@ namespace {
 constexpr qsizetype kBandBytes = 256 * 1024;
 constexpr int kBandRows = 64;
 constexpr std::size_t kMaxPending = 16384;
+// Up to this many queued items are painted one by one, without bands.
+constexpr std::size_t kFewPending = 8;
 // Templates of rows kept by a flush (PaintBandFromTemplate).
 constexpr std::size_t kMaxTemplates = 4;
 
@@ -132,8 +134,12 @@ void TImageCanvas::Flush() {
     }
     uchar* bits = FImage.bits();
     const qsizetype bpl = FImage.bytesPerLine();
-    if (FPending.size() == 1) {
-        PaintRun(FPending.front(), 0, FImage.height() - 1, bits, bpl);
+    // A few items (what a step queues between two reads of the pixels) are
+    // painted one after the other: sorting them into bands would cost more
+    // than it saves.
+    if (FPending.size() <= kFewPending) {
+        for (const TAxisRun& item : FPending)
+            PaintRun(item, item.RowLo(), item.RowHi(), bits, bpl);
         FPending.clear();
         return;
     }
