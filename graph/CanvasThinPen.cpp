@@ -125,9 +125,7 @@ void TImageCanvas::QueueRect(int left, int top, int right, int bottom, QRgb colo
     Queue({true, false, t, l, r, b, 0, colour, colour, false, false});
 }
 
-void TImageCanvas::Flush() {
-    if (FPending.empty())
-        return;
+void TImageCanvas::FlushPending() {
     if (FImage.isNull() || FImage.width() <= 0 || FImage.height() <= 0) {
         FPending.clear();
         return;

@@ -12,6 +12,10 @@ using namespace graph_detail;
 double TGraphView::GetGraphScale() const {
     if (FGraphScale == 0)
         return 0;
+    // The slider in the middle adds a zero: the base scale itself (what the
+    // graph's walks map with, point after point).
+    if (FScalePosition == 25 && std::isfinite(FGraphScale))
+        return FGraphScale;
     return static_cast<double>(Extended(FGraphScale) +
                                Extended(FScalePosition - 25) / (Extended(25) / FGraphScale));
 }

@@ -66,7 +66,10 @@ public:
     void FloodFill(int x, int y, TColor c);
 
     // Paints the queued lines into the image.
-    void Flush();
+    void Flush() {
+        if (!FPending.empty())
+            FlushPending();
+    }
     // The image with the queue painted in, for a step that reads and writes
     // many pixels directly (Pixel and SetPixel one by one cost a call each).
     QImage& Pixels() {
@@ -128,6 +131,7 @@ private:
     // queue.
     void QueueRect(int left, int top, int right, int bottom, QRgb colour);
     void Queue(const TAxisRun& item);
+    void FlushPending();
 
     // One segment with the current pen; draws the end pixel only for wide pens.
     void DrawSegment(int x0, int y0, int x1, int y1);
