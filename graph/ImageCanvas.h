@@ -15,8 +15,10 @@
 // together, band of rows by band of rows, by the next operation that needs the
 // pixels: a vertical line alone would touch a new page of memory on every row,
 // and the grid painted with the white under it writes each row once while it
-// is in the cache. A rectangle over the whole image drops what was queued
-// before it. The result is the same as painting them one by one in order.
+// is in the cache; the rows only the white and lines across a band cross
+// repeat every six rows (the dots' period) and are copied from rows painted
+// once. A rectangle over the whole image drops what was queued before it. The
+// result is the same as painting them one by one in order.
 // Whoever reads or writes the QImage directly calls Flush() first (TBitmap
 // does).
 //
