@@ -21,7 +21,7 @@ double StoreQuotient(Extended a, Extended b) {
     return StoreDouble(a / b);
 }
 
-bool TryRoundToInt(Extended x, int& out) {
+bool TryRoundToIntAny(Extended x, int& out) {
     if (!std::isfinite(x) || std::fabs(x) > 0x1p62L)
         return false;
     // With 2^63 added, the 64-bit significand keeps no fraction bits, so the sum

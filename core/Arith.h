@@ -46,8 +46,22 @@ double StoreDouble(Extended x);
 // for b = 0.
 double StoreQuotient(Extended a, Extended b);
 
+// The whole of TryRoundToInt (Arith.cpp), for any value.
+bool TryRoundToIntAny(Extended x, int& out);
+
 // Round to the nearest integer, halves to even (the rounding of pixels and labels).
 // Returns false, leaving out untouched, when the value does not fit a 32-bit int.
-bool TryRoundToInt(Extended x, int& out);
+// Inline for the values of pixels (the graph's walks round two a step), with
+// the same rounding as TryRoundToIntAny: with 2^63 added, the 64-bit
+// significand keeps no fraction bits, so the sum is rounded to an integer in
+// the current rounding mode (to nearest, halves to even, throughout the
+// program), and taking 2^63 away again is exact.
+inline bool TryRoundToInt(Extended x, int& out) {
+    if (!(x > -0x1p30L && x < 0x1p30L)) // a NaN goes this way too
+        return TryRoundToIntAny(x, out);
+    constexpr Extended big = 0x1p63L;
+    out = static_cast<int>(x >= 0 ? (x + big) - big : (x - big) + big);
+    return true;
+}
 
 } // namespace kv

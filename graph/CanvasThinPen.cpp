@@ -2,6 +2,7 @@
 // queue of horizontal and vertical lines painted band by band.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "CanvasRaster.h"
 #include "ImageCanvas.h"
@@ -18,6 +19,10 @@ namespace {
 constexpr qsizetype kBandBytes = 256 * 1024;
 constexpr int kBandRows = 64;
 constexpr std::size_t kMaxPending = 16384;
+// Up to this many queued items are painted one by one, without bands.
+constexpr std::size_t kFewPending = 8;
+// Templates of rows kept by a flush (PaintBandFromTemplate).
+constexpr std::size_t kMaxTemplates = 4;
 
 } // namespace
 
@@ -120,17 +125,19 @@ void TImageCanvas::QueueRect(int left, int top, int right, int bottom, QRgb colo
     Queue({true, false, t, l, r, b, 0, colour, colour, false, false});
 }
 
-void TImageCanvas::Flush() {
-    if (FPending.empty())
-        return;
+void TImageCanvas::FlushPending() {
     if (FImage.isNull() || FImage.width() <= 0 || FImage.height() <= 0) {
         FPending.clear();
         return;
     }
     uchar* bits = FImage.bits();
     const qsizetype bpl = FImage.bytesPerLine();
-    if (FPending.size() == 1) {
-        PaintRun(FPending.front(), 0, FImage.height() - 1, bits, bpl);
+    // A few items (what a step queues between two reads of the pixels) are
+    // painted one after the other: sorting them into bands would cost more
+    // than it saves.
+    if (FPending.size() <= kFewPending) {
+        for (const TAxisRun& item : FPending)
+            PaintRun(item, item.RowLo(), item.RowHi(), bits, bpl);
         FPending.clear();
         return;
     }
@@ -155,13 +162,172 @@ void TImageCanvas::Flush() {
                 FBandItems[next[static_cast<std::size_t>(band)]++] = static_cast<std::uint32_t>(k);
         }
     }
+    FRowPatterns.resize(FPending.size());
+    for (std::size_t k = 0; k < FPending.size(); ++k)
+        if (!FPending[k].rect && FPending[k].vertical)
+            FRowPatterns[k] = RowPattern(FPending[k]);
+    FTemplateKey.clear();
     for (int band = 0; band < bands; ++band) {
         const int y0 = band * bandRows, y1 = std::min(FImage.height(), y0 + bandRows) - 1;
-        for (std::uint32_t k = FBandStart[static_cast<std::size_t>(band)];
-             k < FBandStart[static_cast<std::size_t>(band) + 1]; ++k)
+        const std::uint32_t first = FBandStart[static_cast<std::size_t>(band)];
+        const std::uint32_t last = FBandStart[static_cast<std::size_t>(band) + 1];
+        if (PaintBandFromTemplate(first, last, y0, y1, bits, bpl))
+            continue;
+        // Row by row when the band's items cover most of its rows: each row
+        // is then painted whole while it is in the nearest cache. Item by
+        // item when most of them cover a few rows (text, the dots of a wide
+        // pen), which a row would look at in vain.
+        long long covered = 0;
+        for (std::uint32_t k = first; k < last; ++k) {
+            const TAxisRun& item = FPending[FBandItems[k]];
+            covered += std::min(item.RowHi(), y1) - std::max(item.RowLo(), y0) + 1;
+        }
+        if (static_cast<long long>(last - first) * (y1 - y0 + 1) <= 2 * covered) {
+            int m = y0 % kDotPeriod;
+            for (int y = y0; y <= y1; ++y) {
+                PaintRow(&FBandItems[first], last - first, y, m, bits, bpl);
+                if (++m == kDotPeriod)
+                    m = 0;
+            }
+            continue;
+        }
+        for (std::uint32_t k = first; k < last; ++k)
             PaintRun(FPending[FBandItems[k]], y0, y1, bits, bpl);
     }
     FPending.clear();
+}
+
+// The white of a paint and the lines of the grid's one direction cover every
+// row of a band, and the vertical lines' pixels repeat every six rows: the
+// rows those items alone cover (most rows) are six rows over and over. Such
+// rows are painted once into a template, which serves every band with the
+// same items across, and copied. A row that other items cross as well takes
+// the template of the items across that come before the first of the others
+// (kept when several rows need it), and the rest of the band's items are
+// painted over it in order. Only when the first item across covers the whole
+// width does a row not depend on what the image held before.
+bool TImageCanvas::PaintBandFromTemplate(std::uint32_t first, std::uint32_t last, int y0, int y1,
+                                         uchar* bits, qsizetype bpl) {
+    const int width = FImage.width(), rows = y1 - y0 + 1;
+    FAcross.clear();
+    FAcrossAt.clear();
+    FPartial.clear();
+    for (std::uint32_t k = first; k < last; ++k) {
+        const std::uint32_t i = FBandItems[k];
+        const TAxisRun& item = FPending[i];
+        if ((item.rect || item.vertical) && item.RowLo() <= y0 && item.RowHi() >= y1) {
+            FAcross.push_back(i);
+            FAcrossAt.push_back(k);
+        } else {
+            FPartial.push_back(k);
+        }
+    }
+    if (FAcross.empty() || rows < kDotPeriod)
+        return false;
+    const TAxisRun& base = FPending[FAcross.front()];
+    if (!base.rect || base.start != 0 || base.end != width)
+        return false;
+    if (FTemplateKey != FAcross) {
+        FTemplateKey = FAcross;
+        FTemplates.clear();
+    }
+    // Each row's first other item, by its place in the band (none: last),
+    // and the number of items across before it.
+    std::uint32_t firstOther[kBandRows];
+    std::uint32_t prefix[kBandRows];
+    std::fill_n(firstOther, rows, last);
+    for (const std::uint32_t k : FPartial) {
+        const TAxisRun& item = FPending[FBandItems[k]];
+        const int lo = std::max(item.RowLo(), y0), hi = std::min(item.RowHi(), y1);
+        for (int y = lo; y <= hi; ++y)
+            firstOther[y - y0] = std::min(firstOther[y - y0], k);
+    }
+    for (int r = 0; r < rows; ++r)
+        prefix[r] = static_cast<std::uint32_t>(
+            std::lower_bound(FAcrossAt.begin(), FAcrossAt.end(), firstOther[r]) -
+            FAcrossAt.begin());
+    // The template of the first `count` items across: kept, made when at least
+    // six rows of the band use it, else none.
+    const auto templateOf = [&](std::uint32_t count) -> const QRgb* {
+        for (const TTemplate& t : FTemplates)
+            if (t.Count == count)
+                return t.Rows.data();
+        if (count == 0 || std::count(prefix, prefix + rows, count) < kDotPeriod)
+            return nullptr;
+        if (FTemplates.size() >= kMaxTemplates)
+            FTemplates.erase(FTemplates.begin());
+        TTemplate& t = FTemplates.emplace_back();
+        t.Count = count;
+        t.Rows.resize(static_cast<std::size_t>(width) * kDotPeriod);
+        for (int m = 0; m < kDotPeriod; ++m) {
+            QRgb* line = t.Rows.data() + static_cast<std::size_t>(m) * width;
+            for (std::uint32_t c = 0; c < count; ++c) {
+                const std::uint32_t i = FAcross[c];
+                const TAxisRun& run = FPending[i];
+                if (run.rect) {
+                    std::fill_n(line + run.start, run.end - run.start, run.pen);
+                } else {
+                    const TRowPattern& pattern = FRowPatterns[i];
+                    if (pattern.Paint >> m & 1u)
+                        line[run.fixed] = pattern.Colour[m];
+                }
+            }
+        }
+        return t.Rows.data();
+    };
+    int m = y0 % kDotPeriod;
+    for (int y = y0; y <= y1; ++y) {
+        const std::uint32_t other = firstOther[y - y0];
+        if (const QRgb* rowsOf = templateOf(prefix[y - y0])) {
+            std::memcpy(bits + qsizetype(y) * bpl, rowsOf + static_cast<std::size_t>(m) * width,
+                        static_cast<std::size_t>(width) * sizeof(QRgb));
+            if (other != last)
+                PaintRow(&FBandItems[other], last - other, y, m, bits, bpl);
+        } else {
+            PaintRow(&FBandItems[first], last - first, y, m, bits, bpl);
+        }
+        if (++m == kDotPeriod)
+            m = 0;
+    }
+    return true;
+}
+
+TImageCanvas::TRowPattern TImageCanvas::RowPattern(const TAxisRun& run) {
+    TRowPattern pattern{};
+    for (int m = 0; m < kDotPeriod; ++m) {
+        // Rows y with y mod 6 = m lie (m - start) mod 6 steps of the run's
+        // direction from its start.
+        const long long along =
+            ((static_cast<long long>(m) - run.start) % kDotPeriod + kDotPeriod) % kDotPeriod *
+            run.dir;
+        const int phase =
+            static_cast<int>(((run.phase0 + along) % kDotPeriod + kDotPeriod) % kDotPeriod);
+        const bool on = !run.dotted || phase < kDotOn;
+        pattern.Colour[m] = on ? run.pen : run.gap;
+        if (on || run.gaps)
+            pattern.Paint |= 1u << m;
+    }
+    return pattern;
+}
+
+void TImageCanvas::PaintRow(const std::uint32_t* items, std::size_t count, int y, int m,
+                            uchar* bits, qsizetype bpl) {
+    QRgb* line = reinterpret_cast<QRgb*>(bits + qsizetype(y) * bpl);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint32_t i = items[k];
+        const TAxisRun& run = FPending[i];
+        if (run.rect) {
+            if (y >= run.fixed && y < run.dir)
+                std::fill_n(line + run.start, run.end - run.start, run.pen);
+        } else if (run.vertical) {
+            const TRowPattern& pattern = FRowPatterns[i];
+            if (y >= std::min(run.start, run.end) && y <= std::max(run.start, run.end) &&
+                (pattern.Paint >> m & 1u))
+                line[run.fixed] = pattern.Colour[m];
+        } else if (run.fixed == y) {
+            PaintRun(run, y, y, bits, bpl);
+        }
+    }
 }
 
 // The part of a queued line within rows rowLo..rowHi. Pixel v of the run has

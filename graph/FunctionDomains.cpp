@@ -282,9 +282,11 @@ void ShadePockets(TImageCanvas& raster, const TTask& task, const TGraphView& vie
     const QRgb white = PixelOfColor(clWhite), shade = PixelOfColor(shading);
     // Along a row the centres' x1 grows with the column and the region is
     // convex, so the columns whose centres it holds are one run: found from
-    // a column inside it (the middle of the last row's run, when it holds) by
-    // halving each way, else by trying the columns from the left.
-    int hint = -1;
+    // a column inside it (the middle of the last row's run, when it holds)
+    // each way, starting from where the last row's run ended and going out in
+    // doubling steps, then halving (the edges move little from row to row),
+    // else by trying the columns from the left.
+    int hint = -1, lastLo = 0, lastHi = 0;
     for (int y = top; y <= bottom; ++y) {
         TWorldPoint p;
         if (!view.PixelToWorld(left, y, p))
@@ -297,7 +299,22 @@ void ShadePockets(TImageCanvas& raster, const TTask& task, const TGraphView& vie
         int lo = -1, known = -1; // the run's first column, and one known to hold
         if (hint >= 0 && holds(hint)) {
             known = hint;
+            // The first column of [left, hint] that holds (hint does).
+            const int g = std::clamp(lastLo, left, hint);
             int a = left, b = hint;
+            if (holds(g)) {
+                b = g;
+                int d = 1;
+                for (; g - d >= left && holds(g - d); d *= 2)
+                    b = g - d;
+                a = g - d < left ? left : g - d + 1;
+            } else {
+                a = g + 1;
+                int d = 1;
+                for (; g + d < hint && !holds(g + d); d *= 2)
+                    a = g + d + 1;
+                b = g + d >= hint ? hint : g + d;
+            }
             while (a < b) {
                 const int m = a + (b - a) / 2;
                 if (holds(m))
@@ -315,7 +332,22 @@ void ShadePockets(TImageCanvas& raster, const TTask& task, const TGraphView& vie
             hint = -1;
             continue;
         }
+        // The last column of [known, right] that holds (known does).
+        const int g = hint >= 0 ? std::clamp(lastHi, known, right) : known;
         int a = known, b = right;
+        if (holds(g)) {
+            a = g;
+            int d = 1;
+            for (; g + d <= right && holds(g + d); d *= 2)
+                a = g + d;
+            b = g + d > right ? right : g + d - 1;
+        } else {
+            b = g - 1;
+            int d = 1;
+            for (; g - d > known && !holds(g - d); d *= 2)
+                b = g - d - 1;
+            a = g - d <= known ? known : g - d;
+        }
         while (a < b) {
             const int m = a + (b - a + 1) / 2;
             if (holds(m))
@@ -324,6 +356,8 @@ void ShadePockets(TImageCanvas& raster, const TTask& task, const TGraphView& vie
                 b = m - 1;
         }
         const int hi = a;
+        lastLo = lo;
+        lastHi = hi;
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = lo; x <= hi; ++x)
             if (line[x] == white)

@@ -9,36 +9,15 @@ namespace kv {
 
 using namespace graph_detail;
 
-namespace {
-
-// A rounded pixel coordinate plus an origin offset, within +-kPixelLimit.
-bool ToPixel(Extended scaled, int origin, int& out) {
-    int r = 0;
-    if (!TryRoundToInt(scaled, r))
-        return false;
-    const long long v = static_cast<long long>(r) + origin;
-    if (v < -kPixelLimit || v > kPixelLimit)
-        return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
-} // namespace
-
 double TGraphView::GetGraphScale() const {
     if (FGraphScale == 0)
         return 0;
+    // The slider in the middle adds a zero: the base scale itself (what the
+    // graph's walks map with, point after point).
+    if (FScalePosition == 25 && std::isfinite(FGraphScale))
+        return FGraphScale;
     return static_cast<double>(Extended(FGraphScale) +
                                Extended(FScalePosition - 25) / (Extended(25) / FGraphScale));
-}
-
-bool TGraphView::ScaledToPixel(Extended u, Extended v, int& col, int& row) const {
-    int c = 0, r = 0;
-    if (!ToPixel(u, FWidthdiv2, c) || !ToPixel(-v, FHeightdiv2, r))
-        return false;
-    col = c;
-    row = r;
-    return true;
 }
 
 bool TGraphView::WorldToPixel(Extended x1, Extended x2, int& col, int& row) const {

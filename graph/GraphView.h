@@ -84,8 +84,16 @@ struct TGraphView {
     bool WorldToPixel(Extended x1, Extended x2, int& col, int& row) const;
 
     // A scaled point (pixels from the origin, x2 upwards) to its pixel, with
-    // the same rounding and limits as WorldToPixel.
-    bool ScaledToPixel(Extended u, Extended v, int& col, int& row) const;
+    // the same rounding and limits as WorldToPixel. Inline: the graph's walks
+    // map two points a step.
+    bool ScaledToPixel(Extended u, Extended v, int& col, int& row) const {
+        int c = 0, r = 0;
+        if (!ToPixel(u, FWidthdiv2, c) || !ToPixel(-v, FHeightdiv2, r))
+            return false;
+        col = c;
+        row = r;
+        return true;
+    }
 
     // The world point at the centre of pixel (col, row): the point the mapping
     // sends exactly there, ((col - FWidthdiv2)/GraphScale, (FHeightdiv2 - row)/
@@ -99,6 +107,19 @@ struct TGraphView {
     // False when the scale is not a positive finite number or a half-size does
     // not fit a double.
     bool VisibleRect(TWorldRect& rect) const;
+
+private:
+    // A rounded pixel coordinate plus an origin offset, within +-kPixelLimit.
+    static bool ToPixel(Extended scaled, int origin, int& out) {
+        int r = 0;
+        if (!TryRoundToInt(scaled, r))
+            return false;
+        const long long v = static_cast<long long>(r) + origin;
+        if (v < -kPixelLimit || v > kPixelLimit)
+            return false;
+        out = static_cast<int>(v);
+        return true;
+    }
 };
 
 // The size the graph's pens, text and marks were laid out for.

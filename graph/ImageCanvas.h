@@ -15,8 +15,10 @@
 // together, band of rows by band of rows, by the next operation that needs the
 // pixels: a vertical line alone would touch a new page of memory on every row,
 // and the grid painted with the white under it writes each row once while it
-// is in the cache. A rectangle over the whole image drops what was queued
-// before it. The result is the same as painting them one by one in order.
+// is in the cache; the rows only the white and lines across a band cross
+// repeat every six rows (the dots' period) and are copied from rows painted
+// once. A rectangle over the whole image drops what was queued before it. The
+// result is the same as painting them one by one in order.
 // Whoever reads or writes the QImage directly calls Flush() first (TBitmap
 // does).
 //
@@ -66,7 +68,10 @@ public:
     void FloodFill(int x, int y, TColor c);
 
     // Paints the queued lines into the image.
-    void Flush();
+    void Flush() {
+        if (!FPending.empty())
+            FlushPending();
+    }
     // The image with the queue painted in, for a step that reads and writes
     // many pixels directly (Pixel and SetPixel one by one cost a call each).
     QImage& Pixels() {
@@ -109,10 +114,26 @@ private:
         int RowHi() const { return rect ? dir - 1 : vertical ? std::max(start, end) : fixed; }
     };
     static void PaintRun(const TAxisRun& run, int rowLo, int rowHi, uchar* bits, qsizetype bpl);
+    // A vertical line's pixels by row: row y takes Colour[y mod 6] when bit
+    // y mod 6 of Paint is set (a dot, or a gap painted in the brush colour).
+    struct TRowPattern {
+        QRgb Colour[6];
+        unsigned Paint;
+    };
+    static TRowPattern RowPattern(const TAxisRun& run);
+    // Row y (y mod 6 = m) as the queued items items[0..count-1] paint it, in
+    // that order.
+    void PaintRow(const std::uint32_t* items, std::size_t count, int y, int m, uchar* bits,
+                  qsizetype bpl);
+    // Band y0..y1 (its items FBandItems[first..last-1]) from rows painted
+    // once and copied, when it can be; false when it cannot.
+    bool PaintBandFromTemplate(std::uint32_t first, std::uint32_t last, int y0, int y1, uchar* bits,
+                               qsizetype bpl);
     // Queues a rectangle clipped to the image; a whole image's one replaces the
     // queue.
     void QueueRect(int left, int top, int right, int bottom, QRgb colour);
     void Queue(const TAxisRun& item);
+    void FlushPending();
 
     // One segment with the current pen; draws the end pixel only for wide pens.
     void DrawSegment(int x0, int y0, int x1, int y1);
@@ -153,6 +174,16 @@ private:
     std::vector<std::pair<int, int>> FChanged;
     // Scratch of Flush: the queued items of each band, in order.
     std::vector<std::uint32_t> FBandStart, FBandItems;
+    std::vector<TRowPattern> FRowPatterns; // of the queued vertical lines, by item
+    // Scratch of PaintBandFromTemplate: a band's items across it (by item and
+    // by place in the band) and its other ones (by place); six rows painted
+    // from the first Count items across FTemplateKey.
+    std::vector<std::uint32_t> FAcross, FAcrossAt, FPartial, FTemplateKey;
+    struct TTemplate {
+        std::uint32_t Count; // of the items across
+        std::vector<QRgb> Rows;
+    };
+    std::vector<TTemplate> FTemplates;
     std::vector<std::int64_t> FMinor; // scratch of WideSegment
 
     // Shapes of the texts drawn so far, by boldness, size and text: the labels of one

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -86,6 +87,39 @@ TEST(TryRoundToInt, HalvesToEvenAndRange) {
     v = 7;
     EXPECT_FALSE(TryRoundToInt(3e9L, v));
     EXPECT_EQ(v, 7);
+}
+
+// The inline path for pixel values and the whole routine round alike, on
+// either side of where the inline path ends and at halves a hair apart.
+TEST(TryRoundToInt, InlinePathAgreesWithWholeRoutine) {
+    const Extended hair = 0x1p-40L;
+    const Extended values[] = {0.0L,
+                               -0.0L,
+                               0.5L,
+                               -0.5L,
+                               1.5L,
+                               -1.5L,
+                               2.5L + hair,
+                               2.5L - hair,
+                               -2.5L - hair,
+                               0x1p30L - 0.5L,
+                               0x1p30L - 1.5L,
+                               0x1p30L,
+                               -0x1p30L,
+                               -0x1p30L + 0.5L,
+                               2147483647.4L,
+                               2147483647.5L,
+                               -2147483648.5L,
+                               -2147483648.6L,
+                               0x1p62L,
+                               std::numeric_limits<Extended>::infinity(),
+                               std::numeric_limits<Extended>::quiet_NaN()};
+    for (const Extended x : values) {
+        int inlined = 7, whole = 7;
+        const bool a = TryRoundToInt(x, inlined), b = TryRoundToIntAny(x, whole);
+        EXPECT_EQ(a, b) << static_cast<double>(x);
+        EXPECT_EQ(inlined, whole) << static_cast<double>(x);
+    }
 }
 
 struct ParseCase {

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 
 #include <climits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "Bitmap.h"
 #include "Fonts.h"
@@ -485,5 +488,77 @@ TEST(Canvas, BoldGlyphsAreTheRegularGlyphsMadeHeavier) {
             }
         EXPECT_EQ(lost, 0) << glyph << "\n" << Picture(bmp[0]) << "\n" << Picture(bmp[1]);
         EXPECT_GT(bold * 4, regular * 5) << glyph << ": " << bold << " vs " << regular;
+    }
+}
+
+// What the canvas queues (rectangles, text, horizontal and vertical lines) and
+// paints band by band, with rows copied from rows painted once where only the
+// white and the lines across a band cross them, comes out as painting each
+// operation at once: a grid of dotted and solid lines, some ending part way,
+// tick labels, boxes and wide axis-like stretches, in many orders.
+TEST(Canvas, QueuedPaintingEqualsPaintingEachOperationAtOnce) {
+    const int w = 300, h = 400;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        std::mt19937 rng(seed);
+        const auto pick = [&rng](int lo, int hi) {
+            return std::uniform_int_distribution<int>(lo, hi)(rng);
+        };
+        struct TOp {
+            int kind, a, b, c, d;
+            TColor colour;
+            bool dotted, gaps;
+        };
+        std::vector<TOp> ops;
+        const TColor colours[] = {clBlue, clRed, clBlack, clGreen, clWhite};
+        const int count = pick(20, 160);
+        for (int k = 0; k < count; ++k) {
+            TOp op{pick(0, 9),      pick(-5, w + 5),     pick(-5, h + 5), pick(-5, w + 5),
+                   pick(-5, h + 5), colours[pick(0, 4)], pick(0, 2) > 0,  pick(0, 1) > 0};
+            if (op.kind <= 4) { // a vertical line, mostly across the picture
+                op.c = op.a;
+                if (op.kind <= 2) {
+                    op.b = pick(-3, 2);
+                    op.d = h + pick(-2, 3);
+                }
+            } else if (op.kind <= 6) { // a horizontal line
+                op.d = op.b;
+            }
+            ops.push_back(op);
+        }
+        const auto paint = [&](TBitmap& bmp, bool atOnce) {
+            TCanvas& c = bmp.Canvas();
+            auto& raster = *c.Raster();
+            c.SetPenColor(clWhite);
+            c.SetBrushColor(clWhite);
+            c.SetPenStyle(TPenStyle::psSolid);
+            c.Rectangle(0, 0, w, h);
+            for (const TOp& op : ops) {
+                c.SetPenColor(op.colour);
+                c.SetPenWidth(op.kind == 9 ? 3 : 1);
+                c.SetPenStyle(op.dotted ? TPenStyle::psDot : TPenStyle::psSolid);
+                if (op.gaps)
+                    c.SetBrushColor(op.colour == clRed ? clGreen : clWhite);
+                else
+                    c.SetBrushStyle(TBrushStyle::bsClear);
+                if (op.kind == 7) {
+                    c.SetBrushColor(op.colour);
+                    c.Rectangle(op.a, op.b, op.a + op.c % 40, op.b + op.d % 30);
+                } else if (op.kind == 8) {
+                    c.SetFontColor(op.colour);
+                    c.TextOut(op.a, op.b, std::to_string(op.c));
+                } else {
+                    c.MoveTo(op.a, op.b);
+                    c.LineTo(op.c, op.d);
+                }
+                if (atOnce)
+                    (void)raster.Pixel(0, 0); // paints what was queued
+            }
+        };
+        TBitmap queued, atOnce;
+        queued.SetSize(w, h);
+        atOnce.SetSize(w, h);
+        paint(queued, false);
+        paint(atOnce, true);
+        EXPECT_TRUE(queued.Image() == atOnce.Image()) << "seed " << seed;
     }
 }
