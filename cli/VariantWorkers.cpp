@@ -11,7 +11,6 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 #include "Picture.h"
 #include "ReplaceFileDevice.h"
 #include "Task.h"
+#include "Threads.h"
 #include "Translate.h"
 #include "VariantFiles.h"
 
@@ -154,12 +154,7 @@ std::vector<TSolvedVariant> WriteVariantFiles(const std::vector<TVariant>& varia
             }
         }
     };
-    std::vector<std::thread> threads;
-    for (int j = 1; j < std::min(jobs, count); ++j)
-        threads.emplace_back(worker);
-    worker();
-    for (std::thread& t : threads)
-        t.join();
+    RunOnThreads(std::min(jobs, count), worker);
     if (progress)
         std::fputs("\n", stderr);
     if (!firstError.empty())

@@ -15,12 +15,12 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
-#include <thread>
 
 #include "Answer.h"
 #include "GraphScale.h"
 #include "Integer.h"
 #include "TaskTable.h"
+#include "Threads.h"
 #include "Translate.h"
 
 namespace kv {
@@ -972,12 +972,7 @@ std::vector<TVariant> MakeVariants(const TVariantSpec& spec, int count, std::uin
             }
         }
     };
-    std::vector<std::thread> threads;
-    for (int j = 1; j < std::min(jobs, count); ++j)
-        threads.emplace_back(firstTries);
-    firstTries();
-    for (std::thread& t : threads)
-        t.join();
+    RunOnThreads(std::min(jobs, count), firstTries);
     // In order: a try like a problem before it is made again, as one thread
     // would.
     std::vector<TVariant> out;
