@@ -649,4 +649,31 @@ TFraction TExactKernel::ObjectiveFraction(const TVertex& v) {
     return FractionOf(num, den);
 }
 
+unsigned __int128 TSmallRational::WideGcd(unsigned __int128 a, unsigned __int128 b) {
+    while (b != 0) {
+        const unsigned __int128 r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+TSmallRational SmallDecimalValue(double x) {
+    static constexpr long long kPow10[] = {1,      10,      100,      1000,      10000,
+                                           100000, 1000000, 10000000, 100000000, 1000000000};
+    long long t = 0;
+    int k = 0;
+    if (!SmallDecimal(x, t, k))
+        throw TSmallRational::ETooLarge();
+    return TSmallRational::Of(t, kPow10[k]);
+}
+
+double RoundedValue(const TSmallRational& q) {
+    double out = 0;
+    if (QuickRound(q.Num(), q.Den(), out))
+        return out;
+    return RoundedValue(
+        mpq_class(mpz_class(static_cast<long>(q.Num())), mpz_class(static_cast<long>(q.Den()))));
+}
+
 } // namespace kv

@@ -62,6 +62,7 @@ struct TObjectiveRange {
     TRangeEnd LowEnd = TRangeEnd::Unbounded, HighEnd = TRangeEnd::Unbounded;
     // For a Segment or Ray end: the row along whose line the edge lies.
     int LowRow = rowNone, HighRow = rowNone;
+    bool operator==(const TObjectiveRange&) const = default;
 };
 
 // How the optimum follows one row's right-hand side as it moves one way
@@ -82,6 +83,7 @@ struct TRhsSide {
     // (Stop; meaningless without a Bound: then it slides on without end).
     TPoint2 Velocity;
     TPoint2 Stop;
+    bool operator==(const TRhsSide&) const = default;
 };
 
 struct TRowSensitivity {
@@ -91,6 +93,7 @@ struct TRowSensitivity {
     TExactNumber Slack;
     TExactNumber Rhs;  // b now
     TRhsSide Down, Up; // b decreasing, b increasing
+    bool operator==(const TRowSensitivity&) const = default;
 };
 
 struct TSensitivity {
@@ -116,9 +119,17 @@ struct TSensitivity {
     std::array<TObjectiveRange, 2> Objective;
     // Point: every constraint in its order.
     std::vector<TRowSensitivity> Rows;
+    bool operator==(const TSensitivity&) const = default;
 };
 
 // The analysis of the task's last solve (task.FAnswer) on the task's numbers.
 TSensitivity AnalyseSensitivity(const TTask& task);
+
+namespace sensitivity_detail {
+// The two ways AnalyseSensitivity works, for the tests: in 64-bit rationals,
+// false (out unspecified) when a value outgrows them; in GMP's, always.
+bool AnalyseSmall(const TTask& task, TSensitivity& out);
+TSensitivity AnalyseWithGmp(const TTask& task);
+} // namespace sensitivity_detail
 
 } // namespace kv

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -411,6 +412,125 @@ TEST(SensitivitySeeded, AgreesWithSolvingAgain) {
     }
     std::printf("%d single-point problems, %d of them degenerate\n", points, degenerate);
     EXPECT_GT(degenerate, points / 20);
+}
+
+} // namespace
+
+namespace {
+
+// The small rationals against GMP's on values near their limits: each result
+// is the same value in lowest terms, or the operation gives up exactly when
+// the value does not fit.
+TEST(SmallRational, AgreesWithGmpOrGivesUp) {
+    std::mt19937_64 rng(31);
+    // Parts from tiny to near 2^63, so that products and sums cross the limit.
+    auto part = [&](bool positive) {
+        const int bits = std::uniform_int_distribution<int>(0, 62)(rng);
+        long long v = static_cast<long long>(rng() >> (64 - std::max(bits, 1)));
+        if (v == 0)
+            v = 1;
+        return positive || rng() % 2 ? v : -v;
+    };
+    auto gmp = [](const TSmallRational& q) {
+        return mpq_class(mpz_class(static_cast<long>(q.Num())),
+                         mpz_class(static_cast<long>(q.Den())));
+    };
+    const mpz_class limit("9223372036854775807");
+    int fitted = 0, gaveUp = 0;
+    for (int n = 0; n < RandomCases(20000); ++n) {
+        const TSmallRational x = TSmallRational::Of(part(false), part(true));
+        const TSmallRational y = TSmallRational::Of(part(false), part(true));
+        const mpq_class gx = gmp(x), gy = gmp(y);
+        ASSERT_EQ(gx.get_den(), mpz_class(static_cast<long>(x.Den()))) << "not in lowest terms";
+        EXPECT_EQ(x < y, gx < gy);
+        EXPECT_EQ(x == y, gx == gy);
+        EXPECT_EQ(sgn(x - x), 0);
+        const mpq_class expected[] = {gx + gy, gx - gy, gx * gy, gx / gy};
+        for (int op = 0; op < 4; ++op) {
+            const mpq_class& e = expected[op];
+            const bool fits = abs(e.get_num()) <= limit && e.get_den() <= limit;
+            try {
+                const TSmallRational r = op == 0   ? x + y
+                                         : op == 1 ? x - y
+                                         : op == 2 ? x * y
+                                                   : x / y;
+                EXPECT_TRUE(fits) << op;
+                EXPECT_EQ(gmp(r), e) << op;
+                EXPECT_EQ(RoundedValue(r), RoundedValue(e)) << op;
+                ++fitted;
+            } catch (const TSmallRational::ETooLarge&) {
+                EXPECT_FALSE(fits) << op << ": " << e.get_str();
+                ++gaveUp;
+            }
+        }
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(fitted, 0);
+    EXPECT_GT(gaveUp, 0);
+}
+
+TEST(SmallRational, EdgesOfTheRange) {
+    const long long max = std::numeric_limits<long long>::max();
+    const __int128 two63 = static_cast<__int128>(1) << 63;
+    const TSmallRational top = TSmallRational::Of(max, 1);
+    EXPECT_EQ(top.Num(), max);
+    EXPECT_EQ((-top).Num(), -max);
+    EXPECT_THROW(top + 1, TSmallRational::ETooLarge);
+    EXPECT_THROW(-top - 1, TSmallRational::ETooLarge); // -2^63 is not kept
+    EXPECT_THROW(TSmallRational::Of(1, two63), TSmallRational::ETooLarge);
+    EXPECT_THROW(TSmallRational::Of(-two63, 3), TSmallRational::ETooLarge);
+    EXPECT_THROW(TSmallRational(1) / 0, TSmallRational::ETooLarge);
+    EXPECT_THROW(TSmallRational::Of(1, 0), TSmallRational::ETooLarge);
+    // Reduced before the range is checked.
+    const TSmallRational half = TSmallRational::Of(two63, two63 * 2);
+    EXPECT_EQ(std::pair(half.Num(), half.Den()), std::pair(1LL, 2LL));
+    const TSmallRational r = TSmallRational::Of(6, -4);
+    EXPECT_EQ(std::pair(r.Num(), r.Den()), std::pair(-3LL, 2LL));
+    EXPECT_EQ(TSmallRational::Of(0, -7).Den(), 1);
+    EXPECT_EQ(FractionValue(r), (TFraction{-3, 2}));
+    EXPECT_EQ(RoundedValue(TSmallRational::Of(1, 3)), 1.0 / 3);
+}
+
+// The analysis runs in small rationals when it can and in GMP's otherwise; the
+// two give the same analysis. Seeded problems whose numbers are whole, one-
+// or three-decimal, or long decimals (which outgrow 64 bits part of the way
+// through, or at once).
+TEST(SensitivitySeeded, SmallRationalsAgreeWithGmp) {
+    std::mt19937_64 rng(2612);
+    std::uniform_int_distribution<int> rows(1, 6), sign(0, 5), zero(0, 4);
+    const TSign signs[] = {LE, LE, LE, GE, GE, EQ};
+    const struct {
+        int range;
+        double scale;
+    } kinds[] = {{5, 1}, {90, 0.1}, {9000, 0.001}, {2000000000, 1e-9}, {99999, 1e5}};
+    int small = 0, large = 0;
+    for (int n = 0; n < RandomCases(6000); ++n) {
+        const auto& kind = kinds[n % std::size(kinds)];
+        std::uniform_int_distribution<int> number(-kind.range / 3, kind.range);
+        auto value = [&] { return zero(rng) == 0 ? 0.0 : number(rng) * kind.scale; };
+        std::vector<TTaskRow> table;
+        const int m = rows(rng);
+        for (int i = 0; i < m; ++i)
+            table.push_back({value(), value(), signs[sign(rng)], value()});
+        TTask t = MakeTask(table, value(), value(), sign(rng) < 2 ? ttMinimize : ttMaximize);
+        t.SearchVertex();
+        SCOPED_TRACE("problem " + std::to_string(n));
+        const TSensitivity gmp = sensitivity_detail::AnalyseWithGmp(t);
+        TSensitivity fast;
+        if (sensitivity_detail::AnalyseSmall(t, fast)) {
+            EXPECT_TRUE(fast == gmp);
+            small += gmp.State == TSensitivityState::Point;
+        } else {
+            large += gmp.State == TSensitivityState::Point;
+        }
+        EXPECT_TRUE(AnalyseSensitivity(t) == gmp);
+        if (HasFailure())
+            break;
+    }
+    std::printf("single points: %d in small rationals, %d in GMP's\n", small, large);
+    EXPECT_GT(small, 0);
+    EXPECT_GT(large, 0);
 }
 
 } // namespace
