@@ -1,14 +1,15 @@
 // kvartalis-cli check: a student's answer to a problem file checked exactly,
 // with the first mistake named; or a class's answers (a CSV of student,
 // variant, answer) marked against a folder of variants.
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -111,32 +112,50 @@ std::string Trimmed(const std::string& s) {
 // The problem file of a variant as the answers name it: its number ("7",
 // "07": the folder's variant-NN.lp of that number) or its file name with or
 // without ".lp"; nothing when the folder has none.
-std::optional<std::filesystem::path> VariantFile(const std::filesystem::path& dir,
-                                                 const std::string& variant) {
+std::optional<std::string> VariantFile(const std::string& dir, const std::string& variant) {
     if (variant.empty() || variant.find('/') != std::string::npos)
         return std::nullopt;
+    const std::string folder = dir.empty() || dir.back() == '/' ? dir : dir + "/";
     int number = 0;
     if (ParseInt(variant, number)) {
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-            const std::string name = entry.path().filename().string();
+        DIR* listing = ::opendir(dir.c_str());
+        if (!listing)
+            return std::nullopt;
+        std::optional<std::string> found;
+        while (const dirent* entry = ::readdir(listing)) {
+            const std::string name = entry->d_name;
             const std::string prefix = "variant-";
             int n = 0;
             if (name.size() > prefix.size() + 3 && name.rfind(prefix, 0) == 0 &&
                 name.ends_with(".lp") &&
                 ParseInt(name.substr(prefix.size(), name.size() - prefix.size() - 3), n) &&
-                n == number)
-                return entry.path();
+                n == number) {
+                found = folder + name;
+                break;
+            }
         }
-        return std::nullopt;
+        ::closedir(listing);
+        return found;
     }
-    std::filesystem::path file = dir / variant;
+    std::string file = folder + variant;
     if (!variant.ends_with(".lp"))
         file += ".lp";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return file;
+}
+
+// Where the marks go unless the command names a file: beside the answers,
+// their name without its extension and "-marks.csv".
+std::string MarksFileFor(const std::string& answers) {
+    const std::size_t slash = answers.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "" : answers.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? answers : answers.substr(slash + 1);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot != 0 && name != "..")
+        name.resize(dot);
+    return folder + name + "-marks.csv";
 }
 
 // The file's bytes, read until there are more than kMaxAnswersBytes (a file
@@ -177,16 +196,14 @@ int MarkClass(const std::string& keyDir, const std::string& answers, std::string
             FillArgs(Tr("kvartalis-cli check", "kvartalis-cli check: %1 is too large"), {answers}));
         return 1;
     }
-    std::error_code ec;
-    if (!std::filesystem::is_directory(keyDir, ec)) {
+    struct stat keyStat {};
+    if (::stat(keyDir.c_str(), &keyStat) != 0 || !S_ISDIR(keyStat.st_mode)) {
         Complain(FillArgs(Tr("kvartalis-cli check", "kvartalis-cli check: %1 is not a folder"),
                           {keyDir}));
         return 1;
     }
-    if (out.empty()) {
-        std::filesystem::path p(answers);
-        out = (p.parent_path() / (p.stem().string() + "-marks.csv")).string();
-    }
+    if (out.empty())
+        out = MarksFileFor(answers);
 
     std::map<std::string, std::optional<TTask>> tasks;
     std::string csv = "student,variant,answer,mark,mistake,message\n";
@@ -211,11 +228,11 @@ int MarkClass(const std::string& keyDir, const std::string& answers, std::string
             mistake = "no_variant";
             message = FillArgs(Tr("kvartalis-cli check", "no variant '%1' in %2"), {r[1], keyDir});
         } else {
-            auto [it, fresh] = tasks.try_emplace(file->string());
+            auto [it, fresh] = tasks.try_emplace(*file);
             if (fresh) {
                 TTask task;
                 std::string error;
-                if (ReadLpFile(file->string(), task, error))
+                if (ReadLpFile(*file, task, error))
                     it->second = task;
                 else
                     Complain(error);
@@ -224,7 +241,7 @@ int MarkClass(const std::string& keyDir, const std::string& answers, std::string
             const auto answer = ParseAnswerText(r[2], error);
             if (!it->second) {
                 mistake = "no_variant";
-                message = FillArgs(Tr("kvartalis-cli check", "cannot read %1"), {file->string()});
+                message = FillArgs(Tr("kvartalis-cli check", "cannot read %1"), {*file});
             } else if (!answer) {
                 mistake = "unreadable";
                 message = error;

@@ -26,6 +26,37 @@ std::string ErrnoText(int error) {
     return std::strerror(error);
 }
 
+// The name from the root: a relative one after the current folder (nothing
+// is resolved or tidied). False with errno set when there is none.
+bool AbsolutePath(const std::string& name, std::string& path) {
+    if (name.empty()) {
+        errno = EINVAL;
+        return false;
+    }
+    if (name.front() == '/') {
+        path = name;
+        return true;
+    }
+    std::string folder(256, '\0');
+    while (!::getcwd(folder.data(), folder.size())) {
+        if (errno != ERANGE)
+            return false;
+        folder.resize(folder.size() * 2);
+    }
+    folder.resize(std::strlen(folder.c_str()));
+    path = folder + (folder.back() == '/' ? "" : "/") + name;
+    return true;
+}
+
+// The folder an absolute file name is in: everything before its last part.
+std::string FolderOf(const std::string& path) {
+    std::size_t end = path.find_last_of('/');
+    // Over the slashes before the last part ("/a//b" is in "/a").
+    while (end > 0 && path[end - 1] == '/')
+        --end;
+    return end == 0 ? "/" : path.substr(0, end);
+}
+
 mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -101,11 +132,11 @@ bool TFileOutput::Write(const char* data, std::size_t size) {
 
 std::string WriteReplacing(const std::string& fileName, const TOutputWriter& write,
                            TOnRefusal onRefusal, TFileSync sync) {
-    std::error_code absoluteError;
-    const std::filesystem::path target = std::filesystem::absolute(fileName, absoluteError);
-    if (absoluteError)
-        Fail(fileName, absoluteError.message());
-    const std::string targetPath = target.string();
+    std::string targetPath;
+    if (!AbsolutePath(fileName, targetPath)) {
+        const int error = errno;
+        Fail(fileName, ErrnoText(error));
+    }
     struct stat old {};
     const bool exists = ::lstat(targetPath.c_str(), &old) == 0;
     // A link at the target name is replaced by the new file, never followed:
@@ -127,7 +158,7 @@ std::string WriteReplacing(const std::string& fileName, const TOutputWriter& wri
     const mode_t mode = exists && !link ? (old.st_mode & 0777) : NewFileMode();
 
     TNewFile temp;
-    if (!temp.Create(target.parent_path().string())) {
+    if (!temp.Create(FolderOf(targetPath))) {
         const int error = errno;
         Fail(fileName, ErrnoText(error));
     }
@@ -187,75 +218,6 @@ std::string WriteReplacing(const std::string& fileName, const TOutputWriter& wri
     }
     temp.Release();
     return fileName;
-}
-
-namespace {
-
-[[noreturn]] void FailFolder(const std::string& message) {
-    throw std::runtime_error(message + ": " + std::strerror(errno));
-}
-
-} // namespace
-
-TReplacingFolder::TReplacingFolder(const std::filesystem::path& target) : FTarget(target) {
-    std::filesystem::path parent = target.parent_path();
-    if (parent.empty())
-        parent = ".";
-    std::string pattern = (parent / ".kvartalis-new-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        FailFolder(FillArgs(Tr("ReplaceFile", "cannot create a folder in %1"), {parent.string()}));
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const int fd = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0 || ::fchmod(fd, 0777 & ~mask) != 0) {
-        const int error = errno;
-        if (fd >= 0)
-            ::close(fd);
-        ::rmdir(pattern.c_str());
-        errno = error;
-        FailFolder(FillArgs(Tr("ReplaceFile", "cannot set the permissions of %1"), {pattern}));
-    }
-    ::close(fd);
-    FWork = pattern;
-}
-
-TReplacingFolder::~TReplacingFolder() {
-    if (FInPlace)
-        return;
-    std::error_code ec;
-    std::filesystem::remove_all(FWork, ec);
-}
-
-void TReplacingFolder::PutInPlace() {
-    // Everything in the folder on disk, and the folder itself.
-    const std::string work = FWork.string();
-    const int fd = ::open(work.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || ::syncfs(fd) != 0 || ::fsync(fd) != 0) {
-        const int error = errno;
-        if (fd >= 0)
-            ::close(fd);
-        errno = error;
-        FailFolder(FillArgs(Tr("ReplaceFile", "cannot write %1 to disk"), {work}));
-    }
-    ::close(fd);
-
-    if (::rename(work.c_str(), FTarget.c_str()) == 0) {
-        FInPlace = true;
-        return;
-    }
-    if (errno != ENOTEMPTY && errno != EEXIST)
-        FailFolder(FillArgs(Tr("ReplaceFile", "cannot rename %1 to %2"), {work, FTarget.string()}));
-    const std::string old = work + ".old";
-    if (::rename(FTarget.c_str(), old.c_str()) != 0 || ::rename(work.c_str(), FTarget.c_str()) != 0)
-        FailFolder(FillArgs(Tr("ReplaceFile", "cannot replace %1"), {FTarget.string()}));
-    FInPlace = true;
-    std::error_code ec;
-    std::filesystem::remove_all(old, ec);
-    if (ec)
-        throw std::runtime_error(FillArgs(
-            Tr("ReplaceFile", "%1 holds the new files, but its old content could not be removed "
-                              "and is left in %2: %3"),
-            {FTarget.string(), old, ec.message()}));
 }
 
 } // namespace kv

@@ -84,6 +84,32 @@ TEST(ReplaceFile, ReplacesKeepingTheOldPermissions) {
     EXPECT_EQ(Entries(dir.Path()), (std::set<std::string>{"old.bin", "fresh.bin"}));
 }
 
+// Names as the user types them: relative ones are taken from the current
+// folder, and the new file is made in the target's own folder.
+TEST(ReplaceFile, NamesRelativeToTheCurrentFolder) {
+    TempDir dir("kv-files");
+    fs::create_directory(dir.Path("sub"));
+    const fs::path before = fs::current_path();
+    ASSERT_EQ(::chdir(dir.Path().c_str()), 0);
+    const struct {
+        const char* name;
+        const char* file;
+    } cases[] = {{"plain.txt", "plain.txt"},
+                 {"./dot.txt", "dot.txt"},
+                 {"sub//double.txt", "sub/double.txt"},
+                 {"sub/../up.txt", "up.txt"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(WriteReplacing(Q(c.name), Writes(c.name)), Q(c.name));
+        EXPECT_EQ(ReadAll(dir.Path(c.file)), c.name);
+    }
+    EXPECT_THROW(WriteReplacing(QString(), Writes("x")), std::runtime_error);
+    EXPECT_THROW(WriteReplacing(Q("missing/x.txt"), Writes("x")), std::runtime_error);
+    fs::current_path(before);
+    EXPECT_EQ(Entries(dir.Path()),
+              (std::set<std::string>{"sub", "plain.txt", "dot.txt", "up.txt"}));
+    EXPECT_EQ(Entries(dir.Path("sub")), (std::set<std::string>{"double.txt"}));
+}
+
 TEST(ReplaceFile, LinkAtTheTargetIsReplacedNotFollowed) {
     TempDir dir("kv-files");
     TempDir other("kv-files");
