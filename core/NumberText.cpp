@@ -93,6 +93,46 @@ Extended Pow10Extended(int n) {
     return n < 0 ? 1 / p : p;
 }
 
+// The digits of a positive normal a that is the double nearest a decimal of at
+// most 15 significant digits and at most 22 places (0.3, 12.25, 1e-7), without
+// trailing zeros; false for any other a. Such a decimal is the only one of at
+// most 15 digits that reads back as a (15 digits always survive the round trip
+// through a double), so its digits are both a's shortest text and a's rounding
+// to 15 digits, found without to_chars. The test is exact: n / 10^k rounds
+// the quotient of two exact doubles once, as reading the decimal n * 10^-k
+// does.
+bool ShortDecimalDigits(double a, TDigits& d) {
+    static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (!(a < 1e15) || a < 1e-22)
+        return false;
+    // The largest k with a * 10^k below 10^15: 14 - floor(log10 a), with
+    // floor(log10 a) taken from the binary exponent (one too small at most).
+    int k = 14 - (std::ilogb(a) * 1233 >> 12);
+    if (k > 22)
+        k = 22;
+    double y = a * kPow10[k];
+    if (y >= 1e15) {
+        --k;
+        y = a * kPow10[k];
+    }
+    if (k < 1 || y >= 1e15)
+        return false;
+    const double n = std::nearbyint(y);
+    if (n / kPow10[k] != a)
+        return false;
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(n));
+    int len = static_cast<int>(res.ptr - buf);
+    d.Exp10 = len - 1 - k;
+    while (len > 1 && buf[len - 1] == '0')
+        --len;
+    std::memcpy(d.D, buf, len);
+    d.N = len;
+    return true;
+}
+
 // |x| rounded to 15 significant digits, half up, without trailing zeros.
 //
 // Exact route: glibc prints the exact binary value, and 800 digits cover every
@@ -121,6 +161,8 @@ void RoundHalfUp15(double x, TDigits& d) {
         return;
     }
     bool exact = a < std::numeric_limits<double>::min();
+    if (!exact && ShortDecimalDigits(a, d))
+        return;
     if (!exact) {
         const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
         ParseScientific(buf, res.ptr, d);
@@ -219,7 +261,7 @@ std::string StoredNumberText(double x, const std::string& sep) {
         const double a = std::fabs(x);
         if (a < 1e15 && a == std::floor(a)) {
             RoundHalfUp15(x, d); // whole: its own digits, faster than to_chars of a double
-        } else {
+        } else if (!ShortDecimalDigits(a, d)) {
             char buf[64];
             const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
             ParseScientific(buf, res.ptr, d);
@@ -265,10 +307,26 @@ std::string ExactNumberText(double x, const TFraction& q, const std::string& sep
     if (fraction.empty() || !std::isfinite(x))
         return FloatToStr(x, sep);
     // The decimal after the fraction: 4 significant digits, enough to place
-    // the value and short enough not to pass for the value itself.
+    // the value and short enough not to pass for the value itself; x rounded
+    // once, as printf's "%.3e" rounds. The double of those digits is shown
+    // as they are: 4 digits survive any rounding to 15.
+    std::string out = fraction + " ≈ ";
+    if (x == 0)
+        return out + '0';
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3e", x);
-    return fraction + " ≈ " + FloatToStr(std::strtod(buf, nullptr), sep);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 3);
+    TDigits d;
+    ParseScientific(buf, res.ptr, d);
+    if (d.Exp10 < -300 || d.Exp10 > 300) {
+        // Near the ends of the double range the digits' double may be
+        // subnormal or infinite: shown as that double.
+        *res.ptr = '\0';
+        return out + FloatToStr(std::copysign(std::strtod(buf, nullptr), x), sep);
+    }
+    while (d.N > 1 && d.D[d.N - 1] == '0')
+        --d.N;
+    return out + FormatDigits(x < 0, d, sep);
 }
 
 std::string ShortestText(double x) {

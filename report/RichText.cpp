@@ -6,35 +6,41 @@ namespace kv {
 
 void TPlainTextSink::Clear() {
     FText.clear();
-    FCount = 0;
+    FSpans.clear();
+    FMade = 0;
 }
 
-TRichRun& TPlainTextSink::NextRun() {
-    if (FCount == FRuns.size())
-        FRuns.emplace_back();
-    return FRuns[FCount++];
-}
-
-void TPlainTextSink::AddRun(const std::string& text, TColor color, int size, TFontStyles style) {
+void TPlainTextSink::AddRun(std::string_view text, TColor color, int size, TFontStyles style) {
+    FSpans.push_back({static_cast<std::uint32_t>(FText.size()),
+                      static_cast<std::uint32_t>(text.size()), color, size,
+                      style == TFontStyles::Bold});
     FText += text;
-    TRichRun& run = NextRun();
-    run.Text.assign(text);
-    run.Color = color;
-    run.Size = size;
-    run.Bold = style == TFontStyles::Bold;
 }
 
-void TPlainTextSink::AddLine(const std::string& text) {
-    // The last run's colour, size and weight (not its text, which is not copied).
-    TRichRun format;
-    if (FCount > 0)
-        format = {{}, FRuns[FCount - 1].Color, FRuns[FCount - 1].Size, FRuns[FCount - 1].Bold};
-    TRichRun& run = NextRun();
-    run.Text.assign(text).push_back('\n');
-    run.Color = format.Color;
-    run.Size = format.Size;
-    run.Bold = format.Bold;
-    FText += run.Text;
+void TPlainTextSink::AddLine(std::string_view text) {
+    // The last run's colour, size and weight (not its text).
+    TSpan line;
+    if (!FSpans.empty())
+        line = FSpans.back();
+    line.Start = static_cast<std::uint32_t>(FText.size());
+    line.Length = static_cast<std::uint32_t>(text.size() + 1);
+    FSpans.push_back(line);
+    FText += text;
+    FText += '\n';
+}
+
+std::span<const TRichRun> TPlainTextSink::Runs() const {
+    if (FRuns.size() < FSpans.size())
+        FRuns.resize(FSpans.size());
+    for (; FMade < FSpans.size(); ++FMade) {
+        const TSpan& span = FSpans[FMade];
+        TRichRun& run = FRuns[FMade];
+        run.Text.assign(FText, span.Start, span.Length);
+        run.Color = span.Color;
+        run.Size = span.Size;
+        run.Bold = span.Bold;
+    }
+    return {FRuns.data(), FSpans.size()};
 }
 
 std::vector<std::string> TPlainTextSink::Lines() const {
@@ -50,11 +56,6 @@ std::vector<std::string> TPlainTextSink::Lines() const {
         start = nl + 1;
     }
     return lines;
-}
-
-void AddRichText(TRichTextSink& sink, const std::string& text, TColor color, int size,
-                 TFontStyles style) {
-    sink.AddRun(text, color, size, style);
 }
 
 } // namespace kv
