@@ -2,14 +2,17 @@
 
 #include "Translate.h"
 
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace kv {
 
@@ -109,7 +112,8 @@ bool ShortDecimalDigits(double a, TDigits& d) {
         return false;
     // The largest k with a * 10^k below 10^15: 14 - floor(log10 a), with
     // floor(log10 a) taken from the binary exponent (one too small at most).
-    int k = 14 - (std::ilogb(a) * 1233 >> 12);
+    const int e2 = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+    int k = 14 - (e2 * 1233 >> 12);
     if (k > 22)
         k = 22;
     double y = a * kPow10[k];
@@ -119,17 +123,23 @@ bool ShortDecimalDigits(double a, TDigits& d) {
     }
     if (k < 1 || y >= 1e15)
         return false;
-    const double n = std::nearbyint(y);
+    // y rounded to the nearest whole number (below 2^52, adding 2^52 leaves
+    // no fraction).
+    const double n = (y + 0x1p52) - 0x1p52;
     if (n / kPow10[k] != a)
         return false;
-    char buf[24];
-    const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(n));
-    int len = static_cast<int>(res.ptr - buf);
-    d.Exp10 = len - 1 - k;
-    while (len > 1 && buf[len - 1] == '0')
-        --len;
-    std::memcpy(d.D, buf, len);
-    d.N = len;
+    // The trailing zeros off n, eight, four, two and one at a time.
+    auto m = static_cast<std::uint64_t>(n);
+    int zeros = 0;
+    for (const auto& [power, count] : {std::pair<std::uint64_t, int>{100000000, 8},
+                                      {10000, 4}, {100, 2}, {10, 1}})
+        if (m % power == 0) {
+            m /= power;
+            zeros += count;
+        }
+    const auto res = std::to_chars(d.D, d.D + sizeof d.D, m);
+    d.N = static_cast<int>(res.ptr - d.D);
+    d.Exp10 = d.N + zeros - 1 - k;
     return true;
 }
 

@@ -29,7 +29,10 @@ std::string CoefToStr(double x) {
 }
 
 std::string SignedCoefToStr(double x) {
-    return x >= 0 ? "+" + CoefToStr(x) : CoefToStr(x);
+    std::string text = CoefToStr(x);
+    if (x >= 0)
+        text.insert(text.begin(), '+');
+    return text;
 }
 
 namespace {
@@ -77,19 +80,26 @@ void WriteStatement(const TTask& task, TRichTextSink& sink) {
 void WriteConstraintLine(const TTask& task, TRichTextSink& sink, int i) {
     const double a1 = task.A[i][0], a2 = task.A[i][1];
     WriteLeftSide(sink, a1, a2);
-    WriteValue(sink, (a1 == 0 && a2 == 0 ? "" : " ") + SignToStr(task, i) + " ");
+    std::string_view sign = task.S[i] == TSign::Equal          ? " = "
+                            : task.S[i] == TSign::GreaterEqual ? " ≥ "
+                                                               : " ≤ ";
+    if (a1 == 0 && a2 == 0)
+        sign.remove_prefix(1);
+    WriteValue(sink, sign);
     // Every digit the solve decides on: 0.30000000000000004 is not 0.3.
     WriteValue(sink, StoredNumberText(task.B[i]));
     // The labels the graph puts at the row's intercepts: letter + 1 on the
     // x2 axis, letter + 2 on the x1 axis.
-    const std::string letter = ConstraintLetter(i);
+    if (a1 == 0 && a2 == 0)
+        return;
+    std::string label = " (";
+    label += ConstraintLetter(i);
+    const std::size_t letterEnd = label.size();
     if (a1 != 0 && a2 != 0) {
-        WriteRowLabel(sink, " (" + letter + "1");
-        WriteRowLabel(sink, letter + "2)");
-    } else if (a1 != 0) {
-        WriteRowLabel(sink, " (" + letter + "2)");
-    } else if (a2 != 0) {
-        WriteRowLabel(sink, " (" + letter + "1)");
+        WriteRowLabel(sink, label.append("1"));
+        WriteRowLabel(sink, label.erase(0, 2).replace(letterEnd - 2, 1, "2)"));
+    } else {
+        WriteRowLabel(sink, label.append(a1 != 0 ? "2)" : "1)"));
     }
 }
 
