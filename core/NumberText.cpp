@@ -2,6 +2,7 @@
 
 #include "Translate.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <clocale>
@@ -96,6 +97,12 @@ Extended Pow10Extended(int n) {
     return n < 0 ? 1 / p : p;
 }
 
+// Whether a >= 0 is a whole number below 10^15, without a call
+// to floor: below 2^52, adding 2^52 rounds to a whole number.
+bool IsWholeBelow1e15(double a) {
+    return a < 1e15 && a == (a + 0x1p52) - 0x1p52;
+}
+
 // The digits of a positive normal a that is the double nearest a decimal of at
 // most 15 significant digits and at most 22 places (0.3, 12.25, 1e-7), without
 // trailing zeros; false for any other a. Such a decimal is the only one of at
@@ -159,7 +166,7 @@ bool ShortDecimalDigits(double a, TDigits& d) {
 void RoundHalfUp15(double x, TDigits& d) {
     const double a = std::fabs(x);
     char buf[64];
-    if (a < 1e15 && a == std::floor(a)) {
+    if (IsWholeBelow1e15(a)) {
         // A whole number of at most 15 digits is its own rounding; most
         // coefficients and right-hand sides are such.
         const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(a));
@@ -213,40 +220,57 @@ namespace {
 
 // The digits of d in the number text's notation: fixed for decimal exponents
 // -3..15 of 0.d1d2..., else d1.d2...E<exp>.
-std::string FormatDigits(bool negative, const TDigits& d, const std::string& sep) {
+std::string FormatDigits(bool negative, const TDigits& d, std::string_view sep) {
     const int e = d.Exp10 + 1; // value = 0.d1d2... * 10^e
     const int n = d.N;
-    std::string out;
+    // Made in place and copied once: 24 characters besides the separator.
+    // Digits and zeros go in 24 and 16 at a time (d.D has room) and the
+    // pointer moves on by those that count.
+    constexpr std::size_t kRoom = 72;
+    if (sep.size() > kRoom - 48)
+        sep = sep.substr(0, kRoom - 48); // no separator is that long
+    char text[kRoom];
+    char* p = text;
+    auto digits = [&p, &d](int from, int count) {
+        std::memcpy(p, d.D + from, 24);
+        p += count;
+    };
+    auto separator = [&p, sep] {
+        if (sep.size() == 1)
+            *p++ = sep[0];
+        else
+            p = std::copy(sep.begin(), sep.end(), p);
+    };
     if (negative)
-        out += '-';
+        *p++ = '-';
     if (e >= -3 && e <= 15) {
         if (e > 0) {
             if (n <= e) {
-                out.append(d.D, n);
-                out.append(e - n, '0');
+                digits(0, n);
+                std::memset(p, '0', 16);
+                p += e - n;
             } else {
-                out.append(d.D, e);
-                out += sep;
-                out.append(d.D + e, n - e);
+                digits(0, e);
+                separator();
+                digits(e, n - e);
             }
         } else {
-            out += '0';
-            out += sep;
-            out.append(-e, '0');
-            out.append(d.D, n);
+            *p++ = '0';
+            separator();
+            std::memset(p, '0', 4);
+            p += -e;
+            digits(0, n);
         }
     } else {
-        out += d.D[0];
+        *p++ = d.D[0];
         if (n > 1) {
-            out += sep;
-            out.append(d.D + 1, n - 1);
+            separator();
+            digits(1, n - 1);
         }
-        out += 'E';
-        char exp[8];
-        const auto res = std::to_chars(exp, exp + sizeof exp, e - 1);
-        out.append(exp, res.ptr);
+        *p++ = 'E';
+        p = std::to_chars(p, p + 8, e - 1).ptr;
     }
-    return out;
+    return std::string(text, p);
 }
 
 } // namespace
@@ -269,7 +293,7 @@ std::string StoredNumberText(double x, const std::string& sep) {
         // and otherwise the 16 or 17 digits below.
         TDigits d;
         const double a = std::fabs(x);
-        if (a < 1e15 && a == std::floor(a)) {
+        if (IsWholeBelow1e15(a)) {
             RoundHalfUp15(x, d); // whole: its own digits, faster than to_chars of a double
         } else if (!ShortDecimalDigits(a, d)) {
             char buf[64];
