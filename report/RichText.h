@@ -45,14 +45,15 @@ public:
     void AddRun(std::string_view text, TColor color, int size, TFontStyles style) override;
     void AddLine(std::string_view text) override;
 
-    const std::string& Text() const { return FText; }
+    // The text and the runs are made from what was added when first asked
+    // for after a change.
+    const std::string& Text() const;
     // The text split at paragraph breaks: what the pane shows line by line.
     std::vector<std::string> Lines() const;
-    // The runs, made from the text when first asked for after a change.
     std::span<const TRichRun> Runs() const;
 
 private:
-    // A run as kept: its place in FText and its attributes.
+    // A run as kept: its place in the characters and its attributes.
     struct TSpan {
         std::uint32_t Start = 0;
         std::uint32_t Length = 0;
@@ -61,10 +62,19 @@ private:
         bool Bold = false;
     };
 
-    std::string FText;
+    // Appends the characters of a run (a solve adds a hundred runs of a few
+    // characters each).
+    void Append(std::string_view text);
+
+    // The characters of the runs, the first FSize of FChars; its room is kept
+    // between Clear calls.
+    std::vector<char> FChars;
+    std::size_t FSize = 0;
     std::vector<TSpan> FSpans;
-    // The runs of the first FMade spans; those past them keep their text's
-    // room from before the last Clear (a solve makes a hundred runs).
+    // FText is the first FSize characters once FTextMade; the runs of the
+    // first FMade spans are made, those past them keep their text's room.
+    mutable std::string FText;
+    mutable bool FTextMade = true;
     mutable std::vector<TRichRun> FRuns;
     mutable std::size_t FMade = 0;
 };
