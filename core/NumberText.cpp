@@ -103,6 +103,13 @@ bool IsWholeBelow1e15(double a) {
     return a < 1e15 && a == (a + 0x1p52) - 0x1p52;
 }
 
+// The number text of a whole x below 10^15 in magnitude, not zero: its
+// digits, which fixed notation shows all (the most common number in a report).
+std::string WholeText(double x) {
+    char text[24];
+    return std::string(text, std::to_chars(text, text + sizeof text, static_cast<long long>(x)).ptr);
+}
+
 // The digits of a positive normal a that is the double nearest a decimal of at
 // most 15 significant digits and at most 22 places (0.3, 12.25, 1e-7), without
 // trailing zeros; false for any other a. Such a decimal is the only one of at
@@ -281,6 +288,8 @@ std::string FloatToStr(double x, const std::string& sep) {
     if (std::isinf(x))
         return x > 0 ? "INF" : "-INF";
 
+    if (IsWholeBelow1e15(std::fabs(x)))
+        return WholeText(x);
     TDigits d;
     RoundHalfUp15(x, d);
     return FormatDigits(x < 0, d, sep);
@@ -291,11 +300,11 @@ std::string StoredNumberText(double x, const std::string& sep) {
         // A normal x: its shortest text, which is the 15-digit rounding
         // FloatToStr shows whenever that reads back as x (see RoundHalfUp15),
         // and otherwise the 16 or 17 digits below.
-        TDigits d;
         const double a = std::fabs(x);
-        if (IsWholeBelow1e15(a)) {
-            RoundHalfUp15(x, d); // whole: its own digits, faster than to_chars of a double
-        } else if (!ShortDecimalDigits(a, d)) {
+        if (IsWholeBelow1e15(a))
+            return WholeText(x);
+        TDigits d;
+        if (!ShortDecimalDigits(a, d)) {
             char buf[64];
             const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
             ParseScientific(buf, res.ptr, d);

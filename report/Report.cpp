@@ -134,12 +134,13 @@ void WriteNotes(const TTask& task, TRichTextSink& sink) {
     }
 }
 
-void WriteOutcome(const TTask& task, TRichTextSink& sink) {
+namespace {
+
+void WriteOutcome(const TTask& task, const TAnswerNumbers& numbers, TRichTextSink& sink) {
     EndLine(sink);
     sink.AddLine("-------------------------");
     const bool maximize = task.FTaskType == ttMaximize;
     const TAnswer& a = task.FAnswer;
-    const TExactPoint q0 = a.PointsExact.empty() ? TExactPoint{} : a.PointsExact[0];
     switch (a.Kind) {
     case TAnswerKind::None:
         return;
@@ -173,10 +174,10 @@ void WriteOutcome(const TTask& task, TRichTextSink& sink) {
         EndLine(sink);
         EndLine(sink);
         WriteTerm(sink, "x1");
-        WriteValue(sink, "=" + ExactNumberText(a.Points[0].X1, q0.X1));
+        WriteValue(sink, "=" + numbers.Coordinates[0][0]);
         EndLine(sink);
         WriteTerm(sink, "x2");
-        WriteValue(sink, "=" + ExactNumberText(a.Points[0].X2, q0.X2));
+        WriteValue(sink, "=" + numbers.Coordinates[0][1]);
         break;
     case TAnswerKind::Segment:
         WriteHeading(sink, Tr("Report", "Problem solved!"));
@@ -189,10 +190,10 @@ void WriteOutcome(const TTask& task, TRichTextSink& sink) {
         EndLine(sink);
         EndLine(sink);
         WriteTerm(sink, "P");
-        WriteValue(sink, " = " + AnswerPointText(a, 0));
+        WriteValue(sink, " = " + AnswerPointText(numbers, 0));
         EndLine(sink);
         WriteTerm(sink, "Q");
-        WriteValue(sink, " = " + AnswerPointText(a, 1));
+        WriteValue(sink, " = " + AnswerPointText(numbers, 1));
         EndLine(sink);
         WriteTerm(sink, "x = (1 − t)·P + t·Q, 0 ≤ t ≤ 1");
         break;
@@ -210,10 +211,12 @@ void WriteOutcome(const TTask& task, TRichTextSink& sink) {
         EndLine(sink);
         EndLine(sink);
         WriteTerm(sink, "x1");
-        WriteValue(sink, " = " + RayCoordinateText(a.Points[0].X1, q0.X1, a.Direction.X1));
+        WriteValue(sink, " = " + RayCoordinateText(a.Points[0].X1, numbers.Coordinates[0][0],
+                                                   a.Direction.X1));
         EndLine(sink);
         WriteTerm(sink, "x2");
-        WriteValue(sink, " = " + RayCoordinateText(a.Points[0].X2, q0.X2, a.Direction.X2));
+        WriteValue(sink, " = " + RayCoordinateText(a.Points[0].X2, numbers.Coordinates[0][1],
+                                                   a.Direction.X2));
         EndLine(sink);
         WriteTerm(sink, "t ≥ 0");
         break;
@@ -224,14 +227,24 @@ void WriteOutcome(const TTask& task, TRichTextSink& sink) {
     EndLine(sink);
     EndLine(sink);
     WriteTerm(sink, "f(x1, x2) = ");
-    WriteValue(sink, ExactNumberText(a.Value, a.ValueExact));
+    WriteValue(sink, numbers.Value);
 }
 
-void WriteAnswer(const TTask& task, TRichTextSink& sink) {
+void WriteAnswer(const TTask& task, const TAnswerNumbers& numbers, TRichTextSink& sink) {
     EndLine(sink);
     sink.AddLine("-------------------------");
     WriteHeading(sink, Tr("Report", "Answer: "));
-    WriteTerm(sink, AnswerSentence(task.FAnswer, task.FTaskType));
+    WriteTerm(sink, AnswerSentence(task.FAnswer, task.FTaskType, numbers));
+}
+
+} // namespace
+
+void WriteOutcome(const TTask& task, TRichTextSink& sink) {
+    WriteOutcome(task, AnswerNumbers(task.FAnswer), sink);
+}
+
+void WriteAnswer(const TTask& task, TRichTextSink& sink) {
+    WriteAnswer(task, AnswerNumbers(task.FAnswer), sink);
 }
 
 void SolveTask(TTask& task, TRichTextSink& sink) {
@@ -244,8 +257,10 @@ void SolveTask(TTask& task, TRichTextSink& sink) {
     } catch (const EOverflow&) {
         overflow = true;
     }
-    WriteOutcome(task, sink);
-    WriteAnswer(task, sink);
+    // The numbers the outcome and the answer's sentence both show, made once.
+    const TAnswerNumbers numbers = AnswerNumbers(task.FAnswer);
+    WriteOutcome(task, numbers, sink);
+    WriteAnswer(task, numbers, sink);
     if (overflow)
         throw EOverflow();
 }
