@@ -225,19 +225,22 @@ void RoundHalfUp15(double x, TDigits& d) {
 
 namespace {
 
-// The digits of d in the number text's notation: fixed for decimal exponents
-// -3..15 of 0.d1d2..., else d1.d2...E<exp>.
-std::string FormatDigits(bool negative, const TDigits& d, std::string_view sep) {
+// The room WriteDigits needs: 24 characters besides the separator, whose
+// first 24 bytes it writes (no separator is longer), and the digits and zeros
+// it writes 24 and 16 at a time.
+constexpr std::size_t kDigitsRoom = 72;
+
+// Writes the digits of d in the number text's notation (fixed for decimal
+// exponents -3..15 of 0.d1d2..., else d1.d2...E<exp>) at out, which has
+// kDigitsRoom characters of room, and returns the end of the text. Digits
+// and zeros go in 24 and 16 at a time (d.D has room) and the pointer moves
+// on by those that count.
+char* WriteDigits(char* out, bool negative, const TDigits& d, std::string_view sep) {
     const int e = d.Exp10 + 1; // value = 0.d1d2... * 10^e
     const int n = d.N;
-    // Made in place and copied once: 24 characters besides the separator.
-    // Digits and zeros go in 24 and 16 at a time (d.D has room) and the
-    // pointer moves on by those that count.
-    constexpr std::size_t kRoom = 72;
-    if (sep.size() > kRoom - 48)
-        sep = sep.substr(0, kRoom - 48); // no separator is that long
-    char text[kRoom];
-    char* p = text;
+    if (sep.size() > kDigitsRoom - 48)
+        sep = sep.substr(0, kDigitsRoom - 48);
+    char* p = out;
     auto digits = [&p, &d](int from, int count) {
         std::memcpy(p, d.D + from, 24);
         p += count;
@@ -277,7 +280,13 @@ std::string FormatDigits(bool negative, const TDigits& d, std::string_view sep) 
         *p++ = 'E';
         p = std::to_chars(p, p + 8, e - 1).ptr;
     }
-    return std::string(text, p);
+    return p;
+}
+
+// The same as a string.
+std::string FormatDigits(bool negative, const TDigits& d, std::string_view sep) {
+    char text[kDigitsRoom];
+    return std::string(text, WriteDigits(text, negative, d, sep));
 }
 
 } // namespace
@@ -339,23 +348,43 @@ bool TerminatingDecimal(long long den) {
 
 } // namespace
 
+namespace {
+
+// Writes "8/3" at out (room for 42 characters) and returns its end; the
+// caller has checked that q has a fraction text.
+char* WriteFraction(char* out, const TFraction& q) {
+    char* p = std::to_chars(out, out + 20, q.Num).ptr;
+    *p++ = '/';
+    return std::to_chars(p, p + 20, q.Den).ptr;
+}
+
+bool HasFractionText(const TFraction& q) {
+    return q.Den > 1 && q.Den <= kFractionMaxDenominator && !TerminatingDecimal(q.Den);
+}
+
+} // namespace
+
 std::string FractionText(const TFraction& q) {
-    if (q.Den <= 1 || q.Den > kFractionMaxDenominator || TerminatingDecimal(q.Den))
+    if (!HasFractionText(q))
         return "";
-    return std::to_string(q.Num) + "/" + std::to_string(q.Den);
+    char text[42];
+    return std::string(text, WriteFraction(text, q));
 }
 
 std::string ExactNumberText(double x, const TFraction& q, const std::string& sep) {
-    const std::string fraction = FractionText(q);
-    if (fraction.empty() || !std::isfinite(x))
+    if (!HasFractionText(q) || !std::isfinite(x))
         return FloatToStr(x, sep);
     // The decimal after the fraction: 4 significant digits, enough to place
     // the value and short enough not to pass for the value itself; x rounded
     // once, as printf's "%.3e" rounds. The double of those digits is shown
     // as they are: 4 digits survive any rounding to 15.
-    std::string out = fraction + " ≈ ";
-    if (x == 0)
-        return out + '0';
+    static constexpr std::string_view kAbout = " ≈ ";
+    char text[42 + kAbout.size() + kDigitsRoom];
+    char* p = std::copy(kAbout.begin(), kAbout.end(), WriteFraction(text, q));
+    if (x == 0) {
+        *p++ = '0';
+        return std::string(text, p);
+    }
     char buf[32];
     const auto res =
         std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 3);
@@ -365,11 +394,12 @@ std::string ExactNumberText(double x, const TFraction& q, const std::string& sep
         // Near the ends of the double range the digits' double may be
         // subnormal or infinite: shown as that double.
         *res.ptr = '\0';
-        return out + FloatToStr(std::copysign(std::strtod(buf, nullptr), x), sep);
+        return std::string(text, p) +
+               FloatToStr(std::copysign(std::strtod(buf, nullptr), x), sep);
     }
     while (d.N > 1 && d.D[d.N - 1] == '0')
         --d.N;
-    return out + FormatDigits(x < 0, d, sep);
+    return std::string(text, WriteDigits(p, x < 0, d, sep));
 }
 
 std::string ShortestText(double x) {

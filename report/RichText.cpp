@@ -13,10 +13,14 @@ void TPlainTextSink::Clear() {
     FMade = 0;
 }
 
+void TPlainTextSink::Grow(std::size_t n) {
+    FChars.resize(std::max(2 * FChars.size(), FSize + n + 1024));
+}
+
 void TPlainTextSink::Append(std::string_view text) {
     const std::size_t n = text.size();
     if (FChars.size() - FSize < n)
-        FChars.resize(std::max(2 * FChars.size(), FSize + n + 1024));
+        Grow(n);
     char* to = FChars.data() + FSize;
     const char* from = text.data();
     // Up to 16 characters as two copies of a fixed size that may overlap,

@@ -65,6 +65,8 @@ private:
     // Appends the characters of a run (a solve adds a hundred runs of a few
     // characters each).
     void Append(std::string_view text);
+    // Makes room for n more characters; rare, so kept out of Append.
+    [[gnu::cold, gnu::noinline]] void Grow(std::size_t n);
 
     // The characters of the runs, the first FSize of FChars; its room is kept
     // between Clear calls.
