@@ -34,7 +34,8 @@ void TRichEditSink::AddLine(std::string_view text) {
     // before it.
     const QTextCharFormat format = cursor.charFormat();
     if (!text.empty())
-        cursor.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), format);
+        cursor.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                          format);
     cursor.insertBlock(cursor.blockFormat(), format);
 }
 

@@ -107,7 +107,8 @@ bool IsWholeBelow1e15(double a) {
 // digits, which fixed notation shows all (the most common number in a report).
 std::string WholeText(double x) {
     char text[24];
-    return std::string(text, std::to_chars(text, text + sizeof text, static_cast<long long>(x)).ptr);
+    return std::string(text,
+                       std::to_chars(text, text + sizeof text, static_cast<long long>(x)).ptr);
 }
 
 // The digits of a positive normal a that is the double nearest a decimal of at
@@ -145,8 +146,8 @@ bool ShortDecimalDigits(double a, TDigits& d) {
     // The trailing zeros off n, eight, four, two and one at a time.
     auto m = static_cast<std::uint64_t>(n);
     int zeros = 0;
-    for (const auto& [power, count] : {std::pair<std::uint64_t, int>{100000000, 8},
-                                      {10000, 4}, {100, 2}, {10, 1}})
+    for (const auto& [power, count] :
+         {std::pair<std::uint64_t, int>{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}})
         if (m % power == 0) {
             m /= power;
             zeros += count;
@@ -394,8 +395,7 @@ std::string ExactNumberText(double x, const TFraction& q, const std::string& sep
         // Near the ends of the double range the digits' double may be
         // subnormal or infinite: shown as that double.
         *res.ptr = '\0';
-        return std::string(text, p) +
-               FloatToStr(std::copysign(std::strtod(buf, nullptr), x), sep);
+        return std::string(text, p) + FloatToStr(std::copysign(std::strtod(buf, nullptr), x), sep);
     }
     while (d.N > 1 && d.D[d.N - 1] == '0')
         --d.N;

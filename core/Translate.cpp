@@ -14,10 +14,22 @@ void SetTranslator(TTranslator translator) {
     GTranslator.store(translator, std::memory_order_release);
 }
 
+namespace {
+
+const char* Translated(const char* context, const char* source, const char* disambiguation, int n) {
+    const TTranslator translator = GTranslator.load(std::memory_order_acquire);
+    const char* text = translator ? translator(context, source, disambiguation, n) : nullptr;
+    return text ? text : (source ? source : "");
+}
+
+} // namespace
+
 std::string Tr(const char* context, const char* source, const char* disambiguation, int n) {
-    if (const TTranslator translator = GTranslator.load(std::memory_order_acquire))
-        return translator(context, source, disambiguation, n);
-    return PutCount(source ? source : "", n);
+    return PutCount(Translated(context, source, disambiguation, n), n);
+}
+
+std::string_view TrView(const char* context, const char* source, const char* disambiguation) {
+    return Translated(context, source, disambiguation, -1);
 }
 
 std::string PutCount(std::string text, int n) {

@@ -71,9 +71,9 @@ const TMessageIndex& IndexOf(const TLanguageTexts& language) {
             const TLanguageTexts& texts = kLanguageTexts[k];
             out[k].reserve(texts.Count);
             for (const TMessageText& m : std::span(texts.Messages, texts.Count))
-                out[k].emplace(TMessageKey{kStrings + m.Context, kStrings + m.Source,
-                                           kStrings + m.Comment},
-                               &m);
+                out[k].emplace(
+                    TMessageKey{kStrings + m.Context, kStrings + m.Source, kStrings + m.Comment},
+                    &m);
         }
         return out;
     }();
@@ -109,12 +109,10 @@ const char* Translation(const TLanguageTexts& language, const char* context, con
 
 std::atomic<const TLanguageTexts*> GInstalled{nullptr};
 
-std::string TranslateText(const char* context, const char* source, const char* disambiguation,
+const char* TranslateText(const char* context, const char* source, const char* disambiguation,
                           int n) {
     const TLanguageTexts* language = GInstalled.load(std::memory_order_acquire);
-    const char* text =
-        language ? Translation(*language, context, source, disambiguation, n) : nullptr;
-    return PutCount(text ? text : (source ? source : ""), n);
+    return language ? Translation(*language, context, source, disambiguation, n) : nullptr;
 }
 
 const char* Variable(const char* name) {

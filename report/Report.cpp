@@ -55,7 +55,7 @@ void WriteLeftSide(TRichTextSink& sink, double p, double q) {
 
 void WriteStatement(const TTask& task, TRichTextSink& sink) {
     sink.Clear();
-    WriteHeading(sink, Tr("Report", "Constraints: "));
+    WriteHeading(sink, TrView("Report", "Constraints: "));
     EndLine(sink);
     EndLine(sink);
     for (int i = 0; i < task.FM; ++i) {
@@ -70,7 +70,7 @@ void WriteStatement(const TTask& task, TRichTextSink& sink) {
     WriteTerm(sink, ";");
     EndLine(sink);
     EndLine(sink);
-    WriteHeading(sink, Tr("Report", "Objective function: "));
+    WriteHeading(sink, TrView("Report", "Objective function: "));
     EndLine(sink);
     EndLine(sink);
     WriteObjectiveLine(task, sink);
@@ -121,8 +121,9 @@ std::string RoundingNote(const std::vector<TRoundedNumber>& rounded) {
     for (std::size_t k = 0; k < rounded.size(); ++k)
         numbers += (k ? "; " : "") + rounded[k].Typed + " -> " + ShortestText(rounded[k].Stored) +
                    " (" + rounded[k].Place + ")";
-    return FillArgs(Tr("Report", "Numbers with 16 or more significant digits were rounded to the "
-                                 "nearest stored value: %1."),
+    return FillArgs(TrView("Report",
+                           "Numbers with 16 or more significant digits were rounded to the "
+                           "nearest stored value: %1."),
                     {numbers});
 }
 
@@ -145,32 +146,34 @@ void WriteOutcome(const TTask& task, const TAnswerNumbers& numbers, TRichTextSin
     case TAnswerKind::None:
         return;
     case TAnswerKind::All:
-        WriteHeading(sink, Tr("Report", "The objective function is not given!"), clMaroon);
+        WriteHeading(sink, TrView("Report", "The objective function is not given!"), clMaroon);
         return;
     case TAnswerKind::Infeasible:
         WriteHeading(sink,
-                     Tr("Report", "The problem has no feasible solution because its constraints "
-                                  "are inconsistent."),
+                     TrView("Report",
+                            "The problem has no feasible solution because its constraints "
+                            "are inconsistent."),
                      clMaroon);
         return;
     case TAnswerKind::Unbounded:
         WriteHeading(sink,
-                     maximize ? Tr("Report", "The problem has no optimal solution because the "
-                                             "objective function is unbounded above on the "
-                                             "feasible region.")
-                              : Tr("Report", "The problem has no optimal solution because the "
-                                             "objective function is unbounded below on the "
-                                             "feasible region."),
+                     maximize ? TrView("Report", "The problem has no optimal solution because the "
+                                                 "objective function is unbounded above on the "
+                                                 "feasible region.")
+                              : TrView("Report", "The problem has no optimal solution because the "
+                                                 "objective function is unbounded below on the "
+                                                 "feasible region."),
                      clMaroon);
         return;
     case TAnswerKind::Point:
-        WriteHeading(sink, Tr("Report", "Problem solved!"));
+        WriteHeading(sink, TrView("Report", "Problem solved!"));
         EndLine(sink);
         EndLine(sink);
         WriteCaption(
-            sink, maximize
-                      ? Tr("Report", "The objective function attains its maximum at the point:")
-                      : Tr("Report", "The objective function attains its minimum at the point:"));
+            sink,
+            maximize
+                ? TrView("Report", "The objective function attains its maximum at the point:")
+                : TrView("Report", "The objective function attains its minimum at the point:"));
         EndLine(sink);
         EndLine(sink);
         WriteTerm(sink, "x1");
@@ -180,13 +183,13 @@ void WriteOutcome(const TTask& task, const TAnswerNumbers& numbers, TRichTextSin
         WriteValue(sink, "=" + numbers.Coordinates[0][1]);
         break;
     case TAnswerKind::Segment:
-        WriteHeading(sink, Tr("Report", "Problem solved!"));
+        WriteHeading(sink, TrView("Report", "Problem solved!"));
         EndLine(sink);
         EndLine(sink);
-        WriteCaption(sink, maximize ? Tr("Report", "The objective function attains its maximum "
-                                                   "on the whole segment PQ:")
-                                    : Tr("Report", "The objective function attains its minimum "
-                                                   "on the whole segment PQ:"));
+        WriteCaption(sink, maximize ? TrView("Report", "The objective function attains its maximum "
+                                                       "on the whole segment PQ:")
+                                    : TrView("Report", "The objective function attains its minimum "
+                                                       "on the whole segment PQ:"));
         EndLine(sink);
         EndLine(sink);
         WriteTerm(sink, "P");
@@ -199,15 +202,15 @@ void WriteOutcome(const TTask& task, const TAnswerNumbers& numbers, TRichTextSin
         break;
     case TAnswerKind::Ray:
         WriteHeading(sink,
-                     Tr("Report", "The problem has infinitely many solutions because the "
-                                  "optimum is attained on a ray."),
+                     TrView("Report", "The problem has infinitely many solutions because the "
+                                      "optimum is attained on a ray."),
                      clMaroon);
         EndLine(sink);
         EndLine(sink);
-        WriteCaption(sink, maximize ? Tr("Report", "The objective function attains its maximum "
-                                                   "at every point of the ray:")
-                                    : Tr("Report", "The objective function attains its minimum "
-                                                   "at every point of the ray:"));
+        WriteCaption(sink, maximize ? TrView("Report", "The objective function attains its maximum "
+                                                       "at every point of the ray:")
+                                    : TrView("Report", "The objective function attains its minimum "
+                                                       "at every point of the ray:"));
         EndLine(sink);
         EndLine(sink);
         WriteTerm(sink, "x1");
@@ -223,7 +226,7 @@ void WriteOutcome(const TTask& task, const TAnswerNumbers& numbers, TRichTextSin
     }
     EndLine(sink);
     EndLine(sink);
-    WriteCaption(sink, Tr("Report", "Value of the objective function:"));
+    WriteCaption(sink, TrView("Report", "Value of the objective function:"));
     EndLine(sink);
     EndLine(sink);
     WriteTerm(sink, "f(x1, x2) = ");
@@ -233,7 +236,7 @@ void WriteOutcome(const TTask& task, const TAnswerNumbers& numbers, TRichTextSin
 void WriteAnswer(const TTask& task, const TAnswerNumbers& numbers, TRichTextSink& sink) {
     EndLine(sink);
     sink.AddLine("-------------------------");
-    WriteHeading(sink, Tr("Report", "Answer: "));
+    WriteHeading(sink, TrView("Report", "Answer: "));
     WriteTerm(sink, AnswerSentence(task.FAnswer, task.FTaskType, numbers));
 }
 
