@@ -15,6 +15,8 @@ void TPlainTextSink::Clear() {
 
 void TPlainTextSink::Grow(std::size_t n) {
     FChars.resize(std::max(2 * FChars.size(), FSize + n + 1024));
+    if (FSpans.size() == FSpans.capacity())
+        FSpans.reserve(2 * FSpans.size() + 128);
 }
 
 void TPlainTextSink::Append(std::string_view text) {
@@ -43,6 +45,8 @@ void TPlainTextSink::Append(std::string_view text) {
 }
 
 void TPlainTextSink::AddRun(std::string_view text, TColor color, int size, TFontStyles style) {
+    if (FSpans.size() == FSpans.capacity())
+        Grow(0);
     FSpans.push_back({static_cast<std::uint32_t>(FSize), static_cast<std::uint32_t>(text.size()),
                       color, size, style == TFontStyles::Bold});
     Append(text);
@@ -55,6 +59,8 @@ void TPlainTextSink::AddLine(std::string_view text) {
         line = FSpans.back();
     line.Start = static_cast<std::uint32_t>(FSize);
     line.Length = static_cast<std::uint32_t>(text.size() + 1);
+    if (FSpans.size() == FSpans.capacity())
+        Grow(0);
     FSpans.push_back(line);
     Append(text);
     Append("\n");

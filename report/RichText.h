@@ -65,7 +65,8 @@ private:
     // Appends the characters of a run (a solve adds a hundred runs of a few
     // characters each).
     void Append(std::string_view text);
-    // Makes room for n more characters; rare, so kept out of Append.
+    // Makes room for n more characters, and for more spans when they are
+    // full; rare, so kept off the way of a run.
     [[gnu::cold, gnu::noinline]] void Grow(std::size_t n);
 
     // The characters of the runs, the first FSize of FChars; its room is kept
