@@ -351,6 +351,45 @@ bool TerminatingDecimal(long long den) {
 
 namespace {
 
+// The digits of a > 0 rounded to 4 significant digits as printf's "%.3e"
+// rounds the exact value (to nearest, a tie to even), without trailing zeros;
+// false when that is not told here: a beyond 10^-23..10^30, or within far
+// more than the error of long double (a few units of 2^-64) of a halfway
+// point of the 4-digit grid, which to_chars then decides.
+bool FourDigits(double a, TDigits& d) {
+    if (!(a >= 1e-23 && a < 1e30))
+        return false;
+    // floor(log10 a) from the binary exponent, one too small at most.
+    int e = (static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023) * 1233 >> 12;
+    // a * 10^(3 - e) in [1000, 10000): one rounding of an exact power's
+    // product or quotient (10^27 and below are exact in long double).
+    auto scaled = [a](int m) {
+        return m > 27 || m < -27 ? Extended(0)
+               : m >= 0          ? Extended(a) * Pow10Extended(m)
+                                 : Extended(a) / Pow10Extended(-m);
+    };
+    Extended y = scaled(3 - e);
+    if (y >= 10000) {
+        ++e;
+        y = scaled(3 - e);
+    }
+    if (y < 1000 || y >= 10000)
+        return false;
+    auto n = static_cast<int>(y);
+    const Extended rest = y - Extended(n);
+    if (std::fabs(rest - 0.5L) < 1e-9L)
+        return false;
+    if (rest > 0.5L && ++n == 10000) {
+        n = 1000;
+        ++e;
+    }
+    d.N = static_cast<int>(std::to_chars(d.D, d.D + 4, n).ptr - d.D);
+    d.Exp10 = e;
+    while (d.N > 1 && d.D[d.N - 1] == '0')
+        --d.N;
+    return true;
+}
+
 // Writes "8/3" at out (room for 42 characters) and returns its end; the
 // caller has checked that q has a fraction text.
 char* WriteFraction(char* out, const TFraction& q) {
@@ -386,10 +425,12 @@ std::string ExactNumberText(double x, const TFraction& q, const std::string& sep
         *p++ = '0';
         return std::string(text, p);
     }
+    TDigits d;
+    if (FourDigits(std::fabs(x), d))
+        return std::string(text, WriteDigits(p, x < 0, d, sep));
     char buf[32];
     const auto res =
         std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 3);
-    TDigits d;
     ParseScientific(buf, res.ptr, d);
     if (d.Exp10 < -300 || d.Exp10 > 300) {
         // Near the ends of the double range the digits' double may be

@@ -1,6 +1,7 @@
 #include "Report.h"
 #include "ReportRuns.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "AnswerText.h"
@@ -92,14 +93,21 @@ void WriteConstraintLine(const TTask& task, TRichTextSink& sink, int i) {
     // x2 axis, letter + 2 on the x1 axis.
     if (a1 == 0 && a2 == 0)
         return;
-    std::string label = " (";
-    label += ConstraintLetter(i);
-    const std::size_t letterEnd = label.size();
+    // " (A1" and "A2)", or " (A2)", " (A1)": made in place (the letter is a
+    // character, or a number past "~").
+    const std::string letter = ConstraintLetter(i);
+    char label[40] = " (";
+    char* end = std::copy_n(letter.data(), std::min<std::size_t>(letter.size(), 32), label + 2);
     if (a1 != 0 && a2 != 0) {
-        WriteRowLabel(sink, label.append("1"));
-        WriteRowLabel(sink, label.erase(0, 2).replace(letterEnd - 2, 1, "2)"));
+        end[0] = '1';
+        WriteRowLabel(sink, {label, end + 1});
+        end[0] = '2';
+        end[1] = ')';
+        WriteRowLabel(sink, {label + 2, end + 2});
     } else {
-        WriteRowLabel(sink, label.append(a1 != 0 ? "2)" : "1)"));
+        end[0] = a1 != 0 ? '2' : '1';
+        end[1] = ')';
+        WriteRowLabel(sink, {label, end + 2});
     }
 }
 
