@@ -20,17 +20,16 @@ namespace kv {
 using Extended = long double;
 
 namespace {
-std::string& SeparatorStorage() {
-    static std::string sep = ".";
-    return sep;
-}
+// Initialised as the program is loaded (a constant), so that it is there for
+// any code that runs before main; read for most numbers a report writes.
+constinit std::string GSeparator{"."};
 } // namespace
 
 const std::string& DecimalSeparator() {
-    return SeparatorStorage();
+    return GSeparator;
 }
 void SetDecimalSeparator(std::string sep) {
-    SeparatorStorage() = std::move(sep);
+    GSeparator = std::move(sep);
 }
 void SetDecimalSeparatorFromLocale() {
     if (const lconv* lc = std::localeconv(); lc && lc->decimal_point && *lc->decimal_point)
