@@ -124,6 +124,20 @@ bool ShortDecimalDigits(double a, TDigits& d) {
                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (!(a < 1e15) || a < 1e-22)
         return false;
+    // Typed numbers mostly have a place or two: those first, their digits
+    // without zeros to strip (n ending in 0 would make a whole or the place
+    // before it enough, which the search below finds).
+    for (int k = 1; k <= 2 && a < 1e13; ++k) {
+        const double n = (a * kPow10[k] + 0x1p52) - 0x1p52;
+        if (n / kPow10[k] == a) {
+            const auto m = static_cast<std::uint64_t>(n);
+            if (m % 10 == 0)
+                break;
+            d.N = static_cast<int>(std::to_chars(d.D, d.D + sizeof d.D, m).ptr - d.D);
+            d.Exp10 = d.N - 1 - k;
+            return true;
+        }
+    }
     // The largest k with a * 10^k below 10^15: 14 - floor(log10 a), with
     // floor(log10 a) taken from the binary exponent (one too small at most).
     const int e2 = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
