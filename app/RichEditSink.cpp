@@ -10,7 +10,7 @@ void TRichEditSink::Clear() {
     FEdit.clear();
 }
 
-void TRichEditSink::AddRun(const std::string& text, TColor color, int size, TFontStyles style) {
+void TRichEditSink::AddRun(std::string_view text, TColor color, int size, TFontStyles style) {
     if (text.empty())
         return;
     QTextCharFormat format;
@@ -22,10 +22,10 @@ void TRichEditSink::AddRun(const std::string& text, TColor color, int size, TFon
     format.setFontStrikeOut(false);
     QTextCursor cursor(FEdit.document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(QString::fromStdString(text), format);
+    cursor.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), format);
 }
 
-void TRichEditSink::AddLine(const std::string& text) {
+void TRichEditSink::AddLine(std::string_view text) {
     QTextCursor cursor(FEdit.document());
     cursor.movePosition(QTextCursor::End);
     // At the end of the document the cursor's format is that of the character
@@ -34,7 +34,8 @@ void TRichEditSink::AddLine(const std::string& text) {
     // before it.
     const QTextCharFormat format = cursor.charFormat();
     if (!text.empty())
-        cursor.insertText(QString::fromStdString(text), format);
+        cursor.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                          format);
     cursor.insertBlock(cursor.blockFormat(), format);
 }
 

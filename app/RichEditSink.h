@@ -14,8 +14,8 @@ public:
     explicit TRichEditSink(QTextEdit& edit) : FEdit(edit) {}
 
     void Clear() override;
-    void AddRun(const std::string& text, TColor color, int size, TFontStyles style) override;
-    void AddLine(const std::string& text) override;
+    void AddRun(std::string_view text, TColor color, int size, TFontStyles style) override;
+    void AddLine(std::string_view text) override;
 
 private:
     QTextEdit& FEdit;

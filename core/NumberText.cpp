@@ -2,31 +2,34 @@
 
 #include "Translate.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace kv {
 
 using Extended = long double;
 
 namespace {
-std::string& SeparatorStorage() {
-    static std::string sep = ".";
-    return sep;
-}
+// Initialised as the program is loaded (a constant), so that it is there for
+// any code that runs before main; read for most numbers a report writes.
+constinit std::string GSeparator{"."};
 } // namespace
 
 const std::string& DecimalSeparator() {
-    return SeparatorStorage();
+    return GSeparator;
 }
 void SetDecimalSeparator(std::string sep) {
-    SeparatorStorage() = std::move(sep);
+    GSeparator = std::move(sep);
 }
 void SetDecimalSeparatorFromLocale() {
     if (const lconv* lc = std::localeconv(); lc && lc->decimal_point && *lc->decimal_point)
@@ -93,6 +96,81 @@ Extended Pow10Extended(int n) {
     return n < 0 ? 1 / p : p;
 }
 
+// Whether a >= 0 is a whole number below 10^15, without a call
+// to floor: below 2^52, adding 2^52 rounds to a whole number.
+bool IsWholeBelow1e15(double a) {
+    return a < 1e15 && a == (a + 0x1p52) - 0x1p52;
+}
+
+// The number text of a whole x below 10^15 in magnitude, not zero: its
+// digits, which fixed notation shows all (the most common number in a report).
+std::string WholeText(double x) {
+    char text[24];
+    return std::string(text,
+                       std::to_chars(text, text + sizeof text, static_cast<long long>(x)).ptr);
+}
+
+// The digits of a positive normal a that is the double nearest a decimal of at
+// most 15 significant digits and at most 22 places (0.3, 12.25, 1e-7), without
+// trailing zeros; false for any other a. Such a decimal is the only one of at
+// most 15 digits that reads back as a (15 digits always survive the round trip
+// through a double), so its digits are both a's shortest text and a's rounding
+// to 15 digits, found without to_chars. The test is exact: n / 10^k rounds
+// the quotient of two exact doubles once, as reading the decimal n * 10^-k
+// does.
+bool ShortDecimalDigits(double a, TDigits& d) {
+    static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (!(a < 1e15) || a < 1e-22)
+        return false;
+    // Typed numbers mostly have a place or two: those first, their digits
+    // without zeros to strip (n ending in 0 would make a whole or the place
+    // before it enough, which the search below finds).
+    for (int k = 1; k <= 2 && a < 1e13; ++k) {
+        const double n = (a * kPow10[k] + 0x1p52) - 0x1p52;
+        if (n / kPow10[k] == a) {
+            const auto m = static_cast<std::uint64_t>(n);
+            if (m % 10 == 0)
+                break;
+            d.N = static_cast<int>(std::to_chars(d.D, d.D + sizeof d.D, m).ptr - d.D);
+            d.Exp10 = d.N - 1 - k;
+            return true;
+        }
+    }
+    // The largest k with a * 10^k below 10^15: 14 - floor(log10 a), with
+    // floor(log10 a) taken from the binary exponent (one too small at most).
+    const int e2 = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+    int k = 14 - (e2 * 1233 >> 12);
+    if (k > 22)
+        k = 22;
+    double y = a * kPow10[k];
+    if (y >= 1e15) {
+        --k;
+        y = a * kPow10[k];
+    }
+    if (k < 1 || y >= 1e15)
+        return false;
+    // y rounded to the nearest whole number (below 2^52, adding 2^52 leaves
+    // no fraction).
+    const double n = (y + 0x1p52) - 0x1p52;
+    if (n / kPow10[k] != a)
+        return false;
+    // The trailing zeros off n, eight, four, two and one at a time.
+    auto m = static_cast<std::uint64_t>(n);
+    int zeros = 0;
+    for (const auto& [power, count] :
+         {std::pair<std::uint64_t, int>{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}})
+        if (m % power == 0) {
+            m /= power;
+            zeros += count;
+        }
+    const auto res = std::to_chars(d.D, d.D + sizeof d.D, m);
+    d.N = static_cast<int>(res.ptr - d.D);
+    d.Exp10 = d.N + zeros - 1 - k;
+    return true;
+}
+
 // |x| rounded to 15 significant digits, half up, without trailing zeros.
 //
 // Exact route: glibc prints the exact binary value, and 800 digits cover every
@@ -109,7 +187,7 @@ Extended Pow10Extended(int n) {
 void RoundHalfUp15(double x, TDigits& d) {
     const double a = std::fabs(x);
     char buf[64];
-    if (a < 1e15 && a == std::floor(a)) {
+    if (IsWholeBelow1e15(a)) {
         // A whole number of at most 15 digits is its own rounding; most
         // coefficients and right-hand sides are such.
         const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(a));
@@ -121,6 +199,8 @@ void RoundHalfUp15(double x, TDigits& d) {
         return;
     }
     bool exact = a < std::numeric_limits<double>::min();
+    if (!exact && ShortDecimalDigits(a, d))
+        return;
     if (!exact) {
         const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
         ParseScientific(buf, res.ptr, d);
@@ -159,42 +239,68 @@ void RoundHalfUp15(double x, TDigits& d) {
 
 namespace {
 
-// The digits of d in the number text's notation: fixed for decimal exponents
-// -3..15 of 0.d1d2..., else d1.d2...E<exp>.
-std::string FormatDigits(bool negative, const TDigits& d, const std::string& sep) {
+// The room WriteDigits needs: 24 characters besides the separator, whose
+// first 24 bytes it writes (no separator is longer), and the digits and zeros
+// it writes 24 and 16 at a time.
+constexpr std::size_t kDigitsRoom = 72;
+
+// Writes the digits of d in the number text's notation (fixed for decimal
+// exponents -3..15 of 0.d1d2..., else d1.d2...E<exp>) at out, which has
+// kDigitsRoom characters of room, and returns the end of the text. Digits
+// and zeros go in 24 and 16 at a time (d.D has room) and the pointer moves
+// on by those that count.
+char* WriteDigits(char* out, bool negative, const TDigits& d, std::string_view sep) {
     const int e = d.Exp10 + 1; // value = 0.d1d2... * 10^e
     const int n = d.N;
-    std::string out;
+    if (sep.size() > kDigitsRoom - 48)
+        sep = sep.substr(0, kDigitsRoom - 48);
+    char* p = out;
+    auto digits = [&p, &d](int from, int count) {
+        std::memcpy(p, d.D + from, 24);
+        p += count;
+    };
+    auto separator = [&p, sep] {
+        if (sep.size() == 1)
+            *p++ = sep[0];
+        else
+            p = std::copy(sep.begin(), sep.end(), p);
+    };
     if (negative)
-        out += '-';
+        *p++ = '-';
     if (e >= -3 && e <= 15) {
         if (e > 0) {
             if (n <= e) {
-                out.append(d.D, n);
-                out.append(e - n, '0');
+                digits(0, n);
+                std::memset(p, '0', 16);
+                p += e - n;
             } else {
-                out.append(d.D, e);
-                out += sep;
-                out.append(d.D + e, n - e);
+                digits(0, e);
+                separator();
+                digits(e, n - e);
             }
         } else {
-            out += '0';
-            out += sep;
-            out.append(-e, '0');
-            out.append(d.D, n);
+            *p++ = '0';
+            separator();
+            std::memset(p, '0', 4);
+            p += -e;
+            digits(0, n);
         }
     } else {
-        out += d.D[0];
+        *p++ = d.D[0];
         if (n > 1) {
-            out += sep;
-            out.append(d.D + 1, n - 1);
+            separator();
+            digits(1, n - 1);
         }
-        out += 'E';
-        char exp[8];
-        const auto res = std::to_chars(exp, exp + sizeof exp, e - 1);
-        out.append(exp, res.ptr);
+        *p++ = 'E';
+        p = std::to_chars(p, p + 8, e - 1).ptr;
     }
-    return out;
+    return p;
+}
+
+// The same as a string.
+std::string FormatDigits(bool negative, const TDigits& d, std::string_view sep) {
+    char text[kDigitsRoom];
+    return std::string(text, WriteDigits(text, negative, d, sep));
 }
 
 } // namespace
@@ -205,6 +311,8 @@ std::string FloatToStr(double x, const std::string& sep) {
     if (std::isinf(x))
         return x > 0 ? "INF" : "-INF";
 
+    if (IsWholeBelow1e15(std::fabs(x)))
+        return WholeText(x);
     TDigits d;
     RoundHalfUp15(x, d);
     return FormatDigits(x < 0, d, sep);
@@ -215,11 +323,11 @@ std::string StoredNumberText(double x, const std::string& sep) {
         // A normal x: its shortest text, which is the 15-digit rounding
         // FloatToStr shows whenever that reads back as x (see RoundHalfUp15),
         // and otherwise the 16 or 17 digits below.
-        TDigits d;
         const double a = std::fabs(x);
-        if (a < 1e15 && a == std::floor(a)) {
-            RoundHalfUp15(x, d); // whole: its own digits, faster than to_chars of a double
-        } else {
+        if (IsWholeBelow1e15(a))
+            return WholeText(x);
+        TDigits d;
+        if (!ShortDecimalDigits(a, d)) {
             char buf[64];
             const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
             ParseScientific(buf, res.ptr, d);
@@ -254,21 +362,98 @@ bool TerminatingDecimal(long long den) {
 
 } // namespace
 
+namespace {
+
+// The digits of a > 0 rounded to 4 significant digits as printf's "%.3e"
+// rounds the exact value (to nearest, a tie to even), without trailing zeros;
+// false when that is not told here: a beyond 10^-23..10^30, or within far
+// more than the error of long double (a few units of 2^-64) of a halfway
+// point of the 4-digit grid, which to_chars then decides.
+bool FourDigits(double a, TDigits& d) {
+    if (!(a >= 1e-23 && a < 1e30))
+        return false;
+    // floor(log10 a) from the binary exponent, one too small at most.
+    int e = (static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023) * 1233 >> 12;
+    // a * 10^(3 - e) in [1000, 10000): one rounding of an exact power's
+    // product or quotient (10^27 and below are exact in long double).
+    auto scaled = [a](int m) {
+        return m > 27 || m < -27 ? Extended(0)
+               : m >= 0          ? Extended(a) * Pow10Extended(m)
+                                 : Extended(a) / Pow10Extended(-m);
+    };
+    Extended y = scaled(3 - e);
+    if (y >= 10000) {
+        ++e;
+        y = scaled(3 - e);
+    }
+    if (y < 1000 || y >= 10000)
+        return false;
+    auto n = static_cast<int>(y);
+    const Extended rest = y - Extended(n);
+    if (std::fabs(rest - 0.5L) < 1e-9L)
+        return false;
+    if (rest > 0.5L && ++n == 10000) {
+        n = 1000;
+        ++e;
+    }
+    d.N = static_cast<int>(std::to_chars(d.D, d.D + 4, n).ptr - d.D);
+    d.Exp10 = e;
+    while (d.N > 1 && d.D[d.N - 1] == '0')
+        --d.N;
+    return true;
+}
+
+// Writes "8/3" at out (room for 42 characters) and returns its end; the
+// caller has checked that q has a fraction text.
+char* WriteFraction(char* out, const TFraction& q) {
+    char* p = std::to_chars(out, out + 20, q.Num).ptr;
+    *p++ = '/';
+    return std::to_chars(p, p + 20, q.Den).ptr;
+}
+
+bool HasFractionText(const TFraction& q) {
+    return q.Den > 1 && q.Den <= kFractionMaxDenominator && !TerminatingDecimal(q.Den);
+}
+
+} // namespace
+
 std::string FractionText(const TFraction& q) {
-    if (q.Den <= 1 || q.Den > kFractionMaxDenominator || TerminatingDecimal(q.Den))
+    if (!HasFractionText(q))
         return "";
-    return std::to_string(q.Num) + "/" + std::to_string(q.Den);
+    char text[42];
+    return std::string(text, WriteFraction(text, q));
 }
 
 std::string ExactNumberText(double x, const TFraction& q, const std::string& sep) {
-    const std::string fraction = FractionText(q);
-    if (fraction.empty() || !std::isfinite(x))
+    if (!HasFractionText(q) || !std::isfinite(x))
         return FloatToStr(x, sep);
     // The decimal after the fraction: 4 significant digits, enough to place
-    // the value and short enough not to pass for the value itself.
+    // the value and short enough not to pass for the value itself; x rounded
+    // once, as printf's "%.3e" rounds. The double of those digits is shown
+    // as they are: 4 digits survive any rounding to 15.
+    static constexpr std::string_view kAbout = " ≈ ";
+    char text[42 + kAbout.size() + kDigitsRoom];
+    char* p = std::copy(kAbout.begin(), kAbout.end(), WriteFraction(text, q));
+    if (x == 0) {
+        *p++ = '0';
+        return std::string(text, p);
+    }
+    TDigits d;
+    if (FourDigits(std::fabs(x), d))
+        return std::string(text, WriteDigits(p, x < 0, d, sep));
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3e", x);
-    return fraction + " ≈ " + FloatToStr(std::strtod(buf, nullptr), sep);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 3);
+    ParseScientific(buf, res.ptr, d);
+    if (d.Exp10 < -300 || d.Exp10 > 300) {
+        // Near the ends of the double range the digits' double may be
+        // subnormal or infinite: shown as that double.
+        *res.ptr = '\0';
+        return std::string(text, p) + FloatToStr(std::copysign(std::strtod(buf, nullptr), x), sep);
+    }
+    while (d.N > 1 && d.D[d.N - 1] == '0')
+        --d.N;
+    return std::string(text, WriteDigits(p, x < 0, d, sep));
 }
 
 std::string ShortestText(double x) {

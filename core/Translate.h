@@ -18,8 +18,10 @@
 namespace kv {
 
 // Looks up (context, source) and returns the text in the chosen language, in
-// UTF-8. n >= 0 picks the plural form for n and puts n where the text has %n.
-using TTranslator = std::string (*)(const char* context, const char* source,
+// UTF-8, in storage that lasts as long as the program: for n >= 0 the plural
+// form for n (with %n still in it), else the first; nullptr when the text has
+// no translation.
+using TTranslator = const char* (*)(const char* context, const char* source,
                                     const char* disambiguation, int n);
 
 // Installs the translator every later Tr uses (nullptr: English as written).
@@ -30,6 +32,12 @@ void SetTranslator(TTranslator translator);
 // The text of `source` in the chosen language (see TTranslator).
 std::string Tr(const char* context, const char* source, const char* disambiguation = nullptr,
                int n = -1);
+
+// The same without a count, as a view of storage that lasts as long as the
+// program (the translation or `source` itself): for texts shown as they are,
+// without the copy Tr makes. The translation tools find these texts too.
+std::string_view TrView(const char* context, const char* source,
+                        const char* disambiguation = nullptr);
 
 // The text with n written where it has %n, as Qt's translate() puts the
 // count; the text as it is for n < 0.

@@ -4,7 +4,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <tuple>
+#include <functional>
+#include <unordered_map>
 
 #include "TextsData.h"
 #include "Translate.h"
@@ -46,20 +47,44 @@ unsigned FormFor(TPluralRule rule, int n) {
     return 0;
 }
 
+// A message's key: its context, source text and comment.
+struct TMessageKey {
+    std::string_view Context, Source, Comment;
+    bool operator==(const TMessageKey&) const = default;
+};
+
+struct TMessageKeyHash {
+    std::size_t operator()(const TMessageKey& key) const {
+        const std::hash<std::string_view> hash;
+        return (hash(key.Context) * 31 + hash(key.Source)) * 31 + hash(key.Comment);
+    }
+};
+
+// Each language's messages by key, made once for all languages on the first
+// lookup: a report looks up a dozen texts per solve.
+using TMessageIndex = std::unordered_map<TMessageKey, const TMessageText*, TMessageKeyHash>;
+
+const TMessageIndex& IndexOf(const TLanguageTexts& language) {
+    static const std::vector<TMessageIndex> indices = [] {
+        std::vector<TMessageIndex> out(kLanguageTextsCount);
+        for (std::size_t k = 0; k < kLanguageTextsCount; ++k) {
+            const TLanguageTexts& texts = kLanguageTexts[k];
+            out[k].reserve(texts.Count);
+            for (const TMessageText& m : std::span(texts.Messages, texts.Count))
+                out[k].emplace(
+                    TMessageKey{kStrings + m.Context, kStrings + m.Source, kStrings + m.Comment},
+                    &m);
+        }
+        return out;
+    }();
+    return indices[static_cast<std::size_t>(&language - kLanguageTexts)];
+}
+
 const TMessageText* FindMessage(const TLanguageTexts& language, const char* context,
                                 const char* source, const char* comment) {
-    const auto key = std::make_tuple(std::string_view(context), std::string_view(source),
-                                     std::string_view(comment));
-    const auto keyOf = [](const TMessageText& m) {
-        return std::make_tuple(std::string_view(kStrings + m.Context),
-                               std::string_view(kStrings + m.Source),
-                               std::string_view(kStrings + m.Comment));
-    };
-    const TMessageText* end = language.Messages + language.Count;
-    const TMessageText* at =
-        std::lower_bound(language.Messages, end, key,
-                         [&keyOf](const TMessageText& m, const auto& k) { return keyOf(m) < k; });
-    return at != end && keyOf(*at) == key ? at : nullptr;
+    const TMessageIndex& index = IndexOf(language);
+    const auto at = index.find(TMessageKey{context, source, comment});
+    return at == index.end() ? nullptr : at->second;
 }
 
 // The translation as Qt's translator finds it: with the disambiguation, else
@@ -84,12 +109,10 @@ const char* Translation(const TLanguageTexts& language, const char* context, con
 
 std::atomic<const TLanguageTexts*> GInstalled{nullptr};
 
-std::string TranslateText(const char* context, const char* source, const char* disambiguation,
+const char* TranslateText(const char* context, const char* source, const char* disambiguation,
                           int n) {
     const TLanguageTexts* language = GInstalled.load(std::memory_order_acquire);
-    const char* text =
-        language ? Translation(*language, context, source, disambiguation, n) : nullptr;
-    return PutCount(text ? text : (source ? source : ""), n);
+    return language ? Translation(*language, context, source, disambiguation, n) : nullptr;
 }
 
 const char* Variable(const char* name) {

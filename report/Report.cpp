@@ -1,6 +1,7 @@
 #include "Report.h"
 #include "ReportRuns.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "AnswerText.h"
@@ -29,7 +30,10 @@ std::string CoefToStr(double x) {
 }
 
 std::string SignedCoefToStr(double x) {
-    return x >= 0 ? "+" + CoefToStr(x) : CoefToStr(x);
+    std::string text = CoefToStr(x);
+    if (x >= 0)
+        text.insert(text.begin(), '+');
+    return text;
 }
 
 namespace {
@@ -52,7 +56,7 @@ void WriteLeftSide(TRichTextSink& sink, double p, double q) {
 
 void WriteStatement(const TTask& task, TRichTextSink& sink) {
     sink.Clear();
-    WriteHeading(sink, Tr("Report", "Constraints: "));
+    WriteHeading(sink, TrView("Report", "Constraints: "));
     EndLine(sink);
     EndLine(sink);
     for (int i = 0; i < task.FM; ++i) {
@@ -67,7 +71,7 @@ void WriteStatement(const TTask& task, TRichTextSink& sink) {
     WriteTerm(sink, ";");
     EndLine(sink);
     EndLine(sink);
-    WriteHeading(sink, Tr("Report", "Objective function: "));
+    WriteHeading(sink, TrView("Report", "Objective function: "));
     EndLine(sink);
     EndLine(sink);
     WriteObjectiveLine(task, sink);
@@ -77,19 +81,33 @@ void WriteStatement(const TTask& task, TRichTextSink& sink) {
 void WriteConstraintLine(const TTask& task, TRichTextSink& sink, int i) {
     const double a1 = task.A[i][0], a2 = task.A[i][1];
     WriteLeftSide(sink, a1, a2);
-    WriteValue(sink, (a1 == 0 && a2 == 0 ? "" : " ") + SignToStr(task, i) + " ");
+    std::string_view sign = task.S[i] == TSign::Equal          ? " = "
+                            : task.S[i] == TSign::GreaterEqual ? " ≥ "
+                                                               : " ≤ ";
+    if (a1 == 0 && a2 == 0)
+        sign.remove_prefix(1);
+    WriteValue(sink, sign);
     // Every digit the solve decides on: 0.30000000000000004 is not 0.3.
     WriteValue(sink, StoredNumberText(task.B[i]));
     // The labels the graph puts at the row's intercepts: letter + 1 on the
     // x2 axis, letter + 2 on the x1 axis.
+    if (a1 == 0 && a2 == 0)
+        return;
+    // " (A1" and "A2)", or " (A2)", " (A1)": made in place (the letter is a
+    // character, or a number past "~").
     const std::string letter = ConstraintLetter(i);
+    char label[40] = " (";
+    char* end = std::copy_n(letter.data(), std::min<std::size_t>(letter.size(), 32), label + 2);
     if (a1 != 0 && a2 != 0) {
-        WriteRowLabel(sink, " (" + letter + "1");
-        WriteRowLabel(sink, letter + "2)");
-    } else if (a1 != 0) {
-        WriteRowLabel(sink, " (" + letter + "2)");
-    } else if (a2 != 0) {
-        WriteRowLabel(sink, " (" + letter + "1)");
+        end[0] = '1';
+        WriteRowLabel(sink, {label, end + 1});
+        end[0] = '2';
+        end[1] = ')';
+        WriteRowLabel(sink, {label + 2, end + 2});
+    } else {
+        end[0] = a1 != 0 ? '2' : '1';
+        end[1] = ')';
+        WriteRowLabel(sink, {label, end + 2});
     }
 }
 
@@ -111,8 +129,9 @@ std::string RoundingNote(const std::vector<TRoundedNumber>& rounded) {
     for (std::size_t k = 0; k < rounded.size(); ++k)
         numbers += (k ? "; " : "") + rounded[k].Typed + " -> " + ShortestText(rounded[k].Stored) +
                    " (" + rounded[k].Place + ")";
-    return FillArgs(Tr("Report", "Numbers with 16 or more significant digits were rounded to the "
-                                 "nearest stored value: %1."),
+    return FillArgs(TrView("Report",
+                           "Numbers with 16 or more significant digits were rounded to the "
+                           "nearest stored value: %1."),
                     {numbers});
 }
 
@@ -124,104 +143,119 @@ void WriteNotes(const TTask& task, TRichTextSink& sink) {
     }
 }
 
-void WriteOutcome(const TTask& task, TRichTextSink& sink) {
+namespace {
+
+void WriteOutcome(const TTask& task, const TAnswerNumbers& numbers, TRichTextSink& sink) {
     EndLine(sink);
     sink.AddLine("-------------------------");
     const bool maximize = task.FTaskType == ttMaximize;
     const TAnswer& a = task.FAnswer;
-    const TExactPoint q0 = a.PointsExact.empty() ? TExactPoint{} : a.PointsExact[0];
     switch (a.Kind) {
     case TAnswerKind::None:
         return;
     case TAnswerKind::All:
-        WriteHeading(sink, Tr("Report", "The objective function is not given!"), clMaroon);
+        WriteHeading(sink, TrView("Report", "The objective function is not given!"), clMaroon);
         return;
     case TAnswerKind::Infeasible:
         WriteHeading(sink,
-                     Tr("Report", "The problem has no feasible solution because its constraints "
-                                  "are inconsistent."),
+                     TrView("Report",
+                            "The problem has no feasible solution because its constraints "
+                            "are inconsistent."),
                      clMaroon);
         return;
     case TAnswerKind::Unbounded:
         WriteHeading(sink,
-                     maximize ? Tr("Report", "The problem has no optimal solution because the "
-                                             "objective function is unbounded above on the "
-                                             "feasible region.")
-                              : Tr("Report", "The problem has no optimal solution because the "
-                                             "objective function is unbounded below on the "
-                                             "feasible region."),
+                     maximize ? TrView("Report", "The problem has no optimal solution because the "
+                                                 "objective function is unbounded above on the "
+                                                 "feasible region.")
+                              : TrView("Report", "The problem has no optimal solution because the "
+                                                 "objective function is unbounded below on the "
+                                                 "feasible region."),
                      clMaroon);
         return;
     case TAnswerKind::Point:
-        WriteHeading(sink, Tr("Report", "Problem solved!"));
+        WriteHeading(sink, TrView("Report", "Problem solved!"));
         EndLine(sink);
         EndLine(sink);
         WriteCaption(
-            sink, maximize
-                      ? Tr("Report", "The objective function attains its maximum at the point:")
-                      : Tr("Report", "The objective function attains its minimum at the point:"));
+            sink,
+            maximize
+                ? TrView("Report", "The objective function attains its maximum at the point:")
+                : TrView("Report", "The objective function attains its minimum at the point:"));
         EndLine(sink);
         EndLine(sink);
         WriteTerm(sink, "x1");
-        WriteValue(sink, "=" + ExactNumberText(a.Points[0].X1, q0.X1));
+        WriteValue(sink, "=" + numbers.Coordinates[0][0]);
         EndLine(sink);
         WriteTerm(sink, "x2");
-        WriteValue(sink, "=" + ExactNumberText(a.Points[0].X2, q0.X2));
+        WriteValue(sink, "=" + numbers.Coordinates[0][1]);
         break;
     case TAnswerKind::Segment:
-        WriteHeading(sink, Tr("Report", "Problem solved!"));
+        WriteHeading(sink, TrView("Report", "Problem solved!"));
         EndLine(sink);
         EndLine(sink);
-        WriteCaption(sink, maximize ? Tr("Report", "The objective function attains its maximum "
-                                                   "on the whole segment PQ:")
-                                    : Tr("Report", "The objective function attains its minimum "
-                                                   "on the whole segment PQ:"));
+        WriteCaption(sink, maximize ? TrView("Report", "The objective function attains its maximum "
+                                                       "on the whole segment PQ:")
+                                    : TrView("Report", "The objective function attains its minimum "
+                                                       "on the whole segment PQ:"));
         EndLine(sink);
         EndLine(sink);
         WriteTerm(sink, "P");
-        WriteValue(sink, " = " + AnswerPointText(a, 0));
+        WriteValue(sink, " = " + AnswerPointText(numbers, 0));
         EndLine(sink);
         WriteTerm(sink, "Q");
-        WriteValue(sink, " = " + AnswerPointText(a, 1));
+        WriteValue(sink, " = " + AnswerPointText(numbers, 1));
         EndLine(sink);
         WriteTerm(sink, "x = (1 − t)·P + t·Q, 0 ≤ t ≤ 1");
         break;
     case TAnswerKind::Ray:
         WriteHeading(sink,
-                     Tr("Report", "The problem has infinitely many solutions because the "
-                                  "optimum is attained on a ray."),
+                     TrView("Report", "The problem has infinitely many solutions because the "
+                                      "optimum is attained on a ray."),
                      clMaroon);
         EndLine(sink);
         EndLine(sink);
-        WriteCaption(sink, maximize ? Tr("Report", "The objective function attains its maximum "
-                                                   "at every point of the ray:")
-                                    : Tr("Report", "The objective function attains its minimum "
-                                                   "at every point of the ray:"));
+        WriteCaption(sink, maximize ? TrView("Report", "The objective function attains its maximum "
+                                                       "at every point of the ray:")
+                                    : TrView("Report", "The objective function attains its minimum "
+                                                       "at every point of the ray:"));
         EndLine(sink);
         EndLine(sink);
         WriteTerm(sink, "x1");
-        WriteValue(sink, " = " + RayCoordinateText(a.Points[0].X1, q0.X1, a.Direction.X1));
+        WriteValue(sink, " = " + RayCoordinateText(a.Points[0].X1, numbers.Coordinates[0][0],
+                                                   a.Direction.X1));
         EndLine(sink);
         WriteTerm(sink, "x2");
-        WriteValue(sink, " = " + RayCoordinateText(a.Points[0].X2, q0.X2, a.Direction.X2));
+        WriteValue(sink, " = " + RayCoordinateText(a.Points[0].X2, numbers.Coordinates[0][1],
+                                                   a.Direction.X2));
         EndLine(sink);
         WriteTerm(sink, "t ≥ 0");
         break;
     }
     EndLine(sink);
     EndLine(sink);
-    WriteCaption(sink, Tr("Report", "Value of the objective function:"));
+    WriteCaption(sink, TrView("Report", "Value of the objective function:"));
     EndLine(sink);
     EndLine(sink);
     WriteTerm(sink, "f(x1, x2) = ");
-    WriteValue(sink, ExactNumberText(a.Value, a.ValueExact));
+    WriteValue(sink, numbers.Value);
+}
+
+void WriteAnswer(const TTask& task, const TAnswerNumbers& numbers, TRichTextSink& sink) {
+    EndLine(sink);
+    sink.AddLine("-------------------------");
+    WriteHeading(sink, TrView("Report", "Answer: "));
+    WriteTerm(sink, AnswerSentence(task.FAnswer, task.FTaskType, numbers));
+}
+
+} // namespace
+
+void WriteOutcome(const TTask& task, TRichTextSink& sink) {
+    WriteOutcome(task, AnswerNumbers(task.FAnswer), sink);
 }
 
 void WriteAnswer(const TTask& task, TRichTextSink& sink) {
-    EndLine(sink);
-    sink.AddLine("-------------------------");
-    WriteHeading(sink, Tr("Report", "Answer: "));
-    WriteTerm(sink, AnswerSentence(task.FAnswer, task.FTaskType));
+    WriteAnswer(task, AnswerNumbers(task.FAnswer), sink);
 }
 
 void SolveTask(TTask& task, TRichTextSink& sink) {
@@ -234,8 +268,10 @@ void SolveTask(TTask& task, TRichTextSink& sink) {
     } catch (const EOverflow&) {
         overflow = true;
     }
-    WriteOutcome(task, sink);
-    WriteAnswer(task, sink);
+    // The numbers the outcome and the answer's sentence both show, made once.
+    const TAnswerNumbers numbers = AnswerNumbers(task.FAnswer);
+    WriteOutcome(task, numbers, sink);
+    WriteAnswer(task, numbers, sink);
     if (overflow)
         throw EOverflow();
 }

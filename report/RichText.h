@@ -4,8 +4,10 @@
 // rich-text pane; the command-line tool and the tests use TPlainTextSink.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Types.h"
@@ -20,10 +22,10 @@ public:
     // Removes all text.
     virtual void Clear() = 0;
     // Appends one run at the end. An empty text appends nothing.
-    virtual void AddRun(const std::string& text, TColor color, int size, TFontStyles style) = 0;
+    virtual void AddRun(std::string_view text, TColor color, int size, TFontStyles style) = 0;
     // Appends text followed by one paragraph break at the end, in the attributes
     // of the text before it.
-    virtual void AddLine(const std::string& text) = 0;
+    virtual void AddLine(std::string_view text) = 0;
 };
 
 // One run as a sink received it; a line added with AddLine is a run whose text
@@ -40,27 +42,50 @@ struct TRichRun {
 class TPlainTextSink : public TRichTextSink {
 public:
     void Clear() override;
-    void AddRun(const std::string& text, TColor color, int size, TFontStyles style) override;
-    void AddLine(const std::string& text) override;
+    void AddRun(std::string_view text, TColor color, int size, TFontStyles style) override;
+    void AddLine(std::string_view text) override;
 
-    const std::string& Text() const { return FText; }
+    // The text and the runs are made from what was added when first asked
+    // for after a change.
+    const std::string& Text() const;
     // The text split at paragraph breaks: what the pane shows line by line.
     std::vector<std::string> Lines() const;
-    std::span<const TRichRun> Runs() const { return {FRuns.data(), FCount}; }
+    std::span<const TRichRun> Runs() const;
 
 private:
-    // The next run, its text's room kept from before the last Clear.
-    TRichRun& NextRun();
+    // A run as kept: its place in the characters and its attributes.
+    struct TSpan {
+        std::uint32_t Start = 0;
+        std::uint32_t Length = 0;
+        TColor Color = clBlack;
+        int Size = 8;
+        bool Bold = false;
+    };
 
-    std::string FText;
-    // The runs made since the last Clear are the first FCount; those past
-    // them wait to be used again (a solve makes a hundred runs).
-    std::vector<TRichRun> FRuns;
-    std::size_t FCount = 0;
+    // Appends the characters of a run (a solve adds a hundred runs of a few
+    // characters each).
+    void Append(std::string_view text);
+    // Makes room for n more characters, and for more spans when they are
+    // full; rare, so kept off the way of a run.
+    [[gnu::cold, gnu::noinline]] void Grow(std::size_t n);
+
+    // The characters of the runs, the first FSize of FChars; its room is kept
+    // between Clear calls.
+    std::vector<char> FChars;
+    std::size_t FSize = 0;
+    std::vector<TSpan> FSpans;
+    // FText is the first FSize characters once FTextMade; the runs of the
+    // first FMade spans are made, those past them keep their text's room.
+    mutable std::string FText;
+    mutable bool FTextMade = true;
+    mutable std::vector<TRichRun> FRuns;
+    mutable std::size_t FMade = 0;
 };
 
 // Appends one run to the pane (the report's only way of writing formatted text).
-void AddRichText(TRichTextSink& sink, const std::string& text, TColor color, int size,
-                 TFontStyles style);
+inline void AddRichText(TRichTextSink& sink, std::string_view text, TColor color, int size,
+                        TFontStyles style) {
+    sink.AddRun(text, color, size, style);
+}
 
 } // namespace kv

@@ -10,12 +10,12 @@ cd "$(dirname "$0")/.."
 out="${1:-translations}"
 LUPDATE="${LUPDATE:-/usr/lib/qt6/bin/lupdate}"
 # The folders of the program's sources (C++ and forms); tests and benchmarks
-# are left out. Tr is the libraries' translate() (core/Translate.h).
+# are left out. Tr and TrView are the libraries' translate() (core/Translate.h).
 sources=(core i18n solver simplex report lpfile variants graph entry app cli check resources/forms
          resources/theory)
 existing=()
 for d in "${sources[@]}"; do [ -d "$d" ] && existing+=("$d"); done
-options=(-silent -no-obsolete -locations none -no-ui-lines -tr-function-alias translate+=Tr,QT_TRANSLATE_NOOP+=KV_TEXT
+options=(-silent -no-obsolete -locations none -no-ui-lines -tr-function-alias translate+=Tr,translate+=TrView,QT_TRANSLATE_NOOP+=KV_TEXT
          -extensions cpp,h,ui)
 "$LUPDATE" "${options[@]}" "${existing[@]}" -source-language en -target-language ru \
   -ts "$out/kvartalis_ru.ts"

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Arith.h"
 #include "NumberText.h"
@@ -291,6 +294,144 @@ TEST(StoredNumberText, NumberTextWhereverItReadsBack) {
     }
     for (double x : {DBL_TRUE_MIN, DBL_MIN, DBL_MAX, -DBL_MIN, 1e15, 1e15 - 1, 0.5, -0.0})
         check(x);
+}
+
+// A number text as its value: the significant digits without leading or
+// trailing zeros and the decimal power of the first, and the sign ("." or
+// "," as separator, an exponent after "E").
+struct TTextValue {
+    bool Negative = false;
+    std::string Digits;
+    int Power = 0;
+    bool operator==(const TTextValue&) const = default;
+};
+
+void PrintTo(const TTextValue& v, std::ostream* os) {
+    *os << (v.Negative ? "-" : "") << "0." << v.Digits << "e" << v.Power + 1;
+}
+
+TTextValue ValueOfText(const std::string& text) {
+    TTextValue v;
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-')
+        v.Negative = true, ++i;
+    int whole = 0, leadingZeros = 0;
+    bool point = false;
+    for (; i < text.size() && text[i] != 'E'; ++i) {
+        if (text[i] == '.' || text[i] == ',')
+            point = true;
+        else if (v.Digits.empty() && text[i] == '0')
+            leadingZeros += point ? 1 : 0;
+        else {
+            v.Digits += text[i];
+            whole += point ? 0 : 1;
+        }
+    }
+    const int exponent = i < text.size() ? std::atoi(text.c_str() + i + 1) : 0;
+    while (!v.Digits.empty() && v.Digits.back() == '0')
+        v.Digits.pop_back();
+    v.Power = (whole > 0 ? whole - 1 : -(leadingZeros + 1)) + exponent;
+    return v;
+}
+
+// The same for printf's or to_chars' scientific text "d.ddde+XX", its digits
+// rounded half up at the 15th when `round15`.
+TTextValue ValueOfScientific(const std::string& text, bool round15) {
+    TTextValue v;
+    v.Negative = text[0] == '-';
+    const std::size_t e = text.find('e');
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] >= '0' && text[i] <= '9')
+            v.Digits += text[i];
+    v.Power = std::atoi(text.c_str() + e + 1);
+    if (round15 && v.Digits.size() > 15) {
+        const bool up = v.Digits[15] >= '5';
+        v.Digits.resize(15);
+        int k = 14;
+        for (; up && k >= 0 && v.Digits[k] == '9'; --k)
+            v.Digits[k] = '0';
+        if (up && k >= 0)
+            ++v.Digits[k];
+        else if (up)
+            v.Digits = "1", ++v.Power;
+    }
+    while (v.Digits.size() > 1 && v.Digits.back() == '0')
+        v.Digits.pop_back();
+    if (v.Digits == "0")
+        v = {};
+    return v;
+}
+
+// The number texts against the digits the C library finds on its own way:
+// FloatToStr the exact binary value ("%.800e") rounded half up at 15 digits,
+// StoredNumberText to_chars' shortest digits, and the decimal after a
+// fraction printf's "%.3e" read back and shown. Over decimals as typed (up to
+// 22 places, 15 digits and beyond), their binary neighbours, halfway cases of
+// the 15-digit grid, whole numbers near 10^15 and arbitrary bit patterns.
+TEST(NumberText, AgreesWithTheCLibrarysDigits) {
+    auto check = [](double x) {
+        if (!std::isfinite(x) || x == 0)
+            return;
+        std::vector<char> exact(1200);
+        std::snprintf(exact.data(), exact.size(), "%.800e", x);
+        ASSERT_EQ(ValueOfText(FloatToStr(x, ",")), ValueOfScientific(exact.data(), true)) << x;
+        if (std::fabs(x) >= DBL_MIN) {
+            char shortest[64];
+            *std::to_chars(shortest, shortest + sizeof shortest, x, std::chars_format::scientific)
+                 .ptr = '\0';
+            ASSERT_EQ(ValueOfText(StoredNumberText(x, ".")), ValueOfScientific(shortest, false))
+                << x;
+        }
+        if (std::fabs(x) >= 1e-3 && std::fabs(x) < 1e18) {
+            char four[32];
+            std::snprintf(four, sizeof four, "%.3e", x);
+            EXPECT_EQ(ExactNumberText(x, {1, 3}, ","),
+                      "1/3 ≈ " + FloatToStr(std::strtod(four, nullptr), ","))
+                << x;
+        }
+    };
+    std::mt19937_64 rng(2026);
+    for (int i = 0; i < 30000; ++i) {
+        const long long m = static_cast<long long>(rng() % 2000000000000001) - 1000000000000000;
+        const double typed = std::strtod(
+            (std::to_string(m >> (rng() % 40)) + "e-" + std::to_string(rng() % 25)).c_str(),
+            nullptr);
+        check(typed);
+        check(std::nextafter(typed, 0.0));
+        check(std::nextafter(typed, 2 * typed));
+        // Halfway between two 15-digit neighbours: 16 digits ending in 5.
+        const long long halfway = static_cast<long long>(rng() % 100000000000000) * 10 + 5;
+        check(std::strtod((std::to_string(halfway) + "e-" + std::to_string(rng() % 30)).c_str(),
+                          nullptr));
+        std::uint64_t bits = rng();
+        double x;
+        std::memcpy(&x, &bits, sizeof x);
+        check(x);
+        check(1e15 - static_cast<double>(rng() % 1000) * 0.5);
+        check(static_cast<double>(rng() % 1000) * 0.1 + static_cast<double>(rng() % 100) * 0.01);
+    }
+    for (double x : {0.1,
+                     0.3,
+                     1e-7,
+                     1e-8,
+                     1.5e-22,
+                     1e-22,
+                     9.99999999999999e-8,
+                     999999999999999.9,
+                     123456789012345.6,
+                     0.1 + 0.2,
+                     1e15 - 0.5,
+                     4503599627370495.5,
+                     2.675,
+                     DBL_MIN,
+                     DBL_MAX,
+                     DBL_TRUE_MIN,
+                     1.0 / 3,
+                     8.0 / 3,
+                     999.95,
+                     9999.5})
+        for (double s : {1.0, -1.0})
+            check(s * x);
 }
 
 // The text of numbers for other programs: the shortest digits that read back
