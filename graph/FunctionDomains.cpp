@@ -244,6 +244,26 @@ void SeedVisibleRegion(TCanvas& canvas, TImageCanvas& raster, const TTask& task,
             }
 }
 
+// Paints the pixels of colour from among line[0..n-1] in colour to. Most runs
+// hold none: a block of pixels is looked at as a whole first, in a loop
+// without an exit that the compiler does many pixels at a time.
+void RecolourRun(QRgb* line, int n, QRgb from, QRgb to) {
+    constexpr int kBlock = 32;
+    int x = 0;
+    for (; x + kBlock <= n; x += kBlock) {
+        unsigned any = 0;
+        for (int k = 0; k < kBlock; ++k)
+            any |= line[x + k] == from;
+        if (any)
+            for (int k = 0; k < kBlock; ++k)
+                if (line[x + k] == from)
+                    line[x + k] = to;
+    }
+    for (; x < n; ++x)
+        if (line[x] == from)
+            line[x] = to;
+}
+
 // What the flood fills leave white inside the region: pockets that lines,
 // rings, hatch strokes or the holes of a label's glyphs close off from every
 // probe of a thin region. Each white pixel whose centre lies in the region (as
@@ -358,10 +378,7 @@ void ShadePockets(TImageCanvas& raster, const TTask& task, const TGraphView& vie
         const int hi = a;
         lastLo = lo;
         lastHi = hi;
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = lo; x <= hi; ++x)
-            if (line[x] == white)
-                line[x] = shade;
+        RecolourRun(reinterpret_cast<QRgb*>(image.scanLine(y)) + lo, hi - lo + 1, white, shade);
         hint = lo + (hi - lo) / 2;
     }
 }
