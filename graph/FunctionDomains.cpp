@@ -297,7 +297,11 @@ void ShadePockets(TImageCanvas& raster, const TTask& task, const TGraphView& vie
         x1Maps[static_cast<std::size_t>(x - left)] = view.PixelToWorld(x, top, p);
         x1[static_cast<std::size_t>(x - left)] = p.x1;
     }
-    TSeedTest seeds(task);
+    // The points beyond the run's left end mostly fail on other rows than
+    // those beyond its right end: each end is searched with a test of its own,
+    // which tries the row that failed there last first.
+    TSeedTest leftSeeds(task), rightSeeds(task);
+    TSeedTest* seeds = &leftSeeds;
     QImage& image = raster.Pixels();
     const QRgb white = PixelOfColor(clWhite), shade = PixelOfColor(shading);
     // Along a row the centres' x1 grows with the column and the region is
@@ -314,8 +318,9 @@ void ShadePockets(TImageCanvas& raster, const TTask& task, const TGraphView& vie
         const auto holds = [&](int x) {
             const std::size_t k = static_cast<std::size_t>(x - left);
             p.x1 = x1[k];
-            return x1Maps[k] && seeds(p);
+            return x1Maps[k] && (*seeds)(p);
         };
+        seeds = &leftSeeds;
         int lo = -1, known = -1; // the run's first column, and one known to hold
         if (hint >= 0 && holds(hint)) {
             known = hint;
@@ -353,6 +358,7 @@ void ShadePockets(TImageCanvas& raster, const TTask& task, const TGraphView& vie
             continue;
         }
         // The last column of [known, right] that holds (known does).
+        seeds = &rightSeeds;
         const int g = hint >= 0 ? std::clamp(lastHi, known, right) : known;
         int a = known, b = right;
         if (holds(g)) {
