@@ -34,7 +34,7 @@ bool TryRoundToIntAny(Extended x, int& out) {
     if (r < static_cast<Extended>(std::numeric_limits<int>::min()) ||
         r > static_cast<Extended>(std::numeric_limits<int>::max()))
         return false;
-    out = static_cast<int>(r);
+    out = static_cast<int>(static_cast<double>(r)); // exact, see TryRoundToInt
     return true;
 }
 

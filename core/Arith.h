@@ -55,12 +55,15 @@ bool TryRoundToIntAny(Extended x, int& out);
 // the same rounding as TryRoundToIntAny: with 2^63 added, the 64-bit
 // significand keeps no fraction bits, so the sum is rounded to an integer in
 // the current rounding mode (to nearest, halves to even, throughout the
-// program), and taking 2^63 away again is exact.
+// program), and taking 2^63 away again is exact. The whole number goes to the
+// int by way of a double, which holds it exactly: a long double converts to an
+// int only by switching the x87 unit's rounding mode to truncation and back,
+// which costs more than all the rest.
 inline bool TryRoundToInt(Extended x, int& out) {
     if (!(x > -0x1p30L && x < 0x1p30L)) // a NaN goes this way too
         return TryRoundToIntAny(x, out);
     constexpr Extended big = 0x1p63L;
-    out = static_cast<int>(x >= 0 ? (x + big) - big : (x - big) + big);
+    out = static_cast<int>(static_cast<double>(x >= 0 ? (x + big) - big : (x - big) + big));
     return true;
 }
 

@@ -275,19 +275,43 @@ bool TImageCanvas::PaintBandFromTemplate(std::uint32_t first, std::uint32_t last
         }
         return t.Rows.data();
     };
+    // Rows from a template, and the first of the other items any of them
+    // takes; a row without one is painted whole at once.
+    bool fromTemplate[kBandRows];
+    std::uint32_t firstPainted = last;
     int m = y0 % kDotPeriod;
     for (int y = y0; y <= y1; ++y) {
-        const std::uint32_t other = firstOther[y - y0];
-        if (const QRgb* rowsOf = templateOf(prefix[y - y0])) {
+        const int r = y - y0;
+        const QRgb* rowsOf = templateOf(prefix[r]);
+        fromTemplate[r] = rowsOf != nullptr;
+        if (rowsOf) {
             std::memcpy(bits + qsizetype(y) * bpl, rowsOf + static_cast<std::size_t>(m) * width,
                         static_cast<std::size_t>(width) * sizeof(QRgb));
-            if (other != last)
-                PaintRow(&FBandItems[other], last - other, y, m, bits, bpl);
+            firstPainted = std::min(firstPainted, firstOther[r]);
         } else {
             PaintRow(&FBandItems[first], last - first, y, m, bits, bpl);
         }
         if (++m == kDotPeriod)
             m = 0;
+    }
+    // The rest of the items, one after the other, each on the rows of a
+    // template that it comes after: every pixel is painted by the same items
+    // in the same order as row by row, and an item that covers a few rows (a
+    // glyph's run, a grid line along the row) is not looked at on every row.
+    for (std::uint32_t k = firstPainted; k < last; ++k) {
+        const TAxisRun& item = FPending[FBandItems[k]];
+        const int lo = std::max(item.RowLo(), y0), hi = std::min(item.RowHi(), y1);
+        for (int y = lo; y <= hi;) {
+            if (!fromTemplate[y - y0] || firstOther[y - y0] > k) {
+                ++y;
+                continue;
+            }
+            int end = y;
+            while (end < hi && fromTemplate[end + 1 - y0] && firstOther[end + 1 - y0] <= k)
+                ++end;
+            PaintRun(item, y, end, bits, bpl);
+            y = end + 1;
+        }
     }
     return true;
 }

@@ -178,8 +178,27 @@ void TImageCanvas::DashedSegment(int x0, int y0, int x1, int y1, int width,
     if (kLo > kHi)
         return;
     const double stepLength = std::hypot(double(dx), double(dy)) / double(n);
+    // The distance along, k * stepLength as a double, grows with k, and so
+    // does its whole number of periods: that number is carried from step to
+    // step instead of found by fmod on every one. With the right number q,
+    // fma(-q, period, x) is x - q * period exactly (the remainder of a
+    // division is a double, as fmod's result is); with q too small it is
+    // period or more, with q too large below 0.
+    // (A number of periods beyond 2^52, which no pen and image come near,
+    // would not count in steps of one: fmod then.)
+    double periods = std::floor(double(kLo) * stepLength / period);
+    const bool carried = double(kHi) * stepLength / period < 0x1p52;
     const auto isOn = [&](std::int64_t k) {
-        double along = std::fmod(double(k) * stepLength, period);
+        const double x = double(k) * stepLength;
+        double along = carried ? std::fma(-periods, period, x) : std::fmod(x, period);
+        while (carried && along < 0) {
+            periods -= 1;
+            along = std::fma(-periods, period, x);
+        }
+        while (carried && along >= period) {
+            periods += 1;
+            along = std::fma(-periods, period, x);
+        }
         for (std::size_t i = 0; i < pattern.size(); ++i) {
             if (along < pattern[i])
                 return i % 2 == 0;

@@ -244,6 +244,26 @@ void SeedVisibleRegion(TCanvas& canvas, TImageCanvas& raster, const TTask& task,
             }
 }
 
+// Paints the pixels of colour from among line[0..n-1] in colour to. Most runs
+// hold none: a block of pixels is looked at as a whole first, in a loop
+// without an exit that the compiler does many pixels at a time.
+void RecolourRun(QRgb* line, int n, QRgb from, QRgb to) {
+    constexpr int kBlock = 32;
+    int x = 0;
+    for (; x + kBlock <= n; x += kBlock) {
+        unsigned any = 0;
+        for (int k = 0; k < kBlock; ++k)
+            any |= line[x + k] == from;
+        if (any)
+            for (int k = 0; k < kBlock; ++k)
+                if (line[x + k] == from)
+                    line[x + k] = to;
+    }
+    for (; x < n; ++x)
+        if (line[x] == from)
+            line[x] = to;
+}
+
 // What the flood fills leave white inside the region: pockets that lines,
 // rings, hatch strokes or the holes of a label's glyphs close off from every
 // probe of a thin region. Each white pixel whose centre lies in the region (as
@@ -277,7 +297,11 @@ void ShadePockets(TImageCanvas& raster, const TTask& task, const TGraphView& vie
         x1Maps[static_cast<std::size_t>(x - left)] = view.PixelToWorld(x, top, p);
         x1[static_cast<std::size_t>(x - left)] = p.x1;
     }
-    TSeedTest seeds(task);
+    // The points beyond the run's left end mostly fail on other rows than
+    // those beyond its right end: each end is searched with a test of its own,
+    // which tries the row that failed there last first.
+    TSeedTest leftSeeds(task), rightSeeds(task);
+    TSeedTest* seeds = &leftSeeds;
     QImage& image = raster.Pixels();
     const QRgb white = PixelOfColor(clWhite), shade = PixelOfColor(shading);
     // Along a row the centres' x1 grows with the column and the region is
@@ -294,8 +318,9 @@ void ShadePockets(TImageCanvas& raster, const TTask& task, const TGraphView& vie
         const auto holds = [&](int x) {
             const std::size_t k = static_cast<std::size_t>(x - left);
             p.x1 = x1[k];
-            return x1Maps[k] && seeds(p);
+            return x1Maps[k] && (*seeds)(p);
         };
+        seeds = &leftSeeds;
         int lo = -1, known = -1; // the run's first column, and one known to hold
         if (hint >= 0 && holds(hint)) {
             known = hint;
@@ -333,6 +358,7 @@ void ShadePockets(TImageCanvas& raster, const TTask& task, const TGraphView& vie
             continue;
         }
         // The last column of [known, right] that holds (known does).
+        seeds = &rightSeeds;
         const int g = hint >= 0 ? std::clamp(lastHi, known, right) : known;
         int a = known, b = right;
         if (holds(g)) {
@@ -358,10 +384,7 @@ void ShadePockets(TImageCanvas& raster, const TTask& task, const TGraphView& vie
         const int hi = a;
         lastLo = lo;
         lastHi = hi;
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = lo; x <= hi; ++x)
-            if (line[x] == white)
-                line[x] = shade;
+        RecolourRun(reinterpret_cast<QRgb*>(image.scanLine(y)) + lo, hi - lo + 1, white, shade);
         hint = lo + (hi - lo) / 2;
     }
 }

@@ -173,6 +173,64 @@ TEST(DashedPen, DashesAndDashDotsLeaveGapsAtAnyWidth) {
     }
 }
 
+// A 1-pixel dashed line, x-major, paints one pixel in each column whose step
+// k along it lies on a length on: k * (the line's length / its steps) taken
+// modulo the pattern's period, then through the lengths on and off. The
+// lines start far left of the image, so the first step drawn is far along
+// the pattern, and run long enough for the count of periods to grow; the
+// pattern's lengths fall on whole steps at scale 1 and between them at 1.25.
+TEST(DashedPen, EachColumnOnOrOffAsItsDistanceAlongTheLineSays) {
+    struct TCase {
+        TPenStyle style;
+        double scale;
+        int x0, y0, x1, y1;
+    };
+    const TCase cases[] = {{TPenStyle::psDash, 1, -1000, 20, 400, 20},
+                           {TPenStyle::psDash, 1.25, -100003, 20, 401, 20},
+                           {TPenStyle::psDashDot, 1.25, -7771, 3, 400, 37},
+                           {TPenStyle::psDashDot, 1, 0, 39, 397, 0},
+                           {TPenStyle::psDash, 1.25, 399, 1, -50001, 31}};
+    for (const TCase& c : cases) {
+        TBitmap bmp;
+        WhiteBitmap(bmp, 400, 40);
+        TCanvas& canvas = bmp.Canvas();
+        canvas.SetDrawScale(c.scale);
+        canvas.SetPenColor(clRed);
+        canvas.SetPenWidth(1);
+        canvas.SetPenStyle(c.style);
+        canvas.MoveTo(c.x0, c.y0);
+        canvas.LineTo(c.x1, c.y1);
+        const std::vector<double> pattern =
+            c.style == TPenStyle::psDash
+                ? std::vector<double>{12 * c.scale, 6 * c.scale}
+                : std::vector<double>{16 * c.scale, 5 * c.scale, c.scale, 5 * c.scale};
+        double period = 0;
+        for (const double length : pattern)
+            period += length;
+        const double dx = double(c.x1) - c.x0, dy = double(c.y1) - c.y0;
+        const double steps = std::fabs(dx);
+        const double stepLength = std::hypot(dx, dy) / steps;
+        for (int x = 0; x < bmp.Width(); ++x) {
+            const double k = std::fabs(x - double(c.x0));
+            bool on = false;
+            if (k < steps) { // the end pixel is left out
+                double along = std::fmod(k * stepLength, period);
+                for (std::size_t i = 0; i < pattern.size(); ++i) {
+                    if (along < pattern[i]) {
+                        on = i % 2 == 0;
+                        break;
+                    }
+                    along -= pattern[i];
+                }
+            }
+            int painted = 0;
+            for (int y = 0; y < bmp.Height(); ++y)
+                painted += At(bmp, x, y) == clRed;
+            EXPECT_EQ(painted, on ? 1 : 0) << "from x " << c.x0 << ", column " << x;
+        }
+    }
+}
+
 TEST(DashedPen, AScaledDottedPenIsDottedAndScaled) {
     TBitmap bmp;
     WhiteBitmap(bmp, 120, 20);
