@@ -21,6 +21,7 @@
 #include <QXmlStreamReader>
 
 #include "ReplaceFile.h"
+#include "TextsData.h"
 
 namespace {
 
@@ -209,9 +210,27 @@ int main(int argc, char** argv) {
         if (language.Messages.empty())
             tables += "    {0, 0, 0, 0, 0},\n";
         tables += "};\n\n";
+        // The hash table: open addressing, linear probing, at most half full.
+        std::size_t size = 2;
+        while (size < 2 * language.Messages.size())
+            size *= 2;
+        std::vector<unsigned> buckets(size, 0);
+        for (std::size_t k = 0; k < language.Messages.size(); ++k) {
+            const TMessage& m = language.Messages[k];
+            std::size_t at = kv::texts::MessageHash(m.Context, m.Source, m.Comment) & (size - 1);
+            while (buckets[at] != 0)
+                at = (at + 1) & (size - 1);
+            buckets[at] = static_cast<unsigned>(k + 1);
+        }
+        const std::string bucketsName = "kBuckets" + std::to_string(l);
+        tables += "const unsigned " + bucketsName + "[] = {";
+        for (std::size_t k = 0; k < size; ++k)
+            tables += (k % 16 == 0 ? "\n    " : " ") + std::to_string(buckets[k]) + ",";
+        tables += "\n};\n\n";
         list += "    {" + std::to_string(strings.Add(language.Code)) +
                 ", TPluralRule::" + language.Rule + ", " + name + ", " +
-                std::to_string(language.Messages.size()) + "},\n";
+                std::to_string(language.Messages.size()) + ", " + bucketsName + ", " +
+                std::to_string(size - 1) + "},\n";
     }
     list += "};\n";
 

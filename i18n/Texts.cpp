@@ -4,8 +4,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <unordered_map>
 
 #include "TextsData.h"
 #include "Translate.h"
@@ -47,44 +45,19 @@ unsigned FormFor(TPluralRule rule, int n) {
     return 0;
 }
 
-// A message's key: its context, source text and comment.
-struct TMessageKey {
-    std::string_view Context, Source, Comment;
-    bool operator==(const TMessageKey&) const = default;
-};
-
-struct TMessageKeyHash {
-    std::size_t operator()(const TMessageKey& key) const {
-        const std::hash<std::string_view> hash;
-        return (hash(key.Context) * 31 + hash(key.Source)) * 31 + hash(key.Comment);
-    }
-};
-
-// Each language's messages by key, made once for all languages on the first
-// lookup: a report looks up a dozen texts per solve.
-using TMessageIndex = std::unordered_map<TMessageKey, const TMessageText*, TMessageKeyHash>;
-
-const TMessageIndex& IndexOf(const TLanguageTexts& language) {
-    static const std::vector<TMessageIndex> indices = [] {
-        std::vector<TMessageIndex> out(kLanguageTextsCount);
-        for (std::size_t k = 0; k < kLanguageTextsCount; ++k) {
-            const TLanguageTexts& texts = kLanguageTexts[k];
-            out[k].reserve(texts.Count);
-            for (const TMessageText& m : std::span(texts.Messages, texts.Count))
-                out[k].emplace(
-                    TMessageKey{kStrings + m.Context, kStrings + m.Source, kStrings + m.Comment},
-                    &m);
-        }
-        return out;
-    }();
-    return indices[static_cast<std::size_t>(&language - kLanguageTexts)];
-}
-
 const TMessageText* FindMessage(const TLanguageTexts& language, const char* context,
                                 const char* source, const char* comment) {
-    const TMessageIndex& index = IndexOf(language);
-    const auto at = index.find(TMessageKey{context, source, comment});
-    return at == index.end() ? nullptr : at->second;
+    for (std::uint32_t at = texts::MessageHash(context, source, comment) & language.BucketMask;;
+         at = (at + 1) & language.BucketMask) {
+        const unsigned entry = language.Buckets[at];
+        if (entry == 0)
+            return nullptr;
+        const TMessageText& m = language.Messages[entry - 1];
+        if (std::strcmp(kStrings + m.Source, source) == 0 &&
+            std::strcmp(kStrings + m.Context, context) == 0 &&
+            std::strcmp(kStrings + m.Comment, comment) == 0)
+            return &m;
+    }
 }
 
 // The translation as Qt's translator finds it: with the disambiguation, else

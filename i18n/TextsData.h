@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 namespace kv::texts {
 
@@ -24,12 +26,31 @@ struct TMessageText {
     unsigned FormCount;
 };
 
-// A language's messages, sorted by context, source and comment.
+// A message's place in its language's hash table: FNV-1a over its context,
+// source text and comment, each followed by a NUL. The tool that makes the
+// tables and the lookup both use this one function.
+inline std::uint32_t MessageHash(std::string_view context, std::string_view source,
+                                 std::string_view comment) {
+    std::uint32_t h = 2166136261u;
+    for (const std::string_view part : {context, source, comment}) {
+        for (const char c : part)
+            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        h *= 16777619u; // the NUL after the part
+    }
+    return h;
+}
+
+// A language's messages, sorted by context, source and comment, and a hash
+// table of them: BucketMask + 1 (a power of two, at least twice Count)
+// entries, each 0 (none) or one more than a message's index; a message sits
+// at MessageHash & BucketMask or in the first free entry after it.
 struct TLanguageTexts {
     unsigned Code; // offset into kStrings: "en", "ru"
     TPluralRule Rule;
     const TMessageText* Messages;
     std::size_t Count;
+    const unsigned* Buckets;
+    std::uint32_t BucketMask;
 };
 
 // Every piece of text, NUL-terminated.
