@@ -10,7 +10,7 @@
 
 namespace kv {
 
-std::string SignToStr(const TTask& task, int i) {
+std::string_view SignToStr(const TTask& task, int i) {
     switch (task.S[i]) {
     case TSign::Equal:
         return "=";
@@ -81,12 +81,12 @@ void WriteStatement(const TTask& task, TRichTextSink& sink) {
 void WriteConstraintLine(const TTask& task, TRichTextSink& sink, int i) {
     const double a1 = task.A[i][0], a2 = task.A[i][1];
     WriteLeftSide(sink, a1, a2);
-    std::string_view sign = task.S[i] == TSign::Equal          ? " = "
-                            : task.S[i] == TSign::GreaterEqual ? " ≥ "
-                                                               : " ≤ ";
-    if (a1 == 0 && a2 == 0)
-        sign.remove_prefix(1);
-    WriteValue(sink, sign);
+    // " ≤ " after a left side, "≤ " after none, in one run.
+    const std::string_view sign = SignToStr(task, i);
+    char spaced[8] = " ";
+    char* signEnd = std::copy(sign.begin(), sign.end(), spaced + 1);
+    *signEnd++ = ' ';
+    WriteValue(sink, {a1 == 0 && a2 == 0 ? spaced + 1 : spaced, signEnd});
     // Every digit the solve decides on: 0.30000000000000004 is not 0.3.
     WriteValue(sink, StoredNumberText(task.B[i]));
     // The labels the graph puts at the row's intercepts: letter + 1 on the

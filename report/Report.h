@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "NumberText.h"
@@ -21,7 +22,7 @@ namespace kv {
 void SolveTask(TTask& task, TRichTextSink& sink);
 
 // Sign text of row i: "=", "≥" or "≤".
-std::string SignToStr(const TTask& task, int i);
+std::string_view SignToStr(const TTask& task, int i);
 
 // Writes the problem statement (clears the sink first), FNotes last.
 void WriteStatement(const TTask& task, TRichTextSink& sink);
